@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Language.h"
+
+/// The interface language of the running game. All three languages are drawn in the same font.
+namespace glimmora::SetFont {
+
+Language language();
+
+/// Takes a language's number as the player record stores it. Anything but 1 and 2 means Korean.
+void setLanguage(int number);
+
+/// The code by which the advert server knows the current language: "KOR", "JPN" or "ENG".
+std::string language2String();
+
+}  // namespace glimmora::SetFont
