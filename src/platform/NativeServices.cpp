@@ -1,0 +1,64 @@
+#include "platform/NativeServices.h"
+
+#include <SDL.h>
+#include <openssl/rand.h>
+
+#include <array>
+
+#include "engine/AtomicFile.h"
+#include "engine/Log.h"
+#include "engine/Package.h"
+
+namespace glimmora {
+namespace {
+
+constexpr std::string_view HEX_DIGITS = "0123456789abcdef";
+constexpr std::size_t ID_LENGTH = 32;
+
+/// "" when the system has no randomness to give.
+std::string makeRandomId() {
+    std::array<unsigned char, ID_LENGTH> bytes{};
+    if (RAND_bytes(bytes.data(), bytes.size()) != 1) return "";
+    std::string id;
+    for (const auto byte : bytes) id += HEX_DIGITS[byte % HEX_DIGITS.size()];
+    return id;
+}
+
+std::string installationId(const std::string& path) {
+    auto id = readFile(path).value_or("");
+    if (id.size() == ID_LENGTH && id.find_first_not_of(HEX_DIGITS) == std::string::npos) return id;
+
+    id = makeRandomId();
+    if (const auto error = AtomicFile(path).append(id).commit()) {
+        logging::error(path + " cannot be written: " + error.message());
+    }
+    return id;
+}
+
+}  // namespace
+
+int showMessageBox(const std::string& title, const std::string& text, const std::vector<std::string>& buttons) {
+    constexpr Uint32 DEFAULT_BUTTON = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    std::vector<SDL_MessageBoxButtonData> data;
+    for (const auto& label : buttons) {
+        data.push_back({data.empty() ? DEFAULT_BUTTON : 0, static_cast<int>(data.size()), label.c_str()});
+    }
+    const SDL_MessageBoxData box{
+        .flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+        .window = SDL_GetKeyboardFocus(),
+        .title = title.c_str(),
+        .message = text.c_str(),
+        .numbuttons = static_cast<int>(data.size()),
+        .buttons = data.data(),
+    };
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&box, &pressed) == 0) return pressed;
+    logging::error("cannot show \"" + title + "\": " + SDL_GetError());
+    return -1;
+}
+
+std::map<std::string, std::string> readDeviceProperties(const std::string& dataFolder) {
+    return {{"os", SDL_GetPlatform()}, {"UID", installationId(dataFolder + "/device_id")}};
+}
+
+}  // namespace glimmora
