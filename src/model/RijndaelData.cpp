@@ -75,4 +75,9 @@ std::string decode(std::string_view key, std::string_view cipherText) {
     return Base64::decode(std::string(blocks.begin(), blocks.end()));
 }
 
+SaveCipher saveCipher(const std::string& key) {
+    return {[key](std::string_view text) { return encode(key, text); },
+            [key](std::string_view cipherText) { return decode(key, cipherText); }};
+}
+
 }  // namespace glimmora::RijndaelData

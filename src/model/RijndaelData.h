@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/LocalDataManager.h"
+
 /// The cipher of save files and game-server messages: the text in Base64, filled with zero bytes to
 /// whole blocks, enciphered with AES-192 in ECB mode and written in lowercase hexadecimal.
 /// Stored files and servers depend on exactly this form. It deters casual editing, no more.
@@ -22,5 +24,8 @@ std::string encode(std::string_view key, std::string_view text);
 /// Takes either letter case and a leading "0x". A wrong key or a damaged cipher text gives
 /// meaningless text, never an error; an incomplete last block is dropped.
 std::string decode(std::string_view key, std::string_view cipherText);
+
+/// The cipher of the save files, under the local key.
+SaveCipher saveCipher(const std::string& key);
 
 }  // namespace glimmora::RijndaelData
