@@ -18,15 +18,15 @@ inline constexpr int COORDI_FINISH = 99;
 
 /// Things that happen at most once a day.
 enum DailyEvent {
-    MISSION_ID, ///< The day's missions were closed.
+    MISSION_ID,  ///< The day's missions were closed.
     TAROT_ID,
     MAKEUP_ID,
-    BATTLE_ID, ///< The nightly fashion battle.
-    URGE_ID, ///< The contest host's visit.
+    BATTLE_ID,  ///< The nightly fashion battle.
+    URGE_ID,    ///< The contest host's visit.
     SEEK_ID,
-    SUPER_ID, ///< The superstar contest.
+    SUPER_ID,  ///< The superstar contest.
     ORDER_ID,
-    MULTI_ID, ///< The friend battle.
+    MULTI_ID,  ///< The friend battle.
     FLY_ID,
 };
 inline constexpr int TOTAL_EVENT = 10;
@@ -35,8 +35,8 @@ inline constexpr int TOTAL_EVENT = 10;
 enum Mission {
     MISSION_SHOP,
     MISSION_STUDY,
-    MISSION_GAME, ///< The cleaning game.
-    MISSION_COORDI, ///< The price game.
+    MISSION_GAME,    ///< The cleaning game.
+    MISSION_COORDI,  ///< The price game.
     MISSION_CLUB,
     MISSION_PARTY,
 };
@@ -44,14 +44,14 @@ inline constexpr int TOTAL_MISSION = 6;
 
 /// The achievements that decide the ending.
 enum Quest {
-    QUEST_PROPOSE, ///< Proposals received.
-    QUEST_STUDY, ///< Lessons mastered.
-    QUEST_SHOP, ///< Shops opened.
+    QUEST_PROPOSE,  ///< Proposals received.
+    QUEST_STUDY,    ///< Lessons mastered.
+    QUEST_SHOP,     ///< Shops opened.
     QUEST_SHOP_TOKYO,
-    QUEST_PARTY, ///< Parties opened.
+    QUEST_PARTY,  ///< Parties opened.
     QUEST_PARTY_TOKYO,
-    QUEST_SUPERSTAR, ///< Contests cleared.
-    QUEST_PRINCESS, ///< Proposals made by the prince.
+    QUEST_SUPERSTAR,  ///< Contests cleared.
+    QUEST_PRINCESS,   ///< Proposals made by the prince.
 };
 inline constexpr int TOTAL_QUEST = 8;
 
@@ -64,7 +64,7 @@ inline constexpr int TOTAL_PARTY_TOKYO = 5;
 // States of a run.
 inline constexpr const char* ING = "ing";
 inline constexpr const char* FINISH = "finish";
-inline constexpr const char* DUMMY = "dummy"; ///< Read from a save that names no state.
+inline constexpr const char* DUMMY = "dummy";  ///< Read from a save that names no state.
 
 // The default outfit.
 inline constexpr int SKIN = 101;
@@ -103,4 +103,4 @@ inline constexpr int UI_HEIGHT = 100;
 /// How long guide panels and popups take to open, with a sine ease-out.
 inline constexpr std::chrono::milliseconds PANEL_MOVETIME{300};
 
-} // namespace glimmora::ConfigConstant
+}  // namespace glimmora::ConfigConstant

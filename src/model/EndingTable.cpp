@@ -11,7 +11,7 @@ namespace glimmora::EndingTable {
 namespace {
 constexpr int WEDDING_FOLLOW = 100;
 constexpr int TEACHER_STUDY = 3;
-} // namespace
+}  // namespace
 
 Ending getID(const QuestRecord& quests, const std::vector<int>& endingsReached, int followers) {
     using namespace ConfigConstant;
@@ -41,4 +41,4 @@ Ending getID(const QuestRecord& quests, const std::vector<int>& endingsReached, 
     return best;
 }
 
-} // namespace glimmora::EndingTable
+}  // namespace glimmora::EndingTable

@@ -27,4 +27,4 @@ inline constexpr int TOTAL = 12;
 /// The grandest ending earned that was never reached before; failing that, the grandest earned.
 Ending getID(const QuestRecord& quests, const std::vector<int>& endingsReached, int followers);
 
-} // namespace glimmora::EndingTable
+}  // namespace glimmora::EndingTable

@@ -11,4 +11,4 @@ int getLevel(int charm);
 /// The share of the current level already covered, from 0 to just below 1; 1 at the last level.
 double getGaugeFactor(int charm);
 
-} // namespace glimmora::LevelTable
+}  // namespace glimmora::LevelTable

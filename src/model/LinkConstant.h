@@ -11,4 +11,4 @@ inline constexpr std::chrono::milliseconds CONNECT_TIME{15000};
 inline constexpr const char* SERVER_AD = "/app/swf_ad_list.aspx";
 inline constexpr const char* SERVER_AD_CLICK = "/app/swf_fill_result.aspx";
 
-} // namespace glimmora::LinkConstant
+}  // namespace glimmora::LinkConstant

@@ -18,7 +18,7 @@ std::uint32_t placeCode(int city, int index) {
     return static_cast<std::uint32_t>(city * CITY_BASE + index);
 }
 
-} // namespace
+}  // namespace
 
 CounterList::CounterList(int size, std::optional<int> value) : _entries(static_cast<std::size_t>(size), value) {}
 
@@ -94,4 +94,4 @@ std::string IdList::toString() const {
     return joinInts(_ids, DIV);
 }
 
-} // namespace glimmora
+}  // namespace glimmora

@@ -29,10 +29,10 @@ private:
     std::vector<std::optional<int>> _entries;
 };
 
-using QuestRecord = CounterList; ///< A counter for each `Quest`.
-using EventRecord = CounterList; ///< For each `DailyEvent`, the day on which it was last done.
-using MissionRecord = CounterList; ///< Today's counter for each `Mission`.
-using ClubRecord = CounterList; ///< The love level of each man of the club.
+using QuestRecord = CounterList;    ///< A counter for each `Quest`.
+using EventRecord = CounterList;    ///< For each `DailyEvent`, the day on which it was last done.
+using MissionRecord = CounterList;  ///< Today's counter for each `Mission`.
+using ClubRecord = CounterList;     ///< The love level of each man of the club.
 
 /// The shops or the parties that were opened, each as city × 10 + its index in the city.
 class PlaceRecord {
@@ -67,6 +67,6 @@ private:
     std::vector<int> _ids;
 };
 
-using FollowRecord = IdList; ///< The follower rewards already taken.
+using FollowRecord = IdList;  ///< The follower rewards already taken.
 
-} // namespace glimmora
+}  // namespace glimmora

@@ -7,12 +7,12 @@ enum Activity {
     SHOP,
     MAKEUP,
     STUDY,
-    GAME, ///< The cleaning and fly games.
-    COORDI, ///< The price game.
+    GAME,    ///< The cleaning and fly games.
+    COORDI,  ///< The price game.
     CLUB,
     PARTY,
     SUNDAY,
-    SUPER, ///< The superstar contest.
+    SUPER,  ///< The superstar contest.
 };
 inline constexpr int TOTAL = 9;
 
@@ -30,4 +30,4 @@ double getSale(Activity activity, int fortune);
 /// The factor on the score of a date game: 0.9, 1 or 1.2.
 double getClubFactor(Activity activity, int fortune);
 
-} // namespace glimmora::TarotTable
+}  // namespace glimmora::TarotTable

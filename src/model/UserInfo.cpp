@@ -56,7 +56,7 @@ void readValue(Field& field, const std::string& value, int whenEmpty = 0) {
     } else if constexpr (std::is_same_v<Field, std::uint32_t>) {
         field = parseUint(value);
     } else if constexpr (std::is_same_v<Field, double>) {
-        field = parseNumber(value).value_or(1); // The day is the only real number.
+        field = parseNumber(value).value_or(1);  // The day is the only real number.
     } else if constexpr (std::is_same_v<Field, bool>) {
         field = StringUtil::toLower(value) == "true";
     } else {
@@ -101,7 +101,7 @@ UserInfo missingKeyDefaults(const UserInfo& before) {
     return info;
 }
 
-} // namespace
+}  // namespace
 
 void UserInfo::convert(std::string_view text) {
     *this = missingKeyDefaults(*this);
@@ -115,7 +115,8 @@ void UserInfo::convert(std::string_view text) {
 
 std::string UserInfo::getFileData() const {
     RecordWriter record;
-    forEachField(*this, [&record](std::string_view key, const auto& field, auto...) { writeValue(record, key, field); });
+    forEachField(*this,
+                 [&record](std::string_view key, const auto& field, auto...) { writeValue(record, key, field); });
     if (!endings.empty()) record.append(ENDING_KEY).append("=").append(joinInts(endings));
     return record.text();
 }
@@ -127,4 +128,4 @@ bool UserInfo::isKey(std::string_view key) {
     return found;
 }
 
-} // namespace glimmora
+}  // namespace glimmora

@@ -59,7 +59,7 @@ struct UserInfo {
     std::uint32_t follow = 0;
     FollowRecord followRewards;
     std::uint32_t lessonCount = 0;
-    std::vector<int> endings; ///< In the order reached.
+    std::vector<int> endings;  ///< In the order reached.
 
     /// Reads a save text. It never fails: missing, empty and malformed values take defaults. The
     /// player id and the endings stay as they are unless the text names them.
@@ -70,4 +70,4 @@ struct UserInfo {
     static bool isKey(std::string_view key);
 };
 
-} // namespace glimmora
+}  // namespace glimmora

@@ -80,9 +80,9 @@ bool LocalDataManager::clearOfDamage(const std::string& name) {
 void LocalDataManager::reportFailedWrite(const std::string& name, const std::string& reason) {
     logging::error("save file " + name + " cannot be written: " + reason);
     if (!NativeAlertManager::exists() || std::exchange(_playerWarned, true)) return;
-    NativeAlertManager::getInstance().openAlert(
-        "Save Error", "Your progress could not be saved (" + reason + ").\nYou can keep playing, but please check " +
-                          "that there is free space in\n" + _folder);
+    NativeAlertManager::getInstance().openAlert("Save Error", "Your progress could not be saved (" + reason +
+                                                                  ").\nYou can keep playing, but please check " +
+                                                                  "that there is free space in\n" + _folder);
 }
 
 }  // namespace glimmora
