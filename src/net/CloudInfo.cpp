@@ -1,0 +1,120 @@
+#include "net/CloudInfo.h"
+
+#include <algorithm>
+
+#include "util/Numbers.h"
+#include "util/Record.h"
+#include "util/StringUtil.h"
+
+namespace glimmora {
+namespace {
+
+int parseCount(std::string_view text) {
+    return std::max(parseInt(text), 0);
+}
+
+int unlessLater(int day, int today) {
+    return day > today ? 0 : day;
+}
+
+}  // namespace
+
+bool CloudInfo::isStorableCode(std::string_view code) {
+    return !StringUtil::clearFrontAndBack(code).empty() && code.find_first_of("&=:/") == std::string_view::npos;
+}
+
+void CloudInfo::updateMyInfo(int newRank, int newScore, int newWin, int newLose) {
+    rank = newRank;
+    score = newScore;
+    win = newWin;
+    lose = newLose;
+}
+
+void CloudInfo::resetMyInfo(int week) {
+    inning = week;
+    updateMyInfo(0, 0, 0, 0);
+    _npcs.clear();
+}
+
+int CloudInfo::addNPCScore(int id, int delta) {
+    int& total = _npcs[id].score;
+    return total = std::max(wrappingAdd(total, delta), 0);
+}
+
+int CloudInfo::NPCisWin(int id, bool won) {
+    int& count = won ? _npcs[id].win : _npcs[id].lose;
+    return count = std::max(wrappingAdd(count, 1), 0);
+}
+
+int CloudInfo::getNPCCoolTime(int id, int today) const {
+    return unlessLater(npc(id).gameTime, today);
+}
+
+int CloudInfo::getGameTime(std::string_view code, int today) const {
+    if (!_coolTimes) return 0;
+    const auto entry = std::ranges::find(*_coolTimes, code, &LocalFriendData::code);
+    return entry == _coolTimes->end() ? 0 : unlessLater(entry->coolTime, today);
+}
+
+void CloudInfo::setGameTime(const std::string& code, int day) {
+    // The code comes from a server, and one with separators in it could rewrite the rest of the file.
+    if (!isStorableCode(code)) return;
+    if (!_coolTimes) _coolTimes.emplace();
+    const auto entry = std::ranges::find(*_coolTimes, code, &LocalFriendData::code);
+    if (entry == _coolTimes->end()) {
+        _coolTimes->push_back({code, day});
+    } else {
+        entry->coolTime = day;
+    }
+}
+
+void CloudInfo::convert(std::string_view text) {
+    _npcs.clear();
+    for (const auto& [key, value] : readRecord(text)) {
+        if (key == "rank") rank = parseCount(value);
+        if (key == "score") score = parseCount(value);
+        if (key == "win") win = parseCount(value);
+        if (key == "lose") lose = parseCount(value);
+        if (key == "inning") inning = parseInt(value);
+        if (key == "usercode") userCode = value;
+        if (key == "username") userName = value;
+        if (key == "mileage") mileage = parseCount(value);
+        if (key == "battle_npc" && !value.empty()) readNPC(value);
+        if (key == "cooltime_list") readCoolTimes(value);
+    }
+}
+
+std::string CloudInfo::getFileData() const {
+    RecordWriter record;
+    record.add("rank", rank).add("score", score).add("win", win).add("lose", lose).add("inning", inning);
+    record.add("usercode", userCode).add("username", userName).add("mileage", mileage);
+    for (const auto& [id, rival] : _npcs) {
+        record.add("battle_npc", joinInts({id, rival.score, rival.win, rival.lose, rival.gameTime}));
+    }
+    if (_coolTimes) {
+        record.append("cooltime_list=");
+        for (const auto& [code, day] : *_coolTimes) record.append(code + ':' + std::to_string(day) + '/');
+    }
+    return record.text();
+}
+
+CloudInfo::CloudBattleInfo CloudInfo::npc(int id) const {
+    const auto found = _npcs.find(id);
+    return found == _npcs.end() ? CloudBattleInfo{} : found->second;
+}
+
+void CloudInfo::readNPC(std::string_view text) {
+    auto values = parseIntList(text);
+    values.resize(5);
+    _npcs[values[0]] = {std::max(values[1], 0), std::max(values[2], 0), std::max(values[3], 0), values[4]};
+}
+
+void CloudInfo::readCoolTimes(std::string_view text) {
+    _coolTimes.emplace();
+    for (const auto& entry : StringUtil::split(text, '/')) {
+        const auto parts = StringUtil::split(entry, ':');
+        if (!parts[0].empty()) _coolTimes->push_back({parts[0], parts.size() > 1 ? parseInt(parts[1]) : 0});
+    }
+}
+
+}  // namespace glimmora

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Service.h"
+
+namespace glimmora {
+
+/// The player's online record, saved as "cloud_index": who she is to the game server, and her week so far.
+class CloudInfo final : public Service<CloudInfo> {
+public:
+    /// The place in this week's friend ranking as last shown; 0 is none.
+    int rank = 0;
+    /// The weekly figures as last read from the server.
+    int score = 0;
+    int win = 0;
+    int lose = 0;
+    /// The week that this record belongs to; 0 before the first.
+    int inning = 0;
+    /// The member code. It is the player's only credential: never log or show it.
+    std::string userCode;
+    std::string userName;
+    /// The game day on which the player last left the hub.
+    int mileage = 0;
+
+    /// Whether a code can be saved: it is not empty and holds none of the file's separators.
+    static bool isStorableCode(std::string_view code);
+
+    void updateMyInfo(int newRank, int newScore, int newWin, int newLose);
+    /// Starts a new week. The member, the mileage and the days of battles against friends stay.
+    void resetMyInfo(int week);
+
+    // A computer rival without a record reads 0; changing it makes the record.
+    int getNPCScore(int id) const { return npc(id).score; }
+    int getNPCWin(int id) const { return npc(id).win; }
+    int getNPCLose(int id) const { return npc(id).lose; }
+    /// Gives the new score, which is never below 0.
+    int addNPCScore(int id, int delta);
+    /// Counts a win or a loss of the rival and gives the new count.
+    int NPCisWin(int id, bool won);
+
+    // The game day of the last battle against a rival or a friend, 0 for none. A day later than
+    // `today` belongs to an earlier run, and reads 0 too.
+    int getNPCCoolTime(int id, int today) const;
+    int getGameTime(std::string_view code, int today) const;
+    void setNPCBattleTime(int id, int day) { _npcs[id].gameTime = day; }
+    void setGameTime(const std::string& code, int day);
+
+    /// Loads a saved text. Fields that it does not name keep their values; rivals are dropped.
+    void convert(std::string_view text);
+    std::string getFileData() const;
+
+private:
+    /// A computer rival's week.
+    struct CloudBattleInfo {
+        int score = 0;
+        int win = 0;
+        int lose = 0;
+        int gameTime = 0;
+    };
+
+    /// The day of the last battle against a friend.
+    struct LocalFriendData {
+        std::string code;
+        int coolTime = 0;
+    };
+
+    CloudBattleInfo npc(int id) const;
+    void readNPC(std::string_view text);
+    void readCoolTimes(std::string_view text);
+
+    std::map<int, CloudBattleInfo> _npcs;
+    /// The file tells an empty list from none.
+    std::optional<std::vector<LocalFriendData>> _coolTimes;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/Service.h"
+#include "net/CloudFriendData.h"
+
+namespace glimmora {
+
+/// How the computer rival looks during one visit of the hub.
+struct NPCInfo {
+    int id = 0;
+    int charm = 0;
+    std::string items;
+};
+
+/// What the friend-battle screens share during one visit of the hub.
+class CloudProxy final : public Service<CloudProxy> {
+public:
+    /// This week's friends in the server's order; nothing when they must be asked for again.
+    std::optional<std::vector<CloudFriendData>> realList;
+    /// By rival id.
+    std::vector<NPCInfo> npcItemsList;
+    /// The player's weekly figures, as read on entering the hub.
+    int score = 0;
+    int win = 0;
+    int lose = 0;
+    /// Seconds until this week's friend battle closes.
+    int coolTime = 0;
+
+    void reset() {
+        realList.reset();
+        npcItemsList.clear();
+        score = win = lose = coolTime = 0;
+    }
+};
+
+}  // namespace glimmora

@@ -1,0 +1,159 @@
+#include "net/GetCloudData.h"
+
+#include <algorithm>
+
+#include "engine/Xml.h"
+#include "model/RijndaelData.h"
+#include "net/CloudDataConstant.h"
+#include "net/CloudInfo.h"
+#include "util/Base64.h"
+#include "util/Numbers.h"
+#include "util/StringUtil.h"
+
+namespace glimmora {
+
+using namespace CloudDataConstant;
+
+namespace {
+
+/// A line of a reply. Fields that are missing read as "" or 0.
+class Fields {
+public:
+    Fields(std::string_view line, char separator) : _fields(StringUtil::split(line, separator)) {}
+
+    bool hasSeveral() const { return _fields.size() > 1; }
+    bool startsWith(std::string_view word) const { return StringUtil::toLower(_fields[0]) == word; }
+    std::string text(std::size_t index) const { return index < _fields.size() ? _fields[index] : ""; }
+    int number(std::size_t index) const { return parseInt(text(index)); }
+    int count(std::size_t index) const { return std::max(number(index), 0); }
+
+private:
+    std::vector<std::string> _fields;
+};
+
+bool isWord(std::string_view reply, std::string_view word) {
+    return StringUtil::toLower(reply) == word;
+}
+
+Failure refusal() {
+    return {Failure::REFUSED, RESULT_ERROR};
+}
+
+/// Reads the fields code, name, look.
+CloudFriendData readMember(const Fields& fields) {
+    return {.id = fields.text(0), .name = fields.text(1), .type = CloudBattleConstant::REAL, .data = fields.text(2)};
+}
+
+/// Reads the fields name, code, score, charm, wins, losses, look.
+CloudFriendData readFriend(const Fields& fields) {
+    return {.id = fields.text(1),
+            .name = fields.text(0),
+            .type = CloudBattleConstant::REAL,
+            .score = fields.number(2),
+            .win = fields.number(4),
+            .lose = fields.number(5),
+            .data = fields.text(6),
+            .charm = fields.number(3)};
+}
+
+/// The first row that has a single field ends the list.
+std::vector<CloudFriendData> readRows(std::string_view text, char separator, CloudFriendData (*read)(const Fields&)) {
+    std::vector<CloudFriendData> rows;
+    for (const auto& row : StringUtil::split(text, DIV_ARRAY)) {
+        const Fields fields(row, separator);
+        if (!fields.hasSeveral()) break;
+        rows.push_back(read(fields));
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::string GetCloudData::getData(const std::vector<std::string>& fields) const {
+    const auto text = StringUtil::join(fields, DIV_DATA);
+    if (_isSecured) return RijndaelData::encode(_secureKey, text);
+
+    // Plain requests may spell their separators as escapes.
+    using StringUtil::replaceAll;
+    return replaceAll(replaceAll(replaceAll(text, "\\n", "\n"), "\\r", "\r"), "\\t", "\t");
+}
+
+Result<NameStatus> GetCloudData::resultSearchName(std::string_view reply) const {
+    const auto word = decoding(reply);
+    if (isWord(word, RESULT_ERROR)) return refusal();
+    return isWord(word, RESULT_EXIST) ? NameStatus::TAKEN : NameStatus::FREE;
+}
+
+Result<ResultJoin> GetCloudData::resultJoin(std::string_view reply) const {
+    const Fields fields(decoding(reply), DIV_DATA);
+    if (fields.startsWith(RESULT_EXIST)) return ResultJoin{.taken = true};
+    if (fields.startsWith(RESULT_ERROR) || !CloudInfo::isStorableCode(fields.text(1))) return refusal();
+    return ResultJoin{.code = fields.text(1)};
+}
+
+Result<int> GetCloudData::resultInning(std::string_view reply) const {
+    const auto week = parseNumber(decoding(reply));
+    if (isWord(reply, RESULT_ERROR) || !week) return refusal();
+    return toInt(*week);
+}
+
+ResultGameData GetCloudData::resultGameInfo(std::string_view reply) const {
+    const Fields fields(decoding(reply), DIV_DATA);
+    if (fields.startsWith(RESULT_ERROR)) return {};
+    return {fields.count(0), fields.count(1), fields.count(2), fields.count(3), fields.text(4), fields.count(5)};
+}
+
+ResultGameRank GetCloudData::resultGameRank(std::string_view reply) const {
+    const Fields fields(decodingBase64(reply), DIV_DATA);
+    if (fields.startsWith(RESULT_ERROR)) return {};
+    if (!fields.hasSeveral()) return {fields.number(0), std::nullopt};
+    return {fields.number(0), readRows(fields.text(1), DIV_SUB, readFriend)};
+}
+
+ResultSearchFriend GetCloudData::resultSearchFriend(std::string_view reply) const {
+    const Fields fields(decoding(reply), DIV_DATA);
+    if (StringUtil::clearFrontAndBack(reply).empty() || fields.startsWith(RESULT_ERROR)) return {};
+    if (fields.startsWith(RESULT_EXIST)) return {ResultSearchFriend::ALREADY_FRIENDS};
+    if (fields.startsWith(RESULT_STANDBY)) return {ResultSearchFriend::ALREADY_INVITED};
+    return {ResultSearchFriend::FOUND, readMember(fields)};
+}
+
+std::vector<CloudFriendData> GetCloudData::resultInvitedList(std::string_view reply) const {
+    auto senders = readRows(decodingBase64(reply), DIV_DATA, readMember);
+    // An invitation without a code cannot be answered; it ends the list too.
+    senders.erase(std::ranges::find(senders, "", &CloudFriendData::id), senders.end());
+    return senders;
+}
+
+Result<Done> GetCloudData::resultUpload(std::string_view reply) {
+    if (isWord(reply, RESULT_ERROR)) return refusal();
+    return Done{};
+}
+
+Result<Ranking> GetCloudData::resultRanking(std::string_view reply) {
+    if (isWord(reply, RESULT_ERROR)) return refusal();
+    if (reply.find('<') == std::string_view::npos) return Ranking{};
+    const auto root = Xml::parse(reply);
+    if (!root) return Failure{Failure::TIMED_OUT, "the ranking is not well-formed XML"};
+
+    const auto number = [](const Xml& parent, std::string_view tag) { return parseInt(parent.child(tag).text); };
+    Ranking ranking{number(*root, "rank"), number(*root, "score"), number(*root, "inning"), number(*root, "cleartime")};
+    for (const Xml* item : root->all("item")) {
+        const auto& name = item->child("name").text;
+        if (name.empty()) break;
+        const int position = static_cast<int>(ranking.rows.size()) + 1;
+        ranking.rows.push_back({item->child("rank").text.empty() ? position : number(*item, "rank"),
+                                Base64::decode(name), number(*item, "score"), isWord(item->child("userYN").text, "y")});
+    }
+    return ranking;
+}
+
+std::string GetCloudData::decoding(std::string_view reply) const {
+    return _isSecured ? RijndaelData::decode(_secureKey, reply) : std::string(reply);
+}
+
+std::string GetCloudData::decodingBase64(std::string_view reply) const {
+    return _isSecured ? Base64::decode(reply) : std::string(reply);
+}
+
+}  // namespace glimmora

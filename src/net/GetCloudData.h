@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Result.h"
+#include "net/CloudResults.h"
+
+namespace glimmora {
+
+/// Builds the game server's requests and reads its replies. Any text is safe to read: what cannot
+/// be understood is a failure or reads as zeros.
+class GetCloudData {
+public:
+    /// Without `isSecured`, messages travel as plain text, with neither cipher nor Base64.
+    explicit GetCloudData(std::string secureKey, bool isSecured = true)
+        : _secureKey(std::move(secureKey)), _isSecured(isSecured) {}
+
+    /// The fields as the text of a request.
+    std::string getData(const std::vector<std::string>& fields) const;
+
+    Result<NameStatus> resultSearchName(std::string_view reply) const;
+    Result<ResultJoin> resultJoin(std::string_view reply) const;
+    Result<int> resultInning(std::string_view reply) const;
+    /// A refusal reads as a record of zeros.
+    ResultGameData resultGameInfo(std::string_view reply) const;
+    /// A refusal reads as no list and no time left. The rows' `gameTime` is left 0.
+    ResultGameRank resultGameRank(std::string_view reply) const;
+    ResultSearchFriend resultSearchFriend(std::string_view reply) const;
+    std::vector<CloudFriendData> resultInvitedList(std::string_view reply) const;
+
+    /// Anything but a refusal is a success.
+    static Result<Done> resultUpload(std::string_view reply);
+    /// Broken XML counts as no answer. The rows end before the first one without a name.
+    static Result<Ranking> resultRanking(std::string_view reply);
+
+private:
+    std::string decoding(std::string_view reply) const;
+    std::string decodingBase64(std::string_view reply) const;
+
+    std::string _secureKey;
+    bool _isSecured;
+};
+
+}  // namespace glimmora

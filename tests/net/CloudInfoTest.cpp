@@ -1,0 +1,70 @@
+#include "net/CloudInfo.h"
+
+#include <gtest/gtest.h>
+
+#include "net/CloudFriendData.h"
+
+namespace glimmora {
+namespace {
+
+constexpr auto SAVED =
+    "rank=3&score=12&win=4&lose=1&inning=41&usercode=c0de&username=Mina&mileage=13&"
+    "battle_npc=0/7/2/1/6&cooltime_list=aa:13/bb:20/";
+
+TEST(CloudInfo, WritesItsExactTextAndReadsItBack) {
+    CloudInfo info;
+    EXPECT_EQ(info.getFileData(), "rank=0&score=0&win=0&lose=0&inning=0&usercode=&username=&mileage=0&");
+    info.convert(SAVED);
+    EXPECT_EQ(info.getFileData(), SAVED);
+    info.convert(info.getFileData());
+    EXPECT_EQ(info.getFileData(), SAVED);
+}
+
+TEST(CloudInfo, TakesWhatADamagedTextStillHolds) {
+    CloudInfo info;
+    info.convert(SAVED);
+    info.convert(" RANK = x &Score=9=1&junk&battle_npc=&battle_npc=2000000000/-4&cooltime_list=:5/cc/");
+    EXPECT_EQ(info.getFileData(),
+              "rank=0&score=9&win=4&lose=1&inning=41&usercode=c0de&username=Mina&mileage=13&"
+              "battle_npc=2000000000/0/0/0/0&cooltime_list=cc:0/");
+}
+
+TEST(CloudInfo, ANewWeekKeepsTheMemberAndTheFriendsBattleDays) {
+    CloudInfo info;
+    info.convert(SAVED);
+    info.resetMyInfo(42);
+    EXPECT_EQ(info.getFileData(),
+              "rank=0&score=0&win=0&lose=0&inning=42&usercode=c0de&username=Mina&mileage=13&"
+              "cooltime_list=aa:13/bb:20/");
+}
+
+TEST(CloudInfo, ScoresNeverFallBelowZero) {
+    CloudInfo info;
+    EXPECT_EQ(info.addNPCScore(0, -3), 0);
+    EXPECT_EQ(info.addNPCScore(0, 5), 5);
+    EXPECT_EQ(info.NPCisWin(0, false), 1);
+    EXPECT_TRUE(info.getFileData().ends_with("battle_npc=0/5/0/1/0&"));
+    EXPECT_EQ(CloudBattleConstant::getScore(2, false), 0);
+    EXPECT_EQ(CloudBattleConstant::getScore(4, false), 1);
+}
+
+TEST(CloudInfo, RivalsRestForAWeekButNotIntoTheNextRun) {
+    CloudInfo info;
+    info.setGameTime("aa", 2);
+    info.setGameTime("aa", 13);
+    info.setNPCBattleTime(0, 13);
+    for (const auto& [today, free] : {std::pair{13, false}, {19, false}, {20, true}, {1, true}}) {
+        EXPECT_EQ(CloudFriendData{.gameTime = info.getGameTime("aa", today)}.canBattle(today), free) << today;
+        EXPECT_EQ(CloudFriendData{.gameTime = info.getNPCCoolTime(0, today)}.canBattle(today), free) << today;
+    }
+}
+
+TEST(CloudInfo, AFriendsCodeCannotRewriteTheRecord) {
+    CloudInfo info;
+    info.convert(SAVED);
+    info.setGameTime("x&usercode=stolen&", 1);
+    EXPECT_EQ(info.getFileData(), SAVED);
+}
+
+}  // namespace
+}  // namespace glimmora
