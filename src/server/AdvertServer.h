@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/AdvertFile.h"
+#include "server/Calendar.h"
+#include "server/Response.h"
+
+namespace glimmora::server {
+
+class Database;
+
+/// The advert server's two endpoints. Each takes the value of the form's one field.
+class AdvertServer {
+public:
+    AdvertServer(Database& database, std::vector<Advert> adverts, WallClock clock)
+        : _database(database), _adverts(std::move(adverts)), _clock(std::move(clock)) {}
+
+    /// The adverts of a position in the file's order, in the language asked for or else in English.
+    Response list(std::string_view data) const;
+
+    /// Grants each user each advert once a day (UTC).
+    Response claim(std::string_view data);
+
+private:
+    Database& _database;
+    std::vector<Advert> _adverts;
+    WallClock _clock;
+};
+
+}  // namespace glimmora::server

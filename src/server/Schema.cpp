@@ -1,0 +1,82 @@
+#include "server/Schema.h"
+
+#include "server/Database.h"
+
+namespace glimmora::server {
+namespace {
+
+constexpr int VERSION = 1;
+
+constexpr Sql TABLES = R"(
+    CREATE TABLE server (founded INTEGER NOT NULL);
+
+    CREATE TABLE members (
+        id INTEGER PRIMARY KEY,
+        name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        code_hash TEXT NOT NULL UNIQUE,
+        public_code TEXT NOT NULL UNIQUE,
+        charm INTEGER NOT NULL DEFAULT 0,
+        look TEXT NOT NULL
+    );
+
+    -- Board -1 counts followers; board N is the ordering game of week N.
+    -- The id grows with every new score, so among equal scores the earlier has the lower id.
+    CREATE TABLE scores (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        member INTEGER NOT NULL REFERENCES members ON DELETE CASCADE,
+        board INTEGER NOT NULL,
+        score INTEGER NOT NULL,
+        UNIQUE (member, board)
+    );
+    CREATE INDEX scores_in_order ON scores (board, score DESC, id, member);
+
+    CREATE TABLE battles (
+        member INTEGER NOT NULL REFERENCES members ON DELETE CASCADE,
+        week INTEGER NOT NULL,
+        score INTEGER NOT NULL,
+        wins INTEGER NOT NULL,
+        losses INTEGER NOT NULL,
+        PRIMARY KEY (member, week)
+    ) WITHOUT ROWID;
+
+    -- A friendship is two rows, one for each side.
+    CREATE TABLE friends (
+        member INTEGER NOT NULL REFERENCES members ON DELETE CASCADE,
+        friend INTEGER NOT NULL REFERENCES members ON DELETE CASCADE,
+        PRIMARY KEY (member, friend)
+    ) WITHOUT ROWID;
+
+    CREATE TABLE invitations (
+        id INTEGER PRIMARY KEY,
+        receiver INTEGER NOT NULL REFERENCES members ON DELETE CASCADE,
+        sender INTEGER NOT NULL REFERENCES members ON DELETE CASCADE,
+        UNIQUE (receiver, sender)
+    );
+
+    -- Days count from 1970-01-01 UTC.
+    CREATE TABLE claims (
+        day INTEGER NOT NULL,
+        user TEXT NOT NULL,
+        advert TEXT NOT NULL,
+        PRIMARY KEY (day, user, advert)
+    ) WITHOUT ROWID;
+
+    PRAGMA user_version = 1;
+)";
+
+}  // namespace
+
+std::chrono::sys_seconds prepareSchema(Database& database, std::chrono::sys_seconds now) {
+    const auto version = database.number("PRAGMA user_version");
+    if (version == 0) {
+        database.transaction([&] {
+            database.script(TABLES);
+            database.change("INSERT INTO server (founded) VALUES (?)", now.time_since_epoch().count());
+        });
+    } else if (version != VERSION) {
+        throw DatabaseError("the database was written by another version of the server");
+    }
+    return std::chrono::sys_seconds(std::chrono::seconds(database.number("SELECT founded FROM server")));
+}
+
+}  // namespace glimmora::server
