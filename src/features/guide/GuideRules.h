@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/Language.h"
+#include "engine/Random.h"
+
+namespace glimmora::guide {
+
+/// What a scene gives, or with negative amounts takes.
+struct Reward {
+    int charm = 0;
+    int gold = 0;
+    int bill = 0;
+
+    bool operator==(const Reward&) const = default;
+};
+
+/// For all six missions of a day.
+inline constexpr Reward DAY_BONUS{.charm = 200, .gold = 1000, .bill = 1};
+
+/// For winning the fly game or the cleaning game.
+Reward winReward(int level, int fortune);
+
+/// For declining the night's battle.
+Reward giveupPenalty(int level);
+
+/// The stamina that the price game costs.
+int coordiFee(int level);
+
+/// The flies that got away in the last stage. Nothing when none was caught there; a `total` of 0 means the usual one.
+std::optional<int> missedFlies(int caught, int total);
+
+/// The two languages that a player can study, in the order of the picker's buttons.
+std::array<Language, 2> lessonLanguages(Language spoken);
+
+/// The ascending values that a counter shows on its way to `target`; at most eight.
+std::vector<int> buildArray(int target, Random& random);
+
+}  // namespace glimmora::guide

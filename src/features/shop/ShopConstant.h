@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/ConfigConstant.h"
+
+namespace glimmora::shop::ShopConstant {
+
+/// The highest city whose first shop is open at this level.
+constexpr ConfigConstant::City getGivenShop(int level) {
+    if (level >= 70) return ConfigConstant::NEWYORK;
+    if (level >= 55) return ConfigConstant::MILANO;
+    if (level >= 40) return ConfigConstant::SEOUL;
+    if (level >= 18) return ConfigConstant::PARIS;
+    return ConfigConstant::TOKYO;
+}
+
+}  // namespace glimmora::shop::ShopConstant
