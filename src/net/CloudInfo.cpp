@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "util/LocalDataManager.h"
 #include "util/Numbers.h"
 #include "util/Record.h"
 #include "util/StringUtil.h"
 
 namespace glimmora {
 namespace {
+
+constexpr std::string_view KEYS[] = {"rank", "score", "win", "lose", "inning", "usercode", "username", "mileage", "battle_npc", "cooltime_list"};
+
+bool isKey(std::string_view key) {
+    return std::ranges::find(KEYS, key) != std::end(KEYS);
+}
 
 int parseCount(std::string_view text) {
     return std::max(parseInt(text), 0);
@@ -96,6 +103,16 @@ std::string CloudInfo::getFileData() const {
         for (const auto& [code, day] : *_coolTimes) record.append(code + ':' + std::to_string(day) + '/');
     }
     return record.text();
+}
+
+bool CloudInfo::load() {
+    const auto text = LocalDataManager::getInstance().read(FILE_NAME, isKey);
+    if (text) convert(*text);
+    return text.has_value();
+}
+
+bool CloudInfo::save() const {
+    return LocalDataManager::getInstance().write(FILE_NAME, getFileData());
 }
 
 CloudInfo::CloudBattleInfo CloudInfo::npc(int id) const {

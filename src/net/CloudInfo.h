@@ -10,9 +10,11 @@
 
 namespace glimmora {
 
-/// The player's online record, saved as "cloud_index": who she is to the game server, and her week so far.
+/// The player's online record: who she is to the game server, and her week so far.
 class CloudInfo final : public Service<CloudInfo> {
 public:
+    static constexpr const char* FILE_NAME = "cloud_index";
+
     /// The place in this week's friend ranking as last shown; 0 is none.
     int rank = 0;
     /// The weekly figures as last read from the server.
@@ -53,6 +55,10 @@ public:
     /// Loads a saved text. Fields that it does not name keep their values; rivals are dropped.
     void convert(std::string_view text);
     std::string getFileData() const;
+    /// Reads the save file. Without one it changes nothing and gives false.
+    bool load();
+    /// Writes the save file; see `LocalDataManager::write`.
+    bool save() const;
 
 private:
     /// A computer rival's week.
