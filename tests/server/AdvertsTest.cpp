@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "Players.h"
+#include "engine/Package.h"
+#include "server/Server.h"
+#include "util/Base64.h"
+
+namespace glimmora::server {
+namespace {
+
+struct Adverts : testing::Test {
+    TempFolder folder;
+    std::chrono::sys_seconds now = SATURDAY;
+
+    std::vector<Advert> load(const std::string& entries) const {
+        folder.write("ads.xml", "<adverts>\n" + entries + "\n</adverts>");
+        return loadAdverts(folder.path("ads.xml"));
+    }
+
+    Server server{{.database = folder.path("test.db"),
+                   .adverts = load(R"(
+        <advert code="start" position="1" reward="bill" count="3" image="http://a.example/a.png" link="market://a"/>
+        <advert code="tea" position="99" reward="gold" count="50">
+          <text lang="ENG">Tea &amp;&#9;cake <br/> today</text>
+          <text lang="JPN">おちゃ</text>
+        </advert>)"),
+                   .clock = [this] { return now; }}};
+
+    std::string post(const std::string& path, const std::string& text) {
+        return Base64::decode(server.answer(path, encodeForm({{"data", Base64::encode(text)}})).body);
+    }
+    std::vector<ADItem> list(const std::string& language, const std::string& position) {
+        return ADFormat::readList(post("/app/swf_ad_list.aspx", "lang\t" + language + "\rposition\t" + position));
+    }
+    std::string claim(const std::string& user, const std::string& code) {
+        return post("/app/swf_fill_result.aspx", "user_no\t" + user + "\rcode\t" + code);
+    }
+};
+
+TEST_F(Adverts, AreListedByPositionInTheLanguageAskedForOrInEnglish) {
+    EXPECT_EQ(list("ENG", "1"), (std::vector<ADItem>{{"start", "", "http://a.example/a.png", "", "market://a", "", "bill", 3, 0}}));
+    EXPECT_EQ(list("JPN", "99"), (std::vector<ADItem>{{"tea", "", "", "おちゃ", "_NONE_", "", "gold", 50, 0}}));
+    EXPECT_EQ(list("KOR", "99").at(0).explain, "Tea & cake<br/>today");
+    EXPECT_TRUE(list("ENG", "2").empty());
+}
+
+TEST_F(Adverts, CanBeClaimedOncePerUserAndCalendarDay) {
+    EXPECT_EQ(claim("mina", "tea"), "SUCCESS");
+    now += 12h - 1s;
+    EXPECT_EQ(claim("mina", "tea"), "EXIST");
+    EXPECT_EQ(claim("mina", "start"), "SUCCESS");
+    EXPECT_EQ(claim("yuki", "tea"), "SUCCESS");
+    now += 1s;
+    EXPECT_EQ(claim("mina", "tea"), "SUCCESS");
+    EXPECT_EQ(claim("mina", "tea"), "EXIST");
+
+    EXPECT_EQ(claim("mina", "unknown"), "error");
+    EXPECT_EQ(claim("", "tea"), "error");
+}
+
+TEST_F(Adverts, ABadEntryIsReportedByItsLine) {
+    const std::string sound = R"(<advert code="a" position="99" reward="gold" count="1" image="http://a"/>)";
+    const std::pair<std::string, const char*> cases[] = {
+        {sound, "3: an earlier advert"},
+        {"<advert code=b>", "3: Error parsing"},
+        {R"(<advert code="b" colour="red"/>)", "3: unknown attribute"},
+        {R"(<advert position="99"/>)", "3: code"},
+        {R"(<advert code="b" position="7"/>)", "3: position"},
+        {R"(<advert code="b" position="1" reward="love"/>)", "3: reward"},
+        {R"(<advert code="b" position="1" reward="gold" count="-1"/>)", "3: count"},
+        {R"(<advert code="b" position="1" reward="gold" count="1" image="file:///a"/>)", "3: image"},
+        {R"(<advert code="b" position="1" reward="gold" count="1" link="file:///a"/>)", "3: link"},
+        {R"(<advert code="b" position="1" reward="gold" count="1"/>)", "3: an advert needs"},
+        {"<advert>\n<text lang='FRA'/></advert>", "4: lang"},
+    };
+    for (const auto& [entry, report] : cases) {
+        const auto entries = sound + '\n' + entry;
+        EXPECT_THAT([&] { load(entries); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(std::string("ads.xml:") + report)));
+    }
+}
+
+TEST_F(Adverts, TheGamesOwnAreTextOffersInEveryLanguageThatLeadNowhere) {
+    const auto adverts = loadAdverts(Package().path(DEFAULT_ADVERTS));
+    EXPECT_FALSE(adverts.empty());
+    for (const auto& [item, position, texts] : adverts) {
+        EXPECT_TRUE(position == 99 && texts.size() == 3 && !item.hasImage() && !item.linkToOpen()) << item.code;
+    }
+}
+
+}  // namespace
+}  // namespace glimmora::server

@@ -1,0 +1,120 @@
+#include <algorithm>
+#include <atomic>
+
+#include "Players.h"
+#include "server/Listener.h"
+#include "server/Server.h"
+#include "support/Socket.h"
+
+namespace glimmora::server {
+namespace {
+
+using enum CloudClient::Week;
+using enum ResultSearchFriend::Status;
+using Rows = std::vector<RankRow>;
+
+constexpr auto LOOK = "102/230/345/420/510/-1/720";
+
+struct OverHttp : Players {
+    std::atomic<std::chrono::sys_seconds> now = SATURDAY;
+    Server server{{.database = folder.path("test.db"), .clock = [this] { return now.load(); }}};
+    Listener listener{"127.0.0.1:0", std::bind_front(&Server::answer, &server)};
+    CloudInfo info;
+    CloudClient client{listener.url(), KEY};
+
+    ResultSearchFriend search(const std::string& member, const std::string& name) {
+        return *ask<ResultSearchFriend>(member, &CloudClient::searchFriend, name);
+    }
+    ResultGameData record(const std::string& member) { return *ask<ResultGameData>(member, &CloudClient::loadGameInfo); }
+    ResultGameRank friends(const std::string& member) { return *ask<ResultGameRank>(member, &CloudClient::rankGame, 1); }
+
+    /// The status line with which a raw request is answered.
+    std::string statusOf(const std::string& request) {
+        const auto socket = Socket::connect(listener.url());
+        socket.send(request);
+        return socket.receiveUntil("\r\n").substr(9, 3);
+    }
+};
+
+TEST_F(OverHttp, TwoPlayersRegisterBefriendBattleAndCrossIntoANewWeek) {
+    EXPECT_EQ(*ask<NameStatus>("", &CloudClient::searchName, "Mina"), NameStatus::FREE);
+    const auto mina = join("Mina");
+    const auto yuki = join("Yuki");
+    EXPECT_EQ(*ask<NameStatus>("", &CloudClient::searchName, "MINA"), NameStatus::TAKEN);
+    EXPECT_EQ(record(mina), (ResultGameData{.data = CloudBattleConstant::DEFAULT_ITEMS}));
+
+    ask<Done>(yuki, &CloudClient::saveGameData, 900, LOOK);
+    const auto found = search(mina, "yuki").member;
+    EXPECT_EQ(found.name + ' ' + found.data, std::string("Yuki ") + LOOK);
+    ask<Done>(mina, &CloudClient::inviteFriend, found.id);
+    EXPECT_EQ(search(mina, "Yuki").status, ALREADY_INVITED);
+    EXPECT_EQ(search(yuki, "Mina").status, ALREADY_INVITED);
+    EXPECT_EQ(record(yuki).invited, 1);
+
+    const auto sender = ask<std::vector<CloudFriendData>>(yuki, &CloudClient::inviteList)->at(0);
+    ask<Done>(yuki, &CloudClient::inviteAccept, sender.id);
+    EXPECT_EQ(search(mina, "Yuki").status, ALREADY_FRIENDS);
+
+    ask<Done>(yuki, &CloudClient::saveGameResult, sender.id, 5, true);
+    ask<Done>(yuki, &CloudClient::saveGameResult, "", 2, false);
+    EXPECT_EQ(record(yuki), (ResultGameData{2, 1, 1, 900, LOOK, 0}));
+    CloudFriendData row{found.id, "Yuki", CloudBattleConstant::REAL, 2, 1, 1, LOOK, 900};
+    EXPECT_EQ(friends(mina), (ResultGameRank{UNTIL_MONDAY.count(), {{row}}}));
+
+    now = SATURDAY + UNTIL_MONDAY - 1s;
+    EXPECT_EQ(*ask<int>("", &CloudClient::getInning), 1);
+    now = SATURDAY + UNTIL_MONDAY;
+    EXPECT_EQ(*ask<int>("", &CloudClient::getInning), 2);
+    row.score = row.win = row.lose = 0;
+    EXPECT_EQ(friends(mina), (ResultGameRank{7 * 86400, {{row}}}));
+    EXPECT_EQ(record(yuki), (ResultGameData{0, 0, 0, 900, LOOK, 0}));
+}
+
+TEST_F(OverHttp, OrderingKeepsTheWeeksBestAndLastWeekStaysReadable) {
+    const auto mina = join("Mina");
+    const auto yuki = join("Yuki");
+    for (const int score : {50, 80, 60}) EXPECT_TRUE(ask<Done>(mina, &CloudClient::saveOrder, score));
+    ask<Done>(yuki, &CloudClient::saveOrder, 90);
+    const Rows rows{{1, "Yuki", 90, false}, {2, "Mina", 80, true}};
+    EXPECT_EQ(*ask<Ranking>(mina, &CloudClient::rankOrder, THIS), (Ranking{2, 80, 1, UNTIL_MONDAY.count(), rows}));
+    EXPECT_EQ(*ask<Ranking>(mina, &CloudClient::rankOrder, LAST), Ranking{});
+
+    now = SATURDAY + UNTIL_MONDAY;
+    EXPECT_EQ(*ask<Ranking>(mina, &CloudClient::rankOrder, THIS), (Ranking{0, 0, 2, 7 * 86400}));
+    EXPECT_EQ(*ask<Ranking>(mina, &CloudClient::rankOrder, LAST), (Ranking{2, 80, 1, 0, rows}));
+}
+
+TEST_F(OverHttp, FollowersAreTheLatestCountWhateverTheWeek) {
+    const auto mina = join("Mina");
+    for (const int followers : {50, 20}) EXPECT_TRUE(ask<Done>(mina, &CloudClient::saveFollow, followers));
+    now = SATURDAY + 1000h;
+    EXPECT_EQ(*ask<Ranking>(mina, &CloudClient::rankFollow), (Ranking{1, 20, 0, 0, {{1, "Mina", 20, true}}}));
+}
+
+TEST_F(OverHttp, OfRacingRegistrationsExactlyOneGetsTheName) {
+    std::vector<bool> taken;
+    for (const auto* name : {"Mina", "mina", "MINA", "miNa", "Mina", "MinA"}) {
+        client.join(screen, name, [&](const auto& result) { taken.push_back(result->taken); });
+    }
+    http.settle(Http::TIME_LIMIT);
+    scheduler.advance(FRAME_TIME);
+    EXPECT_EQ(taken.size(), 6);
+    EXPECT_EQ(std::ranges::count(taken, false), 1);
+}
+
+TEST_F(OverHttp, StalledAndUnwelcomeRequestsHoldUpNobody) {
+    const std::string post = "POST /GlimmoraPlus/Multi/Inning/ HTTP/1.1\r\nHost: a\r\nContent-Length: ";
+    std::vector<Socket> stalled;
+    for (int i = 0; i < 50; ++i) {
+        for (const auto& start : {std::string(), post, post + "99\r\n\r\ndata="}) {
+            stalled.emplace_back(Socket::connect(listener.url())).send(start);
+        }
+    }
+    EXPECT_EQ(statusOf(post + "1000000\r\n\r\n" + std::string(1000000, 'x')), "413");
+    EXPECT_EQ(statusOf("GET /GlimmoraPlus/Multi/Inning/ HTTP/1.1\r\nHost: a\r\n\r\n"), "405");
+    EXPECT_EQ(statusOf("POST /elsewhere HTTP/1.1\r\nHost: a\r\n\r\n"), "404");
+    EXPECT_EQ(*ask<int>("", &CloudClient::getInning), 1);
+}
+
+}  // namespace
+}  // namespace glimmora::server

@@ -1,0 +1,168 @@
+#include "Players.h"
+#include "net/CloudDataConstant.h"
+#include "server/Schema.h"
+#include "server/Server.h"
+#include "util/Base64.h"
+#include "util/StringUtil.h"
+
+namespace glimmora::server {
+namespace {
+
+using namespace CloudDataConstant;
+
+/// The server, and a second connection to its database for setting scenes and watching for changes.
+struct Rules : testing::Test {
+    TempFolder folder;
+    Server server{{.database = folder.path("test.db"), .clock = [] { return SATURDAY; }}};
+    Database database{folder.path("test.db"), Durability::CRASH};
+    Members members{database};
+    Rankings rankings{database};
+
+    struct Member {
+        MemberId id;
+        std::string code;
+        std::string publicCode;
+    };
+
+    Member add(const std::string& name) {
+        const auto code = members.create(name).value();
+        const auto id = members.withMemberCode(code).value();
+        return {id, code, members.profile(id).publicCode};
+    }
+
+    void befriend(const Member& one, const Member& other) {
+        ASSERT_TRUE(members.invite(one.id, other.id) && members.accept(other.id, one.id));
+    }
+
+    Response post(const std::string& endpoint, const std::string& data) {
+        return server.answer(PASS + endpoint, encodeForm({{FORM_FIELD, data}}));
+    }
+};
+
+TEST_F(Rules, BadRequestsAreRefusedAndChangeNothing) {
+    const auto mina = add("Mina");
+    const auto yuki = add("Yuki");
+    const auto rosa = add("Rosa");
+    members.invite(mina.id, yuki.id);
+    const auto before = database.generation();
+
+    const GetCloudData protocol(KEY);
+    const std::string look = CloudBattleConstant::DEFAULT_ITEMS;
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {JOIN, {"Min"}},
+        {JOIN, {"Mina'; --"}},
+        {SEARCH_ID, {"Mina567890123"}},
+        {SAVE_FOLLOW, {"unknown", "5"}},
+        {SAVE_FOLLOW, {mina.publicCode, "5"}},
+        {SAVE_FOLLOW, {mina.code, "-5"}},
+        {SAVE_ORDER, {mina.code, "2147483648"}},
+        {SAVE_ORDER, {mina.code, "5\t6"}},
+        {SAVE_ORDER, {mina.code, ""}},
+        {RANK_FOLLOW, {mina.publicCode}},
+        {RANK_GAME, {mina.publicCode}},
+        {LOAD_GAME_INFO, {mina.publicCode}},
+        {SAVE_GAME_DATA, {mina.code, "5", "101/201"}},
+        {SAVE_GAME_DATA, {mina.code, "5", look + "\nFake\tcode"}},
+        {SAVE_GAME_RESULT, {mina.code, rosa.publicCode, "5", "1", "0"}},
+        {SAVE_GAME_RESULT, {mina.code, NPC_CODE, "5", "1", "1"}},
+        {SAVE_GAME_RESULT, {mina.code, NPC_CODE, "5", "9", "1"}},
+        {SEARCH_FRIEND, {mina.code, "Mina"}},
+        {SEARCH_FRIEND, {mina.code, "Nobody"}},
+        {INVITE_FRIEND, {mina.code, mina.publicCode}},
+        {INVITE_FRIEND, {mina.code, rosa.code}},
+        {INVITE_FRIEND, {mina.code, yuki.publicCode}},
+        {INVITE_FRIEND, {yuki.code, mina.publicCode}},
+        {INVITE_ACCEPT, {mina.code, yuki.publicCode}},
+        {INVITE_ACCEPT, {rosa.code, mina.publicCode}},
+        {INVITE_DENY, {rosa.code, mina.publicCode}},
+    };
+    for (const auto& [endpoint, fields] : cases) {
+        const auto reply = post(endpoint, protocol.getData(fields)).body;
+        EXPECT_TRUE(reply == "error" || reply == Base64::encode("error") || reply == protocol.getData({"error"}))
+            << endpoint << ' ' << StringUtil::join(fields, ' ');
+    }
+
+    const auto sound = protocol.getData({"Hana"});
+    for (const auto& data : {std::string(), sound + "00", "zz" + sound.substr(2), protocol.getData({"Hana", "more"}),
+                             RijndaelData::encode(RijndaelData::DEFAULT_LOCAL_KEY, "Hana")}) {
+        EXPECT_EQ(post(JOIN, data).status, Response::BAD_REQUEST) << data;
+    }
+    EXPECT_EQ(database.generation(), before);
+
+    post(JOIN, sound);
+    EXPECT_NE(database.generation(), before);
+}
+
+TEST_F(Rules, MemberCodesAreLongAndNotInTheDatabase) {
+    const auto code = add("Mina").code;
+    EXPECT_GE(code.size() * 4, 128);
+    std::string stored;
+    for (const auto& file : folder.files()) stored += folder.read(file).value();
+    EXPECT_NE(stored.find("Mina"), std::string::npos);
+    EXPECT_EQ(stored.find(code), std::string::npos);
+}
+
+TEST_F(Rules, NeitherSideGetsMoreThanAHundredFriends) {
+    const auto mina = add("Mina");
+    const auto asked = add("Asked");
+    const auto asking = add("Asking");
+    members.invite(mina.id, asked.id);
+    members.invite(asking.id, mina.id);
+    for (int i = 0; i < 100; ++i) befriend(mina, add("friend" + std::to_string(i)));
+
+    EXPECT_FALSE(members.accept(asked.id, mina.id));
+    EXPECT_FALSE(members.accept(mina.id, asking.id));
+    EXPECT_FALSE(members.invite(mina.id, add("Late").id));
+    EXPECT_EQ(members.friendsOf(mina.id, 1).size(), 100);
+
+    EXPECT_TRUE(members.deny(mina.id, asking.id));
+    EXPECT_EQ(members.relation(mina.id, asking.id), Relation::STRANGERS);
+}
+
+TEST_F(Rules, FriendsAreRankedByThisWeeksScore) {
+    const auto mina = add("Mina");
+    for (const auto& [name, week, score] : {std::tuple{"Anna", 1, 99}, {"Bella", 2, 5}, {"Cleo", 2, 8}}) {
+        const auto other = add(name);
+        befriend(mina, other);
+        members.addBattle(other.id, week, score, true);
+    }
+    std::string order;
+    for (const auto& row : members.friendsOf(mina.id, 2)) order += row.profile.name + std::to_string(row.record.score);
+    EXPECT_EQ(order, "Cleo8Bella5Anna0");
+}
+
+TEST_F(Rules, OwnRanksAgreeWithTheListAndGoOnPastItsEnd) {
+    std::vector<MemberId> ids;
+    for (int i = 0; i < 150; ++i) ids.push_back(add("player" + std::to_string(i)).id);
+    for (int i = 0; i < 600; ++i) rankings.setScore(1, ids[i * 7 % 150], i * 31 % 23);
+
+    const auto leaders = rankings.leaders(1);
+    ASSERT_EQ(leaders.size(), 100);
+    std::set<int> ranks;
+    for (const auto id : ids) {
+        const auto [rank, score] = rankings.standing(1, id);
+        ranks.insert(rank);
+        EXPECT_TRUE(rank > 100 ? score <= leaders.back().score : leaders.at(rank - 1).member == id) << rank;
+    }
+    EXPECT_EQ(ranks.size(), 150);
+    EXPECT_EQ(*ranks.rbegin(), 150);
+}
+
+TEST_F(Rules, OfEqualScoresTheEarlierStaysAheadUntilTheOperatorRemovesIt) {
+    const auto late = add("Late");
+    const auto early = add("Early");
+    for (const auto id : {early.id, late.id, early.id}) rankings.setScore(1, id, 10);
+    EXPECT_EQ(rankings.standing(1, late.id).rank, 2);
+
+    Database(folder.path("test.db"), Durability::CRASH).change("DELETE FROM members WHERE name = 'Early'");
+    EXPECT_EQ(rankings.standing(1, late.id).rank, 1);
+}
+
+TEST_F(Rules, WeeksCountFromTheFoundingAndNeverBelowOne) {
+    const auto founded = prepareSchema(database, SATURDAY + 9000h);
+    EXPECT_EQ(weekAt(SATURDAY + UNTIL_MONDAY + std::chrono::weeks(52), founded).number, 54);
+    EXPECT_EQ(weekAt(SATURDAY - 9000h, founded).number, 1);
+}
+
+}  // namespace
+}  // namespace glimmora::server
