@@ -10,7 +10,8 @@
 namespace glimmora {
 namespace {
 
-constexpr std::string_view KEYS[] = {"rank", "score", "win", "lose", "inning", "usercode", "username", "mileage", "battle_npc", "cooltime_list"};
+constexpr std::string_view KEYS[] = {"rank",     "score",    "win",     "lose",       "inning",
+                                     "usercode", "username", "mileage", "battle_npc", "cooltime_list"};
 
 bool isKey(std::string_view key) {
     return std::ranges::find(KEYS, key) != std::end(KEYS);

@@ -38,15 +38,19 @@ struct HttpTest : testing::Test {
 TEST_F(HttpTest, PostsAnEncodedFormAndGivesTheBodyAsItCame) {
     const std::string body("a\0b", 3);
     auto request = serve(response("200 OK", body), "\r\n\r\ndata=a%2Bb%3D%0D");
-    EXPECT_EQ(*await<std::string>([&](auto done) { http.post(owner, server.url() + "/x/", {{"data", "a+b=\r"}}, done); }), body);
+    EXPECT_EQ(*await<std::string>([&](auto done) {
+        http.post(owner, server.url() + "/x/", {{"data", "a+b=\r"}}, done);
+    }),
+              body);
     const auto text = request.get();
     EXPECT_TRUE(text.starts_with("POST /x/ ") && text.ends_with("\r\n\r\ndata=a%2Bb%3D%0D")) << text;
 }
 
 TEST_F(HttpTest, BadRepliesAreFailures) {
-    for (const auto& reply : {response("404 Not Found", "gone"), response("302 Found\r\nLocation: file:///etc/passwd", ""),
-                              response("200 OK", std::string(Http::LARGEST_REPLY + 1, 'x')),
-                              response("200 OK\r\nContent-Length: 9", "short"), std::string()}) {
+    for (const auto& reply :
+         {response("404 Not Found", "gone"), response("302 Found\r\nLocation: file:///etc/passwd", ""),
+          response("200 OK", std::string(Http::LARGEST_REPLY + 1, 'x')),
+          response("200 OK\r\nContent-Length: 9", "short"), std::string()}) {
         const auto request = serve(reply);
         EXPECT_EQ(get(server.url()).failure().kind, Failure::TRANSPORT) << reply.substr(0, 40);
     }
@@ -91,7 +95,8 @@ TEST(Url, OnlyWebAndStoreLinksAreSafe) {
     for (const auto* url : {"http://a.example", "HTTPS://a.example/b?c=d", "market://details?id=a"}) {
         EXPECT_TRUE(isSafeLink(url)) << url;
     }
-    for (const auto* url : {"", "http://", "file:///a", "javascript:a", "--a", " http://a", "http://a b", "http://a\n"}) {
+    for (const auto* url :
+         {"", "http://", "file:///a", "javascript:a", "--a", " http://a", "http://a b", "http://a\n"}) {
         EXPECT_FALSE(isSafeLink(url)) << url;
     }
     EXPECT_FALSE(isWebAddress("market://details?id=a"));

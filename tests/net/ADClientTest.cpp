@@ -41,10 +41,13 @@ TEST_F(ADClientTest, AsksForAListAndKeepsTheRowsThatHaveACode) {
         "code\t  A7  \rexplain\tone<br/>two\tignored\ritem_cnt\t1\ritem_cnt\t2.9\rposition\t1\r\n"
         " code\tB\r\n\n"
         "code\tC\rfill_type\tx\rno tab";
-    const auto list = await<std::vector<ADItem>>([&](auto done) { client.getADList(view, ADConstant::POS_LIST, "JPN", done); });
-    EXPECT_EQ(request,
-              "/app/swf_ad_list.aspx game_code\tqtlwn\rmarket\t4\rlang\tJPN\ruser_no\tme\rchar_name\t0\rposition\t99\r");
-    EXPECT_EQ(*list, (std::vector<ADItem>{{.code = "A7", .explain = "one<br/>two", .itemCount = 2}, {.code = "C", .fillType = 0}}));
+    const auto list =
+        await<std::vector<ADItem>>([&](auto done) { client.getADList(view, ADConstant::POS_LIST, "JPN", done); });
+    EXPECT_EQ(
+        request,
+        "/app/swf_ad_list.aspx game_code\tqtlwn\rmarket\t4\rlang\tJPN\ruser_no\tme\rchar_name\t0\rposition\t99\r");
+    EXPECT_EQ(*list, (std::vector<ADItem>{{.code = "A7", .explain = "one<br/>two", .itemCount = 2},
+                                          {.code = "C", .fillType = 0}}));
     EXPECT_EQ(list->at(0).text(), "one\ntwo");
 }
 

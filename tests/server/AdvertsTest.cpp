@@ -38,7 +38,8 @@ struct Adverts : testing::Test {
 };
 
 TEST_F(Adverts, AreListedByPositionInTheLanguageAskedForOrInEnglish) {
-    EXPECT_EQ(list("ENG", "1"), (std::vector<ADItem>{{"start", "", "http://a.example/a.png", "", "market://a", "", "bill", 3, 0}}));
+    EXPECT_EQ(list("ENG", "1"),
+              (std::vector<ADItem>{{"start", "", "http://a.example/a.png", "", "market://a", "", "bill", 3, 0}}));
     EXPECT_EQ(list("JPN", "99"), (std::vector<ADItem>{{"tea", "", "", "おちゃ", "_NONE_", "", "gold", 50, 0}}));
     EXPECT_EQ(list("KOR", "99").at(0).explain, "Tea & cake<br/>today");
     EXPECT_TRUE(list("ENG", "2").empty());

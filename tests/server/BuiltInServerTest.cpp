@@ -27,8 +27,8 @@ TEST_F(BuiltIn, PaysADefaultOfferOnce) {
     startGame(folder.path());
     auto& adverts = ADClient::getInstance();
     const auto offer = await<std::vector<ADItem>>([&](auto done) {
-        adverts.getADList(screen, ADConstant::POS_LIST, ADConstant::KOREAN, done);
-    })->at(0);
+                           adverts.getADList(screen, ADConstant::POS_LIST, ADConstant::KOREAN, done);
+                       })->at(0);
 
     const int before = player.bill() + player.gold();
     for (const auto expected : {ADClient::Claim::PAID, ADClient::Claim::OVERUSED}) {

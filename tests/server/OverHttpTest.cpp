@@ -25,8 +25,12 @@ struct OverHttp : Players {
     ResultSearchFriend search(const std::string& member, const std::string& name) {
         return *ask<ResultSearchFriend>(member, &CloudClient::searchFriend, name);
     }
-    ResultGameData record(const std::string& member) { return *ask<ResultGameData>(member, &CloudClient::loadGameInfo); }
-    ResultGameRank friends(const std::string& member) { return *ask<ResultGameRank>(member, &CloudClient::rankGame, 1); }
+    ResultGameData record(const std::string& member) {
+        return *ask<ResultGameData>(member, &CloudClient::loadGameInfo);
+    }
+    ResultGameRank friends(const std::string& member) {
+        return *ask<ResultGameRank>(member, &CloudClient::rankGame, 1);
+    }
 
     /// The status line with which a raw request is answered.
     std::string statusOf(const std::string& request) {

@@ -13,7 +13,8 @@ namespace {
 class Process {
 public:
     explicit Process(const std::string& options)
-        : _output(popen(("echo $$; exec '" SERVER_PROGRAM "' 2>&1 " + options).c_str(), "r")), _id(std::stoi(nextLine())) {}
+        : _output(popen(("echo $$; exec '" SERVER_PROGRAM "' 2>&1 " + options).c_str(), "r")),
+          _id(std::stoi(nextLine())) {}
     Process(const Process&) = delete;
     ~Process() {
         if (_output) stop(SIGKILL);

@@ -26,7 +26,8 @@ sockaddr* generic(sockaddr_in& address) {
 
 Socket::Socket(int descriptor) : _descriptor(checked(descriptor)) {
     const timeval patience{.tv_sec = 10};
-    for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO}) setsockopt(_descriptor, SOL_SOCKET, option, &patience, sizeof patience);
+    for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO})
+        setsockopt(_descriptor, SOL_SOCKET, option, &patience, sizeof patience);
 }
 
 Socket::Socket(Socket&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}

@@ -43,7 +43,8 @@ std::vector<std::string> populate(const std::string& file) {
     database.transaction([&] {
         for (int i = 0; i < MEMBERS; ++i) codes.push_back(members.create(nameOf(i)).value());
         for (const Board board : {FOLLOWER_BOARD, Board{1}, Board{2}}) {
-            database.change("INSERT INTO scores (member, board, score) SELECT id, ?, id * 7919 % 50000 FROM members", board);
+            database.change("INSERT INTO scores (member, board, score) SELECT id, ?, id * 7919 % 50000 FROM members",
+                            board);
         }
         database.change("INSERT INTO battles SELECT id, 2, id % 90, id % 20, id % 7 FROM members");
         for (int i = 1; i <= FRIENDS_EACH / 2; ++i) {
@@ -131,7 +132,8 @@ private:
 
 std::vector<double> runClients(const std::string& url, const std::vector<std::string>& codes) {
     std::vector<std::future<std::vector<double>>> clients;
-    for (int i = 0; i < CLIENTS; ++i) clients.push_back(std::async(std::launch::async, &Client::run, Client(url, codes, i)));
+    for (int i = 0; i < CLIENTS; ++i)
+        clients.push_back(std::async(std::launch::async, &Client::run, Client(url, codes, i)));
     std::vector<double> times;
     for (auto& client : clients) std::ranges::copy(client.get(), std::back_inserter(times));
     return times;
