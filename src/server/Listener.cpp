@@ -90,8 +90,8 @@ void forget(void* /*unused*/, MHD_Connection* /*connection*/, void** state, MHD_
 Listener::Listener(const std::string& address, Handler handler)
     : _handler(std::move(handler)), _daemon(nullptr, MHD_stop_daemon) {
     const auto resolved = resolve(address);
-    const unsigned flags =
-        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC | (resolved->ai_family == AF_INET6 ? MHD_USE_IPv6 : MHD_NO_FLAG);
+    const unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC |
+                           (resolved->ai_family == AF_INET6 ? MHD_USE_DUAL_STACK : MHD_NO_FLAG);
     _daemon.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, receive, &_handler,         //
                                    MHD_OPTION_SOCK_ADDR, resolved->ai_addr,                //
                                    MHD_OPTION_CONNECTION_LIMIT, makeRoomForConnections(),  //

@@ -46,9 +46,9 @@ TEST_F(Glyphs, EveryMessageIsInTheFont) {
     EXPECT_EQ(unusable(readFile(MESSAGES_SOURCE).value()), "");
 }
 
-TEST_F(Glyphs, EveryWordInTheArtIsInTheFont) {
+TEST_F(Glyphs, EveryWordInTheArtAndTheOffersIsInTheFont) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(_package.path(""))) {
-        if (file.path().extension() != ".svg") continue;
+        if (file.path().extension() != ".svg" && file.path().filename() != "adverts.xml") continue;
         std::istringstream lines(readFile(file.path()).value());
         for (std::string line; std::getline(lines, line);) {
             if (line.find("<!--") == std::string::npos) {
