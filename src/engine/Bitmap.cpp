@@ -1,0 +1,83 @@
+#include "engine/Bitmap.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+
+#include "engine/Graphic.h"
+#include "engine/Log.h"
+#include "engine/Package.h"
+#include "engine/Renderer.h"
+
+namespace glimmora {
+namespace {
+
+class RectGraphic final : public Graphic {
+public:
+    RectGraphic(const Rect& rect, const Color& color) : _rect(rect), _color(color) {}
+    Rect bounds() const override { return _rect; }
+
+private:
+    void draw(const Canvas& canvas) const override {
+        canvas.setColor(_color);
+        canvas.rectangle(_rect);
+        cairo_fill(canvas);
+    }
+
+    Rect _rect;
+    Color _color;
+};
+
+class PictureGraphic final : public Graphic {
+public:
+    PictureGraphic(Surface surface, double pixelsPerUnit) : _surface(std::move(surface)), _density(pixelsPerUnit) {}
+    Rect bounds() const override { return {0, 0, _surface.width() / _density, _surface.height() / _density}; }
+
+private:
+    void draw(const Canvas& canvas) const override {
+        canvas.rectangle(bounds());
+        cairo_scale(canvas, 1 / _density, 1 / _density);
+        cairo_set_source_surface(canvas, _surface.get(), 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_PAD);
+        cairo_fill(canvas);
+    }
+
+    Surface _surface;
+    double _density;
+};
+
+}  // namespace
+
+Shape::Shape(const Rect& rect, const Color& color) : DisplayObject(std::make_shared<RectGraphic>(rect, color)) {}
+
+std::unique_ptr<Bitmap> Bitmap::capture(const DisplayObject& source, const Rect& area) {
+    // Twice the stage's density keeps the still sharp in a large window.
+    constexpr double DENSITY = 2;
+    auto bitmap = std::make_unique<Bitmap>();
+    bitmap->setGraphic(std::make_shared<PictureGraphic>(Renderer::snapshot(source, area, DENSITY), DENSITY));
+    return bitmap;
+}
+
+void Bitmap::load(std::string packageFile, std::function<void(bool)> done) {
+    _loading.cancel();
+    _loading = after(0ms, [this, file = std::move(packageFile), done = std::move(done)] {
+        const bool loaded = decode(Package::getInstance().read(file).value_or(""));
+        if (!loaded && !file.empty()) logging::warn("the picture " + file + " cannot be read");
+        if (done) done(loaded);
+    });
+}
+
+bool Bitmap::decode(std::string_view bytes) {
+    const auto surface = Surface::decode(bytes);
+    setGraphic(surface ? std::make_shared<PictureGraphic>(*surface, 1) : nullptr);
+    return surface.has_value();
+}
+
+void Bitmap::fitInto(const Rect& frame) {
+    const Rect size = localBounds();
+    if (size.empty()) return;
+    setScale(std::min(frame.width / size.width, frame.height / size.height));
+    setPosition(frame.centre() - size.centre() * scaleX);
+}
+
+}  // namespace glimmora

@@ -1,0 +1,238 @@
+#include "engine/Clip.h"
+
+#include <algorithm>
+
+#include "engine/ArtLibrary.h"
+#include "engine/Blueprint.h"
+#include "engine/Language.h"
+#include "engine/Stage.h"
+
+namespace glimmora {
+namespace {
+
+const std::string& inCurrentLanguage(const Blueprint::Words& words) {
+    return words.at(static_cast<std::size_t>(Locale::getInstance().language));
+}
+
+/// On the stage, and not left out by any timeline above it. Hidden objects do play.
+bool isLive(const DisplayObject& object) {
+    if (!object.isPresent()) return false;
+    return object.parent() ? isLive(*object.parent()) : &object == &Stage::getInstance();
+}
+
+}  // namespace
+
+bool Art::exists() const {
+    return ArtLibrary::getInstance().has(name);
+}
+
+Clip::Clip(const Art& art) {
+    if (art._placed) {
+        takeOver(*art._placed);
+    } else if (!art.name.empty()) {
+        build(ArtLibrary::getInstance().get(art), nullptr);
+    }
+}
+
+Clip::Clip(Private, const Blueprint& blueprint, Clip* director) {
+    build(blueprint, director);
+}
+
+Clip::~Clip() = default;
+
+void Clip::build(const Blueprint& blueprint, Clip* director) {
+    _blueprint = &blueprint;
+    static_cast<Appearance&>(*this) = blueprint.appearance;
+    for (const auto& part : blueprint.children) adopt(make(*part, blueprint.timeline ? this : director));
+    if (blueprint.words) text("label").setText(inCurrentLanguage(*blueprint.words));
+    reset();
+}
+
+std::unique_ptr<DisplayObject> Clip::make(const Blueprint& blueprint, Clip* director) {
+    std::unique_ptr<DisplayObject> object;
+    switch (blueprint.kind) {
+        case Blueprint::Kind::SCENERY: return std::make_unique<DisplayObject>(blueprint.graphic);
+        case Blueprint::Kind::GROUP: object.reset(new Clip(Private{}, blueprint, director)); break;
+        case Blueprint::Kind::TEXT: {
+            auto field = std::make_unique<TextField>(blueprint.style, inCurrentLanguage(*blueprint.words));
+            static_cast<Appearance&>(*field) = blueprint.appearance;
+            if (blueprint.editable) field->makeEditable();
+            object = std::move(field);
+        }
+    }
+    animate(*object, blueprint, director);
+    return object;
+}
+
+void Clip::animate(DisplayObject& object, const Blueprint& blueprint, Clip* director) {
+    if (!blueprint.motion) return;
+    object._pose = std::make_shared<Pose>(Pose{*blueprint.motion, &object});
+    if (blueprint.motion->followsTimeline()) director->_cast.push_back(object._pose);
+    object._pose->showLoopFrame(1);
+    startLoop(object);
+}
+
+void Clip::startLoop(DisplayObject& object) {
+    if (!object._pose || object._pose->motion.loop.empty()) return;
+    object.eachFrame([&object, pose = object._pose] {
+        if (isLive(object)) pose->showLoopFrame(pose->loopFrame + 1);
+    });
+}
+
+void Clip::takeOver(Clip& placed) {
+    static_cast<Appearance&>(*this) = placed;
+    _blueprint = placed._blueprint;
+    _cast = std::move(placed._cast);
+    _frame = placed._frame;
+    _announced = placed._announced;
+    _children = std::exchange(placed._children, {});
+    for (const auto& part : _children) part->_parent = this;
+    _pose = std::move(placed._pose);
+    if (_pose) _pose->object = this;
+    startLoop(*this);
+    if (placed.isPlaying()) play();
+}
+
+DisplayObject& Clip::require(std::string_view dottedPath) const {
+    DisplayObject* found = find(dottedPath);
+    if (!found) fail("no child " + std::string(dottedPath));
+    return *found;
+}
+
+void Clip::fail(const std::string& problem) const {
+    throw ArtError((_blueprint ? _blueprint->source : "clip") + (name.empty() ? "" : " (" + name + ")") + ": " + problem);
+}
+
+void Clip::claim(DisplayObject& object) {
+    if (auto* clip = dynamic_cast<Clip*>(&object)) clip->_claimed = true;
+}
+
+Art Clip::artOf(DisplayObject& placed) const {
+    Art art;
+    art._placed = dynamic_cast<Clip*>(&placed);
+    if (!art._placed) fail(placed.name + " is not a clip");
+    if (art._placed->_claimed) fail(placed.name + " is already in use as another class");
+    return art;
+}
+
+Clip& Clip::replace(DisplayObject& placed, std::unique_ptr<Clip> successor) {
+    Clip& clip = *successor;
+    clip._parent = placed._parent;
+    clip._claimed = true;
+    if (placed.isRetired()) clip.retireTree();
+    placed.retire();
+    auto& place = *placed.slot();
+    placed._parent = nullptr;
+    Stage::getInstance().bury(std::exchange(place, std::move(successor)));
+    return clip;
+}
+
+int Clip::totalFrames() const {
+    return _blueprint && _blueprint->timeline ? _blueprint->timeline->frames : 1;
+}
+
+bool Clip::hasLabel(std::string_view label) const {
+    return _blueprint && _blueprint->timeline && _blueprint->timeline->findLabel(label);
+}
+
+int Clip::frameOf(const Frame& frame) const {
+    if (frame.label.empty()) return std::clamp(frame.number, 1, totalFrames());
+    if (!hasLabel(frame.label)) fail("no label " + frame.label);
+    return _blueprint->timeline->frameOf(frame.label);
+}
+
+void Clip::play() {
+    if (!isPlaying() && totalFrames() > 1) _ticker = eachFrame([this] { tick(); });
+}
+
+void Clip::stop() {
+    _ticker.cancel();
+}
+
+void Clip::gotoAndPlay(const Frame& frame) {
+    const int number = frameOf(frame);
+    play();
+    show(number);
+}
+
+void Clip::gotoAndStop(const Frame& frame) {
+    const int number = frameOf(frame);
+    stop();
+    show(number);
+}
+
+void Clip::nextFrame() {
+    stop();
+    if (_frame < totalFrames()) show(_frame + 1);
+}
+
+void Clip::prevFrame() {
+    stop();
+    if (_frame > 1) show(_frame - 1);
+}
+
+void Clip::onFrame(const Frame& frame, Action action) {
+    _frameShown.connect(*this, [wanted = frameOf(frame), action = std::move(action)](int shown) {
+        if (shown == wanted) action();
+    });
+}
+
+void Clip::onEvent(std::string eventName, Action action) {
+    on<FrameEvent>([wanted = std::move(eventName), action = std::move(action)](const FrameEvent& event) {
+        if (event.name == wanted) action();
+    });
+}
+
+void Clip::reset() {
+    if (!_blueprint || !_blueprint->timeline) return;
+    _frame = std::max(_blueprint->heldAt, 1);
+    _announced = false;
+    stop();
+    if (_blueprint->heldAt == 0 && !_blueprint->timeline->stopsAt(1)) play();
+    pose();
+}
+
+void Clip::rewind(DisplayObject& object) {
+    if (object._pose) object._pose->showLoopFrame(1);
+    // A clip that code has taken in hand stays where the code put it.
+    if (auto* clip = dynamic_cast<Clip*>(&object); clip && (!clip->_claimed || clip->isPlaying())) clip->reset();
+    for (const auto& part : object._children) rewind(*part);
+}
+
+void Clip::tick() {
+    if (!isLive(*this)) return;
+    if (!_announced) announce();
+    if (isPlaying()) show(_frame % totalFrames() + 1);
+}
+
+void Clip::pose() {
+    for (const auto& member : _cast) {
+        const bool wasPresent = std::exchange(member->present, member->motion.existsOn(_frame));
+        member->keyed = member->motion.keys.at(_frame);
+        if (member->present && !wasPresent && member->object) rewind(*member->object);
+    }
+}
+
+void Clip::show(int frame) {
+    _frame = frame;
+    pose();
+    announce();
+}
+
+void Clip::announce() {
+    _announced = true;
+    const int frame = _frame;
+    if (_blueprint && _blueprint->timeline) {
+        const Timeline& timeline = *_blueprint->timeline;
+        if (timeline.stopsAt(frame)) stop();
+        for (const auto& sound : timeline.sounds) {
+            if (sound.frame == frame) dispatch(SoundEvent{sound.name});
+        }
+        for (const auto& event : timeline.events) {
+            if (event.frame == frame) dispatch(FrameEvent{event.name, *this});
+        }
+    }
+    _frameShown.emit(frame);
+}
+
+}  // namespace glimmora

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Blueprint.h"
+#include "engine/Clip.h"
+#include "engine/SvgDocument.h"
+
+namespace glimmora {
+
+/// Turns one element of the clip file `fileName` into the blueprint of `art`, by the rules of docs/clips.md.
+std::shared_ptr<const Blueprint> compileClip(const SvgDocument& document, pugi::xml_node root,
+                                             const std::string& fileName, const Art& art);
+
+}  // namespace glimmora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/DisplayObject.h"
+#include "engine/Graphic.h"
+
+namespace glimmora {
+
+/// What one frame draws, in device pixels: the display tree without whatever is hidden or out of view.
+struct DrawItem {
+    /// All the pixels it may touch.
+    Rect area;
+    /// From the object's coordinates to the device.
+    Matrix matrix;
+    double alpha = 1;
+    /// With the blur in pixels.
+    Effects effects;
+    std::optional<Rect> clipRect;
+    std::uint64_t graphicId = 0;
+    std::shared_ptr<const Raster> raster;
+    std::vector<DrawItem> children;
+    std::vector<DrawItem> masks;
+};
+
+/// One thing drawn, boiled down to a number that changes whenever its pixels may.
+struct Footprint {
+    std::uint64_t hash;
+    Rect area;
+};
+
+/// Turns the display tree into draw items, frame after frame.
+class DrawListBuilder {
+public:
+    /// The content of `root` through `matrix`, as far as it shows within `view`. Its rasters are ready.
+    DrawItem build(const DisplayObject& root, const Matrix& matrix, const Rect& view);
+
+private:
+    bool addContent(DrawItem& item, const DisplayObject& object, Rect view);
+    std::optional<DrawItem> itemFor(const DisplayObject& object, const Matrix& outer, const Rect& view);
+    void addGraphic(DrawItem& item, const DisplayObject& object, const Rect& view);
+
+    double _displayScale = 1;
+    /// The scale at which each object was drawn, to tell which ones are being scaled.
+    std::unordered_map<const DisplayObject*, Point> _scales;
+    std::unordered_map<const DisplayObject*, Point> _lastScales;
+};
+
+/// Paints an item, as far as it lies within `region`.
+void paint(const DrawItem& item, const Canvas& canvas, const Rect& region);
+
+/// From bottom to top.
+std::vector<Footprint> footprintsOf(const DrawItem& item);
+
+}  // namespace glimmora

@@ -1,0 +1,85 @@
+#include "engine/Renderer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Stage.h"
+
+namespace glimmora {
+namespace {
+
+/// With more changed patches than this, one pass over all of them is quicker.
+constexpr std::size_t MOST_PATCHES = 32;
+
+void addPatch(std::vector<Rect>& patches, Rect patch) {
+    if (patch.empty()) return;
+    for (auto other = patches.begin(); other != patches.end();) {
+        if (other->intersects(patch) || patches.size() >= MOST_PATCHES) {
+            patch = patch.united(*other);
+            patches.erase(other);
+            other = patches.begin();
+        } else {
+            ++other;
+        }
+    }
+    patches.push_back(patch);
+}
+
+/// Gives the footprints of `frame` that `other` has too; the rest become patches.
+std::vector<const Footprint*> keptIn(const std::vector<Footprint>& frame, const std::vector<Footprint>& other,
+                                     std::vector<Rect>& patches) {
+    std::unordered_map<std::uint64_t, int> available;
+    for (const auto& footprint : other) ++available[footprint.hash];
+    std::vector<const Footprint*> kept;
+    for (const auto& footprint : frame) {
+        if (available[footprint.hash]-- > 0) {
+            kept.push_back(&footprint);
+        } else {
+            addPatch(patches, footprint.area);
+        }
+    }
+    return kept;
+}
+
+std::vector<Rect> differences(const std::vector<Footprint>& before, const std::vector<Footprint>& now) {
+    std::vector<Rect> patches;
+    if (std::ranges::equal(before, now, {}, &Footprint::hash, &Footprint::hash)) return patches;
+    const auto oldOrder = keptIn(before, now, patches);
+    const auto newOrder = keptIn(now, before, patches);
+    for (std::size_t i = 0; i < newOrder.size(); ++i) {
+        if (oldOrder[i]->hash != newOrder[i]->hash) addPatch(patches, newOrder[i]->area);
+    }
+    return patches;
+}
+
+}  // namespace
+
+std::vector<Rect> Renderer::render() {
+    const Rect view{0, 0, static_cast<double>(_picture.width()), static_cast<double>(_picture.height())};
+    const Matrix fit = Matrix::scaling(view.width / Stage::WIDTH, view.height / Stage::HEIGHT);
+    const DrawItem frame = _builder.build(Stage::getInstance(), fit, view);
+
+    auto footprints = footprintsOf(frame);
+    auto patches = _shown ? differences(*_shown, footprints) : std::vector{view};
+    _shown = std::move(footprints);
+    for (const Rect& patch : patches) {
+        const Canvas canvas(_picture);
+        canvas.rectangle(patch);
+        cairo_clip(canvas);
+        cairo_paint(canvas);
+        paint(frame, canvas, patch);
+    }
+    return patches;
+}
+
+Surface Renderer::snapshot(const DisplayObject& object, const Rect& area, double scale) {
+    const Rect view{0, 0, std::ceil(area.width * scale), std::ceil(area.height * scale)};
+    const Matrix matrix = Matrix::scaling(scale, scale) * Matrix::translation(-area.x, -area.y);
+    Surface surface(static_cast<int>(view.width), static_cast<int>(view.height));
+    paint(DrawListBuilder().build(object, matrix, view), Canvas(surface), view);
+    return surface;
+}
+
+}  // namespace glimmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/DrawList.h"
+
+namespace glimmora {
+
+/// Keeps a picture of the stage up to date by redrawing only the parts that differ from the last frame.
+class Renderer {
+public:
+    /// The size of the picture in pixels; the stage is stretched to fill it.
+    Renderer(int width, int height) : _picture(width, height) {}
+
+    /// Returns the rectangles it redrew: none for a still screen.
+    std::vector<Rect> render();
+    const Surface& picture() const { return _picture; }
+
+    /// `area` of an object's content, in its own coordinates, on a transparent ground.
+    static Surface snapshot(const DisplayObject& object, const Rect& area, double scale = 1);
+
+private:
+    Surface _picture;
+    DrawListBuilder _builder;
+    std::optional<std::vector<Footprint>> _shown;
+};
+
+}  // namespace glimmora

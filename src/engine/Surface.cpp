@@ -1,0 +1,90 @@
+#include "engine/Surface.h"
+
+#include <SDL_image.h>
+#include <cairo.h>
+
+#include <algorithm>
+
+namespace glimmora {
+namespace {
+
+using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(std::min(at, bytes.size()), count)) {
+        value = value << 8 | static_cast<unsigned char>(byte);
+    }
+    return value;
+}
+
+/// The longer side that the file's header declares, so that a hostile picture is refused before it is unpacked.
+std::optional<std::uint32_t> declaredSide(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    if (!bytes.starts_with("\xff\xd8")) return std::nullopt;
+
+    constexpr std::uint32_t BASELINE = 0xffc0;
+    constexpr std::uint32_t PROGRESSIVE = 0xffc2;
+    for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
+        const auto marker = bigEndian(bytes, at, 2);
+        if (marker >= BASELINE && marker <= PROGRESSIVE) {
+            return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
+        }
+        const bool hasLength = marker == 0xffc4 || (marker >= 0xffdb && marker <= 0xfffe);
+        if (!hasLength) break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Surface::Surface(int width, int height)
+    : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1)),
+               cairo_surface_destroy) {}
+
+std::optional<Surface> Surface::decode(std::string_view bytes) {
+    const auto side = declaredSide(bytes);
+    if (!side || *side > LONGEST_DECODED) return std::nullopt;
+
+    const SdlSurface file(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                          SDL_FreeSurface);
+    if (!file) return std::nullopt;
+    const SdlSurface argb(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    if (!argb) return std::nullopt;
+
+    Surface surface(argb->w, argb->h);
+    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, surface.pixels(), argb->w * 4);
+    surface.markChanged();
+    return surface;
+}
+
+bool Surface::writePng(const std::string& path) const {
+    return cairo_surface_write_to_png(get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+int Surface::width() const { return _surface ? cairo_image_surface_get_width(get()) : 0; }
+int Surface::height() const { return _surface ? cairo_image_surface_get_height(get()) : 0; }
+
+std::uint32_t* Surface::pixels() const {
+    cairo_surface_flush(get());
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(get()));
+}
+
+void Surface::markChanged() const { cairo_surface_mark_dirty(get()); }
+
+Canvas::Canvas(const Surface& surface) : _context(cairo_create(surface.get())) {}
+Canvas::~Canvas() { cairo_destroy(_context); }
+
+void Canvas::transform(const Matrix& matrix) const {
+    const cairo_matrix_t same{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
+    cairo_transform(_context, &same);
+}
+
+void Canvas::setColor(const Color& color) const {
+    cairo_set_source_rgba(_context, color.red, color.green, color.blue, color.alpha);
+}
+
+void Canvas::rectangle(const Rect& rect) const { cairo_rectangle(_context, rect.x, rect.y, rect.width, rect.height); }
+
+}  // namespace glimmora

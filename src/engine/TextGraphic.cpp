@@ -1,0 +1,213 @@
+#include "engine/TextGraphic.h"
+
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <algorithm>
+
+#include "engine/Package.h"
+
+namespace glimmora {
+namespace {
+
+constexpr auto FONT_FILE = "fonts/NanumGothicBold.ttf";
+constexpr auto FONT_NAME = "NanumGothic Bold";
+constexpr double SMALLEST_SHARE = 0.7;
+/// Lines that their writer broke by hand would rather shrink to this than wrap.
+constexpr double HAND_BROKEN_SHARE = 0.8;
+constexpr double SHRINK_STEP = 0.05;
+constexpr double LINE_HEIGHT = 1.15;
+constexpr double ITALIC_SLANT = 0.18;
+constexpr double SHADOW_DROP = 0.07;
+constexpr double CARET_WIDTH = 2;
+/// Longer runs without a space are sentences of a script that needs none, and may break anywhere.
+constexpr long LONGEST_WORD = 12;
+
+/// A context that knows the package's font and no other, with metrics that do not depend on the scale.
+PangoContext* fontContext() {
+    static PangoContext* const context = [] {
+        FcConfig* config = FcConfigCreate();
+        const std::string file = Package::installedRoot() + '/' + FONT_FILE;
+        FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
+        PangoFontMap* fonts = pango_cairo_font_map_new();
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fonts), config);
+        FcConfigDestroy(config);
+        PangoContext* made = pango_font_map_create_context(fonts);
+        g_object_unref(fonts);
+
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(made, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(made, FALSE);
+        return made;
+    }();
+    return context;
+}
+
+Rect toRect(const PangoRectangle& rect) {
+    return {pango_units_to_double(rect.x), pango_units_to_double(rect.y), pango_units_to_double(rect.width),
+            pango_units_to_double(rect.height)};
+}
+
+/// Hangul and kana would otherwise break in the middle of a word.
+void keepWordsWhole(PangoAttrList* attributes, const std::string& text) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min({text.find_first_of(" \r\n", start), text.find("\u3000", start), text.size()});
+        if (g_utf8_strlen(text.data() + start, static_cast<gssize>(end - start)) <= LONGEST_WORD) {
+            PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+            whole->start_index = static_cast<guint>(start);
+            whole->end_index = static_cast<guint>(end);
+            pango_attr_list_insert(attributes, whole);
+        }
+        start = end < text.size() ? g_utf8_next_char(text.data() + end) - text.data() : end;
+    }
+}
+
+double alignShare(TextStyle::Align align) {
+    return align == TextStyle::Align::START ? 0 : align == TextStyle::Align::MIDDLE ? 0.5 : 1;
+}
+
+}  // namespace
+
+struct TextGraphic::Layout {
+    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> pango{pango_layout_new(fontContext()), g_object_unref};
+    const TextStyle& style;
+    double size = 0;
+    /// Where pango's own origin lies.
+    Point origin;
+    Rect extent;
+    bool clipped = false;
+
+    Layout(const std::string& text, const TextStyle& textStyle, bool editable) : style(textStyle) {
+        setUp(text);
+        if (editable) {
+            pango_layout_set_ellipsize(pango.get(), PANGO_ELLIPSIZE_START);
+            if (!shrinkToFit(SMALLEST_SHARE, false)) tryLayout(SMALLEST_SHARE, true);
+        } else {
+            const bool handBroken = text.find_first_of("\r\n") != std::string::npos;
+            const bool mayWrap = style.boxHeight == 0 || style.boxHeight >= 2 * LINE_HEIGHT * style.size * SMALLEST_SHARE;
+            clipped = !(handBroken && shrinkToFit(HAND_BROKEN_SHARE, false)) && !shrinkToFit(SMALLEST_SHARE, mayWrap);
+        }
+        const double top = style.fromTop ? -style.boxHeight / 2 : -extent.height / 2;
+        origin = {-extent.x - extent.width * alignShare(style.align), top - extent.y};
+        extent.x += origin.x;
+        extent.y += origin.y;
+    }
+
+    void setUp(const std::string& text) const {
+        constexpr PangoAlignment ALIGNMENTS[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
+        pango_layout_set_text(pango.get(), text.data(), static_cast<int>(text.size()));
+        pango_layout_set_alignment(pango.get(), ALIGNMENTS[static_cast<int>(style.align)]);
+        pango_layout_set_wrap(pango.get(), PANGO_WRAP_WORD_CHAR);
+        PangoAttrList* attributes = pango_attr_list_new();
+        pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+        pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(pango_units_from_double(style.letterSpacing)));
+        keepWordsWhole(attributes, text);
+        pango_layout_set_attributes(pango.get(), attributes);
+        pango_attr_list_unref(attributes);
+    }
+
+    bool shrinkToFit(double smallestShare, bool wrap) {
+        for (int step = 0; 1 - step * SHRINK_STEP > smallestShare - 1e-6; ++step) {
+            if (tryLayout(1 - step * SHRINK_STEP, wrap)) return true;
+        }
+        return false;
+    }
+
+    bool tryLayout(double share, bool wrap) {
+        size = std::max(style.size * share, 1.0);
+        PangoFontDescription* font = pango_font_description_from_string(FONT_NAME);
+        pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+        pango_layout_set_font_description(pango.get(), font);
+        pango_font_description_free(font);
+        pango_layout_set_spacing(pango.get(), pango_units_from_double(style.leading * share));
+        pango_layout_set_width(pango.get(), wrap && style.boxWidth > 0 ? pango_units_from_double(style.boxWidth) : -1);
+
+        PangoRectangle logical;
+        pango_layout_get_extents(pango.get(), nullptr, &logical);
+        extent = toRect(logical);
+        const bool fitsAcross = style.boxWidth == 0 || extent.width <= style.boxWidth + 1;
+        const bool fitsDown = style.boxHeight == 0 || extent.height <= style.boxHeight + 1 ||
+                              pango_layout_get_line_count(pango.get()) == 1;
+        return fitsAcross && fitsDown;
+    }
+
+    /// The cursor's place before the byte at `index`, as high as its line.
+    Rect cursor(std::size_t index) const {
+        PangoRectangle place;
+        pango_layout_get_cursor_pos(pango.get(), static_cast<int>(index), &place, nullptr);
+        return Matrix::translation(origin.x, origin.y) * toRect(place);
+    }
+};
+
+TextGraphic::TextGraphic(std::string text, TextStyle style, Mode mode)
+    : _text(std::move(text)), _style(std::move(style)), _mode(mode) {}
+
+TextGraphic::~TextGraphic() = default;
+
+const TextGraphic::Layout& TextGraphic::layout() const {
+    if (!_layout) _layout = std::make_unique<Layout>(_text, _style, _mode.editable);
+    return *_layout;
+}
+
+Rect TextGraphic::textBounds() const { return _text.empty() ? Rect{} : layout().extent; }
+bool TextGraphic::isClipped() const { return !_text.empty() && layout().clipped; }
+
+Rect TextGraphic::bounds() const {
+    if (!_mode.editable) return textBounds();
+    return {-_style.boxWidth * alignShare(_style.align), -_style.boxHeight / 2, _style.boxWidth, _style.boxHeight};
+}
+
+Rect TextGraphic::inkBounds() const {
+    if (_text.empty() && !_mode.caret) return {};
+    const double margin = _style.outlineWidth / 2 + _style.size * 0.15 + CARET_WIDTH;
+    return layout().extent.inflated(margin + (_style.italic ? layout().extent.height * ITALIC_SLANT : 0), margin);
+}
+
+void TextGraphic::tracePath(const Canvas& canvas, double drop) const {
+    cairo_move_to(canvas, layout().origin.x, layout().origin.y + drop);
+    pango_cairo_layout_path(canvas, layout().pango.get());
+}
+
+void TextGraphic::setFill(const Canvas& canvas) const {
+    if (_style.gradient.empty()) return canvas.setColor(_style.color);
+    const Rect glyphs = layout().extent.inflated(0, -layout().size * 0.15);
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(0, glyphs.y, 0, glyphs.bottom());
+    for (const auto& [offset, color] : _style.gradient) {
+        cairo_pattern_add_color_stop_rgba(pattern, offset, color.red, color.green, color.blue, color.alpha);
+    }
+    cairo_set_source(canvas, pattern);
+    cairo_pattern_destroy(pattern);
+}
+
+void TextGraphic::draw(const Canvas& canvas) const {
+    if (_mode.revealed < _text.size()) {
+        const Rect ink = inkBounds();
+        const Rect cursor = layout().cursor(_mode.revealed);
+        canvas.rectangle(Rect::between({ink.x, ink.y}, {ink.right(), cursor.y}));
+        canvas.rectangle(Rect::between({ink.x, cursor.y}, {cursor.x, cursor.bottom()}));
+        cairo_clip(canvas);
+    }
+    if (_style.italic) canvas.transform({1, 0, -ITALIC_SLANT, 1, ITALIC_SLANT * layout().extent.centre().y, 0});
+    cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(canvas, _style.outlineWidth);
+
+    if (_style.shadow) {
+        tracePath(canvas, std::max(1.5, layout().size * SHADOW_DROP));
+        canvas.setColor(*_style.shadow);
+        if (_style.outlineWidth > 0) cairo_stroke_preserve(canvas);
+        cairo_fill(canvas);
+    }
+    tracePath(canvas, 0);
+    if (_style.outlineWidth > 0) {
+        canvas.setColor(_style.outline);
+        cairo_stroke_preserve(canvas);
+    }
+    if (_mode.caret) canvas.rectangle(layout().cursor(_text.size()).inflated(CARET_WIDTH / 2, 0));
+    setFill(canvas);
+    cairo_fill(canvas);
+}
+
+}  // namespace glimmora

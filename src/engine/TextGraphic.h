@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Graphic.h"
+#include "engine/TextStyle.h"
+
+namespace glimmora {
+
+/// One text in one style. It is laid out when first measured or drawn, so text nobody sees costs nothing.
+class TextGraphic final : public Graphic {
+public:
+    struct Mode {
+        /// How many bytes of the text are drawn.
+        std::size_t revealed = std::string::npos;
+        /// One line that keeps its end in view, with the whole box taking the pointer.
+        bool editable = false;
+        bool caret = false;
+    };
+
+    TextGraphic(std::string text, TextStyle style, Mode mode);
+    ~TextGraphic() override;
+
+    Rect bounds() const override;
+    Rect inkBounds() const override;
+    Rect textBounds() const;
+    bool isClipped() const;
+
+private:
+    struct Layout;
+
+    const Layout& layout() const;
+    void draw(const Canvas& canvas) const override;
+    void tracePath(const Canvas& canvas, double drop) const;
+    void setFill(const Canvas& canvas) const;
+
+    std::string _text;
+    TextStyle _style;
+    Mode _mode;
+    mutable std::unique_ptr<Layout> _layout;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace glimmora {
+
+/// How a text looks. Its origin is the vertical middle of its box, and the box's start, middle or end.
+struct TextStyle {
+    enum class Align { START, MIDDLE, END };
+    struct Stop {
+        double offset;
+        Color color;
+        bool operator==(const Stop&) const = default;
+    };
+
+    double size = 24;
+    Color color;
+    /// From top to bottom. Takes the place of `color` when there is one.
+    std::vector<Stop> gradient;
+    Align align = Align::START;
+    /// The text wraps and shrinks to fit this box; 0 is unbounded.
+    double boxWidth = 0;
+    double boxHeight = 0;
+    /// Starts at the top of the box instead of being centred in it.
+    bool fromTop = false;
+    bool italic = false;
+    double leading = 0;
+    double letterSpacing = 0;
+    Color outline;
+    double outlineWidth = 0;
+    std::optional<Color> shadow;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+}  // namespace glimmora
