@@ -100,7 +100,8 @@ DisplayObject& Clip::require(std::string_view dottedPath) const {
 }
 
 void Clip::fail(const std::string& problem) const {
-    throw ArtError((_blueprint ? _blueprint->source : "clip") + (name.empty() ? "" : " (" + name + ")") + ": " + problem);
+    throw ArtError((_blueprint ? _blueprint->source : "clip") + (name.empty() ? "" : " (" + name + ")") + ": " +
+                   problem);
 }
 
 void Clip::claim(DisplayObject& object) {

@@ -32,10 +32,10 @@ private:
 
 /// A frame number, from 1, or a label.
 struct Frame {
-    Frame(int frameNumber) : number(frameNumber) {}             // NOLINT(google-explicit-constructor)
-    Frame(const char* frameLabel) : label(frameLabel) {}        // NOLINT(google-explicit-constructor)
-    Frame(std::string_view frameLabel) : label(frameLabel) {}   // NOLINT(google-explicit-constructor)
-    Frame(const std::string& frameLabel) : label(frameLabel) {} // NOLINT(google-explicit-constructor)
+    Frame(int frameNumber) : number(frameNumber) {}              // NOLINT(google-explicit-constructor)
+    Frame(const char* frameLabel) : label(frameLabel) {}         // NOLINT(google-explicit-constructor)
+    Frame(std::string_view frameLabel) : label(frameLabel) {}    // NOLINT(google-explicit-constructor)
+    Frame(const std::string& frameLabel) : label(frameLabel) {}  // NOLINT(google-explicit-constructor)
 
     int number = 0;
     std::string label;

@@ -14,11 +14,12 @@ namespace {
 
 using Node = pugi::xml_node;
 
-constexpr std::string_view DRAWN_TAGS[] = {"g",    "path",    "rect",     "circle", "ellipse",
-                                           "line", "polygon", "polyline", "use",    "text", "svg"};
-constexpr std::string_view LIVE_ATTRIBUTES[] = {"id",     "g:name",   "g:clip",  "g:frames", "g:keys", "g:loop",      "g:show",
-                                                "g:mask", "g:hidden", "g:input", "g:tint",   "g:blur", "g:saturation"};
-constexpr std::string_view INHERITED_PREFIXES[] = {"fill",        "stroke",         "color",    "font-",
+constexpr std::string_view DRAWN_TAGS[] = {"g",       "path",     "rect", "circle", "ellipse", "line",
+                                           "polygon", "polyline", "use",  "text",   "svg"};
+constexpr std::string_view LIVE_ATTRIBUTES[] = {"id",     "g:name", "g:clip",      "g:frames", "g:keys",
+                                                "g:loop", "g:show", "g:mask",      "g:hidden", "g:input",
+                                                "g:tint", "g:blur", "g:saturation"};
+constexpr std::string_view INHERITED_PREFIXES[] = {"fill",        "stroke",         "color",      "font-",
                                                    "text-anchor", "letter-spacing", "paint-order"};
 
 bool isDrawn(Node node) {
@@ -89,8 +90,8 @@ void readLooks(Node node, Appearance& appearance) {
 }
 
 Blueprint::Words readWords(Node node, std::string_view english) {
-    Blueprint::Words words{node.attribute("g:ko").as_string(english.data()), node.attribute("g:ja").as_string(english.data()),
-                           std::string(english)};
+    Blueprint::Words words{node.attribute("g:ko").as_string(english.data()),
+                           node.attribute("g:ja").as_string(english.data()), std::string(english)};
     for (auto& text : words) {
         for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n")) text.replace(at, 2, "\n");
     }
@@ -207,8 +208,8 @@ private:
 
     void addScenery(const std::vector<Node>& run, const Inherited& inherited, Blueprint& group) const {
         if (run.empty()) return;
-        group.children.push_back(std::make_shared<Blueprint>(
-            Blueprint{.kind = Blueprint::Kind::SCENERY, .graphic = std::make_shared<SvgGraphic>(_document, run, inherited)}));
+        group.children.push_back(std::make_shared<Blueprint>(Blueprint{
+            .kind = Blueprint::Kind::SCENERY, .graphic = std::make_shared<SvgGraphic>(_document, run, inherited)}));
     }
 
     /// A live shape is a group around its bare outline: what the group takes over is stripped from it.
@@ -268,7 +269,8 @@ private:
 
     /// A flat colour; of a gradient, its first.
     std::optional<Color> paint(std::string_view value, const Inherited& inherited) const {
-        if (!value.starts_with("url")) return svg::color(value == "currentColor" ? lookUp(inherited, "color", "#000") : value);
+        if (!value.starts_with("url"))
+            return svg::color(value == "currentColor" ? lookUp(inherited, "color", "#000") : value);
         const auto stops = stopsOf(_document.target(value), inherited);
         if (stops.empty()) throw ArtError("no gradient " + std::string(value));
         return stops.front().color;

@@ -150,7 +150,8 @@ Rect DisplayObject::boundsThrough(const Matrix& transform) const {
 
 bool DisplayObject::letsThrough(Point local) const {
     if (clipRect && !clipRect->contains(local)) return false;
-    return std::ranges::none_of(_children, [local](const auto& child) { return child->isMask && !child->covers(local); });
+    return std::ranges::none_of(_children,
+                                [local](const auto& child) { return child->isMask && !child->covers(local); });
 }
 
 bool DisplayObject::covers(Point point) const {
@@ -158,8 +159,9 @@ bool DisplayObject::covers(Point point) const {
     if (!isShown() || !transform.invertible()) return false;
     const Point local = transform.inverse() * point;
     if (!letsThrough(local)) return false;
-    return (_graphic && _graphic->covers(local)) ||
-           std::ranges::any_of(_children, [local](const auto& child) { return !child->isMask && child->covers(local); });
+    return (_graphic && _graphic->covers(local)) || std::ranges::any_of(_children, [local](const auto& child) {
+               return !child->isMask && child->covers(local);
+           });
 }
 
 DisplayObject* DisplayObject::hitTest(Point point) {

@@ -26,7 +26,8 @@ Matrix rasterMatrix(const DrawItem& item) {
     const Raster& raster = *item.raster;
     Matrix matrix = item.matrix * Matrix::scaling(1 / raster.scale.x, 1 / raster.scale.y);
     if (matrix.upright() && isNearly(std::abs(matrix.a), 1) && isNearly(std::abs(matrix.d), 1)) {
-        matrix = {std::round(matrix.a), 0, 0, std::round(matrix.d), std::floor(matrix.tx + 0.5), std::floor(matrix.ty + 0.5)};
+        matrix = {std::round(matrix.a),       0, 0, std::round(matrix.d), std::floor(matrix.tx + 0.5),
+                  std::floor(matrix.ty + 0.5)};
     }
     return matrix * Matrix::translation(raster.offset.x, raster.offset.y);
 }
@@ -82,7 +83,8 @@ void paintItem(const DrawItem& item, const Canvas& canvas, const Rect& region, d
     alpha *= item.alpha;
     // Parts that fade together are flattened first, or they would show through one another.
     const bool fadesAsGroup = alpha < 1 && item.children.size() + (item.raster ? 1 : 0) > 1;
-    if (!fadesAsGroup && item.masks.empty() && item.effects == Effects{}) return paintContent(item, canvas, region, alpha);
+    if (!fadesAsGroup && item.masks.empty() && item.effects == Effects{})
+        return paintContent(item, canvas, region, alpha);
 
     const Rect area = item.area.intersection(withBlur(region, item.effects));
     const Surface content = layer(area, [&](const Canvas& inner) {
@@ -117,9 +119,11 @@ void addFootprints(const DrawItem& item, std::uint64_t hash, Point reach, Rect w
     const Effects& fx = item.effects;
     hash = mix(hash, {item.alpha});
     if (fx != Effects{}) {
-        hash = mix(hash, {fx.brightness, fx.tint.red, fx.tint.green, fx.tint.blue, fx.tintAmount, fx.saturation, fx.blurX, fx.blurY});
+        hash = mix(hash, {fx.brightness, fx.tint.red, fx.tint.green, fx.tint.blue, fx.tintAmount, fx.saturation,
+                          fx.blurX, fx.blurY});
     }
-    if (const auto& clip = item.clipRect) hash = mix(mix(hash, item.matrix), {clip->x, clip->y, clip->width, clip->height});
+    if (const auto& clip = item.clipRect)
+        hash = mix(mix(hash, item.matrix), {clip->x, clip->y, clip->width, clip->height});
     for (const auto& mask : item.masks) {
         for (const auto& part : footprintsOf(mask)) hash = mix(hash, part.hash);
     }
@@ -185,7 +189,8 @@ void DrawListBuilder::addGraphic(DrawItem& item, const DisplayObject& object, co
     if (ink.empty() || !area.intersects(view)) return;
 
     const auto last = _lastScales.find(&object);
-    const bool moving = last != _lastScales.end() && !(isNearly(last->second.x, scale.x) && isNearly(last->second.y, scale.y));
+    const bool moving =
+        last != _lastScales.end() && !(isNearly(last->second.x, scale.x) && isNearly(last->second.y, scale.y));
     _scales[&object] = scale;
     item.area = area;
     item.graphicId = object.graphic()->id();

@@ -51,8 +51,8 @@ double Ease::operator()(double time) const {
 
 std::optional<Ease> Ease::parse(std::string_view name) {
     static constexpr std::pair<std::string_view, Curve> CURVES[] = {
-        {"sine", Curve::SINE},   {"quad", Curve::QUAD},       {"cubic", Curve::CUBIC},  {"quart", Curve::QUART},
-        {"quint", Curve::QUINT}, {"expo", Curve::EXPO},       {"circ", Curve::CIRC},    {"back", Curve::BACK},
+        {"sine", Curve::SINE},       {"quad", Curve::QUAD},    {"cubic", Curve::CUBIC}, {"quart", Curve::QUART},
+        {"quint", Curve::QUINT},     {"expo", Curve::EXPO},    {"circ", Curve::CIRC},   {"back", Curve::BACK},
         {"elastic", Curve::ELASTIC}, {"bounce", Curve::BOUNCE}};
     if (name == "linear") return LINEAR;
     if (name == "hold") return Ease{Curve::HOLD};

@@ -18,8 +18,8 @@ struct Ease {
     /// From the name used in clips, such as "backOut".
     static std::optional<Ease> parse(std::string_view name);
 
-    static const Ease LINEAR, SINE_IN, SINE_OUT, SINE_IN_OUT, QUAD_IN, QUAD_OUT, EXPO_OUT, BACK_IN, BACK_OUT, BOUNCE_OUT,
-        ELASTIC_OUT;
+    static const Ease LINEAR, SINE_IN, SINE_OUT, SINE_IN_OUT, QUAD_IN, QUAD_OUT, EXPO_OUT, BACK_IN, BACK_OUT,
+        BOUNCE_OUT, ELASTIC_OUT;
 };
 
 inline constexpr Ease Ease::LINEAR{};

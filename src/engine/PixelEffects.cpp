@@ -38,7 +38,8 @@ void recolour(const Surface& surface, const Effects& effects) {
             const int saturated = grey + (channel - grey) * saturation / ONE;
             return static_cast<std::uint32_t>(std::clamp((saturated * scale + raised * alpha) / ONE, 0, alpha));
         };
-        *pixel = (*pixel & 0xff000000) | change(red, liftRed) << 16 | change(green, liftGreen) << 8 | change(blue, liftBlue);
+        *pixel =
+            (*pixel & 0xff000000) | change(red, liftRed) << 16 | change(green, liftGreen) << 8 | change(blue, liftBlue);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 namespace glimmora {
 namespace {
@@ -20,7 +21,8 @@ bool isNear(double have, double want) {
 
 }  // namespace
 
-std::shared_ptr<const Raster> RasterCache::request(const std::shared_ptr<const Graphic>& graphic, Point scale, bool moving) {
+std::shared_ptr<const Raster> RasterCache::request(const std::shared_ptr<const Graphic>& graphic, Point scale,
+                                                   bool moving) {
     Entry* best = nullptr;
     for (auto [at, end] = _entries.equal_range(graphic->id()); at != end; ++at) {
         Entry& entry = at->second;
@@ -62,7 +64,8 @@ void RasterCache::runJobs() {
         for (std::size_t i = next++; i < shared; i = next++) run(_jobs[i]);
     };
     std::vector<std::jthread> workers;
-    const std::size_t threads = std::min<std::size_t>({MOST_THREADS, std::thread::hardware_concurrency(), shared, _jobs.size() - 1});
+    const std::size_t threads =
+        std::min<std::size_t>({MOST_THREADS, std::thread::hardware_concurrency(), shared, _jobs.size() - 1});
     for (std::size_t i = 0; i < threads; ++i) workers.emplace_back(work);
     std::ranges::for_each(local, run);
     work();
@@ -77,7 +80,8 @@ void RasterCache::trim(std::size_t budget) {
         entry = entry->second.graphic.expired() ? drop(entry) : std::next(entry);
     }
     while (_bytes > budget) {
-        const auto oldest = std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastUse; });
+        const auto oldest =
+            std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastUse; });
         if (oldest->second.lastUse == _round) return;
         drop(oldest);
     }

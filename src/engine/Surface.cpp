@@ -63,18 +63,26 @@ bool Surface::writePng(const std::string& path) const {
     return cairo_surface_write_to_png(get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
-int Surface::width() const { return _surface ? cairo_image_surface_get_width(get()) : 0; }
-int Surface::height() const { return _surface ? cairo_image_surface_get_height(get()) : 0; }
+int Surface::width() const {
+    return _surface ? cairo_image_surface_get_width(get()) : 0;
+}
+int Surface::height() const {
+    return _surface ? cairo_image_surface_get_height(get()) : 0;
+}
 
 std::uint32_t* Surface::pixels() const {
     cairo_surface_flush(get());
     return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(get()));
 }
 
-void Surface::markChanged() const { cairo_surface_mark_dirty(get()); }
+void Surface::markChanged() const {
+    cairo_surface_mark_dirty(get());
+}
 
 Canvas::Canvas(const Surface& surface) : _context(cairo_create(surface.get())) {}
-Canvas::~Canvas() { cairo_destroy(_context); }
+Canvas::~Canvas() {
+    cairo_destroy(_context);
+}
 
 void Canvas::transform(const Matrix& matrix) const {
     const cairo_matrix_t same{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
@@ -85,6 +93,8 @@ void Canvas::setColor(const Color& color) const {
     cairo_set_source_rgba(_context, color.red, color.green, color.blue, color.alpha);
 }
 
-void Canvas::rectangle(const Rect& rect) const { cairo_rectangle(_context, rect.x, rect.y, rect.width, rect.height); }
+void Canvas::rectangle(const Rect& rect) const {
+    cairo_rectangle(_context, rect.x, rect.y, rect.width, rect.height);
+}
 
 }  // namespace glimmora

@@ -44,7 +44,9 @@ public:
         }
     }
 
-    Rect rect(double margin) const { return _from.x > _to.x ? Rect{} : Rect::between(_from, _to).inflated(margin, margin); }
+    Rect rect(double margin) const {
+        return _from.x > _to.x ? Rect{} : Rect::between(_from, _to).inflated(margin, margin);
+    }
 
 private:
     static constexpr double FAR = std::numeric_limits<double>::max();
@@ -179,7 +181,8 @@ void addShape(Extent& extent, pugi::xml_node shape) {
     if (hasTag(shape, "path")) {
         PathWalker(valueOf(shape, "d"), extent).walk();
     } else if (hasTag(shape, "circle") || hasTag(shape, "ellipse")) {
-        const Point radii = hasTag(shape, "circle") ? Point{number("r"), number("r")} : Point{number("rx"), number("ry")};
+        const Point radii =
+            hasTag(shape, "circle") ? Point{number("r"), number("r")} : Point{number("rx"), number("ry")};
         extent.addArc({radii.x, 0, 0, radii.y, number("cx"), number("cy")}, 0, 2 * pi);
     } else if (hasTag(shape, "line")) {
         extent.add({number("x1"), number("y1")});
@@ -216,7 +219,8 @@ Rect SvgBounds::measureContent(pugi::xml_node element, const Matrix& transform, 
         const auto used = _document.target(element);
         if (!used) throw ArtError("<use> of the unknown " + std::string(valueOf(element, "href")));
         if (!used.attribute("viewBox")) {
-            const Matrix shift = Matrix::translation(element.attribute("x").as_double(), element.attribute("y").as_double());
+            const Matrix shift =
+                Matrix::translation(element.attribute("x").as_double(), element.attribute("y").as_double());
             return measure(used, transform * shift, stroke, depth + 1);
         }
     } else if (hasTag(element, "g") || hasTag(element, "symbol") || hasTag(element, "clipPath")) {

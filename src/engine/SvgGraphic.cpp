@@ -23,7 +23,8 @@ public:
     void attribute(std::string_view name, std::string_view value) {
         _text.append(" ").append(name).append("=\"").append(value).append("\"");
         const bool refers = value.starts_with("url(") || name.ends_with("href");
-        if (const auto target = refers ? _document.target(value) : pugi::xml_node(); target && _known.insert(target).second) {
+        if (const auto target = refers ? _document.target(value) : pugi::xml_node();
+            target && _known.insert(target).second) {
             _pending.push_back(target);
         }
     }
@@ -68,10 +69,12 @@ private:
 
 }  // namespace
 
-SvgGraphic::SvgGraphic(const SvgDocument& document, std::span<const pugi::xml_node> elements, const Inherited& inherited) {
+SvgGraphic::SvgGraphic(const SvgDocument& document, std::span<const pugi::xml_node> elements,
+                       const Inherited& inherited) {
     SvgBounds::Stroke stroke;
     if (const auto paint = inherited.find("stroke"); paint != inherited.end()) stroke.painted = paint->second != "none";
-    if (const auto width = inherited.find("stroke-width"); width != inherited.end()) stroke.width = svg::pair(width->second).x;
+    if (const auto width = inherited.find("stroke-width"); width != inherited.end())
+        stroke.width = svg::pair(width->second).x;
     SvgBounds ruler(document);
     for (const auto element : elements) _bounds = _bounds.united(ruler.measure(element, {}, stroke));
     if (_bounds.empty()) return;

@@ -71,9 +71,15 @@ void TextField::setSize(double size) {
     setStyle(style);
 }
 
-double TextField::textWidth() const { return laidOut().textBounds().width; }
-double TextField::textHeight() const { return laidOut().textBounds().height; }
-bool TextField::isClipped() const { return laidOut().isClipped(); }
+double TextField::textWidth() const {
+    return laidOut().textBounds().width;
+}
+double TextField::textHeight() const {
+    return laidOut().textBounds().height;
+}
+bool TextField::isClipped() const {
+    return laidOut().isClipped();
+}
 
 void TextField::makeEditable() {
     if (std::exchange(_editable, true)) return;

@@ -87,7 +87,8 @@ struct TextGraphic::Layout {
             if (!shrinkToFit(SMALLEST_SHARE, false)) tryLayout(SMALLEST_SHARE, true);
         } else {
             const bool handBroken = text.find_first_of("\r\n") != std::string::npos;
-            const bool mayWrap = style.boxHeight == 0 || style.boxHeight >= 2 * LINE_HEIGHT * style.size * SMALLEST_SHARE;
+            const bool mayWrap =
+                style.boxHeight == 0 || style.boxHeight >= 2 * LINE_HEIGHT * style.size * SMALLEST_SHARE;
             clipped = !(handBroken && shrinkToFit(HAND_BROKEN_SHARE, false)) && !shrinkToFit(SMALLEST_SHARE, mayWrap);
         }
         const double top = style.fromTop ? -style.boxHeight / 2 : -extent.height / 2;
@@ -152,8 +153,12 @@ const TextGraphic::Layout& TextGraphic::layout() const {
     return *_layout;
 }
 
-Rect TextGraphic::textBounds() const { return _text.empty() ? Rect{} : layout().extent; }
-bool TextGraphic::isClipped() const { return !_text.empty() && layout().clipped; }
+Rect TextGraphic::textBounds() const {
+    return _text.empty() ? Rect{} : layout().extent;
+}
+bool TextGraphic::isClipped() const {
+    return !_text.empty() && layout().clipped;
+}
 
 Rect TextGraphic::bounds() const {
     if (!_mode.editable) return textBounds();

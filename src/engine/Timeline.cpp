@@ -76,7 +76,9 @@ Keyframes::Keyframes(std::string_view source, const Timeline& timeline) {
         if (svg::split(key).empty()) continue;
         const auto [head, body] = cut(key, ':');
         const auto words = svg::split(head);
-        const auto ease = words.size() == 1 ? Ease::SINE_IN_OUT : words.size() == 2 ? Ease::parse(words[1]) : std::nullopt;
+        const auto ease = words.size() == 1   ? Ease::SINE_IN_OUT
+                          : words.size() == 2 ? Ease::parse(words[1])
+                                              : std::nullopt;
         if (!ease) throw ArtError("unknown easing in the key " + std::string(key));
         const int frame = timeline.frameOf(words[0]);
         _lastFrame = std::max(_lastFrame, frame);

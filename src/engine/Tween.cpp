@@ -54,7 +54,8 @@ struct Tween::State {
 
         const bool done = elapsed >= length - 1us;
         const double progress = done ? 1 : ease(elapsed / length);
-        for (const auto& track : tracks) *track.value = done ? track.to : track.from + (track.to - track.from) * progress;
+        for (const auto& track : tracks)
+            *track.value = done ? track.to : track.from + (track.to - track.from) * progress;
         if (onUpdate) onUpdate(progress);
         if (!done || !timer.pending()) return;
         timer.cancel();
@@ -67,17 +68,39 @@ Tween::Tween(DisplayObject& target, Duration time, Ease ease)
     _state->timer = target.eachFrame([state = _state] { state->step(); });
 }
 
-Tween& Tween::x(double to) { return property(_state->target.x, to); }
-Tween& Tween::y(double to) { return property(_state->target.y, to); }
-Tween& Tween::scaleX(double to) { return property(_state->target.scaleX, to); }
-Tween& Tween::scaleY(double to) { return property(_state->target.scaleY, to); }
-Tween& Tween::rotation(double to) { return property(_state->target.rotation, to); }
-Tween& Tween::alpha(double to) { return property(_state->target.alpha, to); }
-Tween& Tween::brightness(double to) { return property(_state->target.brightness, to); }
-Tween& Tween::tintAmount(double to) { return property(_state->target.tintAmount, to); }
-Tween& Tween::saturation(double to) { return property(_state->target.saturation, to); }
-Tween& Tween::blurX(double to) { return property(_state->target.blurX, to); }
-Tween& Tween::blurY(double to) { return property(_state->target.blurY, to); }
+Tween& Tween::x(double to) {
+    return property(_state->target.x, to);
+}
+Tween& Tween::y(double to) {
+    return property(_state->target.y, to);
+}
+Tween& Tween::scaleX(double to) {
+    return property(_state->target.scaleX, to);
+}
+Tween& Tween::scaleY(double to) {
+    return property(_state->target.scaleY, to);
+}
+Tween& Tween::rotation(double to) {
+    return property(_state->target.rotation, to);
+}
+Tween& Tween::alpha(double to) {
+    return property(_state->target.alpha, to);
+}
+Tween& Tween::brightness(double to) {
+    return property(_state->target.brightness, to);
+}
+Tween& Tween::tintAmount(double to) {
+    return property(_state->target.tintAmount, to);
+}
+Tween& Tween::saturation(double to) {
+    return property(_state->target.saturation, to);
+}
+Tween& Tween::blurX(double to) {
+    return property(_state->target.blurX, to);
+}
+Tween& Tween::blurY(double to) {
+    return property(_state->target.blurY, to);
+}
 
 Tween& Tween::property(double& value, double to) {
     _state->tracks.push_back({&value, value, to});

@@ -19,6 +19,7 @@ struct Request {
     std::string language = "en";
     std::vector<std::string> frames;
     std::vector<std::string> shown;
+    bool whole = false;
     int wait = 0;
     double scale = 1;
 };
@@ -33,7 +34,8 @@ Clip& place(Engine& engine, const Request& request, const std::string& frame) {
 
 void draw(const Request& request) {
     Engine engine;
-    if (request.language != "en") engine.locale.language = request.language == "ko" ? Language::KOREAN : Language::JAPANESE;
+    if (request.language != "en")
+        engine.locale.language = request.language == "ko" ? Language::KOREAN : Language::JAPANESE;
 
     std::vector<Clip*> clips;
     for (const auto& frame : request.frames.empty() ? std::vector<std::string>{""} : request.frames) {
@@ -43,8 +45,8 @@ void draw(const Request& request) {
 
     Rect area;
     for (const auto* clip : clips) area = area.united(clip->bounds());
-    const bool isScreen = area.intersection(Stage::AREA) == Stage::AREA && area.width < 1.5 * Stage::WIDTH &&
-                          area.height < 1.5 * Stage::HEIGHT;
+    const bool isScreen =
+        !request.whole && area.contains({1, 1}) && area.contains({Stage::WIDTH - 1, Stage::HEIGHT - 1});
     area = isScreen ? Stage::AREA : area.inflated(8, 8).roundedOut();
 
     const int width = static_cast<int>(area.width * request.scale);
@@ -71,6 +73,7 @@ int main(int argc, char** argv) try {
     app.add_option("--frames", request.frames, "Numbers or labels, drawn side by side")->delimiter(',');
     app.add_option("--show", request.shown, "Hidden children to show")->delimiter(',');
     app.add_option("--wait", request.wait, "Milliseconds to let it play first");
+    app.add_flag("--whole", request.whole, "Do not crop a scene to the stage");
     app.add_option("--scale", request.scale)->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
     draw(request);
