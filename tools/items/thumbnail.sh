@@ -27,9 +27,10 @@ draw() {
         --left=$((SIZE / 2 - (2 * left + width) * zoom / 200)) --top=$((margin - top * zoom / 100)) "$1"
 }
 
+draw "$part" >"$output"
 if [[ $stand ]]; then
-    convert <(draw "$stand") -channel A -fx "a * min(1, max(0, (j - $margin) / $((FADE * zoom / 100))))" +channel \
-        <(draw "$part") -composite -strip "PNG32:$output"
-else
-    draw "$part" >"$output"
+    fade=$((FADE * zoom / 100))
+    draw "$stand" | convert - \( -size "${SIZE}x$margin" xc:none -size "${SIZE}x$fade" gradient:none-black \
+        -size "${SIZE}x$SIZE" xc:black -append \) -compose DstIn -composite \
+        "$output" -compose Over -composite -strip "PNG32:$output"
 fi
