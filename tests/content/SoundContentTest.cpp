@@ -72,7 +72,7 @@ TEST(SoundContent, EveryTrackIsAnUnclippedLoopAtTheCommonLoudness) {
         EXPECT_LE(values.size(), 60 * VALUES_PER_SECOND);
 
         EXPECT_LT(peak(values), 1.0);
-        EXPECT_NEAR(decibels(values), -19.5, 2);
+        EXPECT_NEAR(decibels(values), -18.7, 1.5);
 
         // Silence on either side of the seam would be heard as a gap.
         constexpr auto EDGE = VALUES_PER_SECOND / 100;

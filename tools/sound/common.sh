@@ -2,6 +2,7 @@
 
 SOUND_FONT=${GLIMMORA_SOUND_FONT:-/usr/share/sounds/sf2/FluidR3_GM.sf2}
 RATE=44100
+CEILING=-2 # the highest peak in dB; the rest is headroom for the encoder
 
 export LC_ALL=C
 export SOX_OPTS="-R -V1" # the same noise on every run; errors only
@@ -36,9 +37,11 @@ calculate() {
     awk "BEGIN { printf \"%.6f\", ($1) }"
 }
 
-# encode WAV MP3: LAME's header records the exact length, which lets a loop close without a gap.
-encode() {
-    mkdir -p "$(dirname "$2")"
-    lame --quiet --noreplaygain -V 4 --resample 44.1 "$1" "$scratch/encoded.mp3"
-    mv "$scratch/encoded.mp3" "$2"
+# master WAV GAIN MP3: applies GAIN dB, or as much of it as fits under the ceiling, and encodes.
+# LAME's header records the exact length, which lets a loop close without a gap.
+master() {
+    local room
+    room=$(calculate "$CEILING - ($(measure "$1" "Pk lev dB"))")
+    sox "$1" -b 16 "$scratch/master.wav" gain "$(calculate "$2 < $room ? $2 : $room")"
+    lame --quiet --noreplaygain -V 4 --resample 44.1 "$scratch/master.wav" "$3"
 }

@@ -4,7 +4,6 @@ set -euo pipefail
 source=$1 target=$2
 . "$(dirname "$0")/common.sh"
 
-CEILING=-2.5 # peak in dB; the rest is headroom for the encoder
 length='' level=-18 room=0
 mix=()
 
@@ -55,8 +54,6 @@ reverb=()
 sox -m -v 1 "$scratch/silence.wav" "${mix[@]}" "$scratch/mix.wav" highpass 40 lowpass 13000 \
     "${reverb[@]}" trim 0 "$length" fade h 0.002 "$length" "$(calculate "$length / 4")"
 
-toLevel=$(calculate "$level - ($(measure "$scratch/mix.wav" "RMS Pk dB" pad 0 0.5))")
-toCeiling=$(calculate "$CEILING - ($(measure "$scratch/mix.wav" "Pk lev dB"))")
-sox "$scratch/mix.wav" -b 16 "$scratch/master.wav" \
-    gain "$(calculate "$toLevel < $toCeiling ? $toLevel : $toCeiling")"
-encode "$scratch/master.wav" "$target"
+# SoX overlooks the first moments when it seeks the loudest one, hence the padding.
+loudest=$(measure "$scratch/mix.wav" "RMS Pk dB" pad 0.5 0.5)
+master "$scratch/mix.wav" "$(calculate "$level - ($loudest)")" "$target"

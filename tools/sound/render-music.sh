@@ -4,8 +4,7 @@ set -euo pipefail
 source=$1 target=$2
 . "$(dirname "$0")/common.sh"
 
-LOUDNESS=-19 # RMS in dB, weighted towards what the ear hears
-CEILING=-2   # peak in dB; the rest is headroom for the encoder
+LOUDNESS=-18 # RMS in dB, weighted towards what the ear hears
 
 # The loop lasts as long as the bars of the first voice.
 samples=$(awk -v rate=$RATE '
@@ -24,7 +23,8 @@ sox "$scratch/whole.wav" "$scratch/body.wav" trim 0 "${samples}s"
 sox "$scratch/whole.wav" "$scratch/tail.wav" trim "${samples}s" 4 fade t 0 4 1
 sox -m -v 1 "$scratch/body.wav" -v 1 "$scratch/tail.wav" "$scratch/loop.wav"
 
-heard=$(measure "$scratch/loop.wav" "RMS lev dB" gain -6 highpass -1 60 treble 4 1500)
-sox "$scratch/loop.wav" -b 16 "$scratch/master.wav" \
-    gain -l "$(calculate "$LOUDNESS - ($heard + 6) - ($CEILING)")" gain $CEILING
-encode "$scratch/master.wav" "$target"
+# Levelled 12 dB low, where nothing clips, while a limiter tames the few drum hits that stand out.
+heard=$(measure "$scratch/loop.wav" "RMS lev dB" highpass -1 60 treble 4 1500)
+sox "$scratch/loop.wav" "$scratch/limited.wav" gain "$(calculate "$LOUDNESS - 12 - ($heard)")" \
+    compand 0,0.1 -60,-60,-16,-16,0,-15.5 0 -90 0.001
+master "$scratch/limited.wav" 12 "$target"
