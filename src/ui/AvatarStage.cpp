@@ -17,7 +17,7 @@ constexpr double BLUR_WIDTH = 20;
 struct Layer {
     const char* name;
     Category category;
-    std::string ItemData::* part;
+    std::string ItemData::*part;
 };
 
 /// Back to front.
