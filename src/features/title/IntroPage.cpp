@@ -1,0 +1,45 @@
+#include "features/title/IntroPage.h"
+
+namespace glimmora::title {
+namespace {
+
+/// The buttons rise into their places as they fade in.
+constexpr double RISE = 10;
+constexpr auto RISE_TIME = 0.5s;
+
+}  // namespace
+
+IntroPage::IntroPage() : AbstractPage("title/title") {
+    offer("buttonContinue", [this] { continueGame(); });
+    offer("buttonRank", [this] { openRanking(); });
+    offer("buttonGallery", [this] { changePage(Constant::GALLERY); });
+    offer("buttonLanguage", [] { popups().language(); });
+}
+
+void IntroPage::offer(std::string_view buttonName, Action action) {
+    Clip& clip = button(buttonName, std::move(action), SILENT);
+    clip.tween(RISE_TIME, Ease::SINE_OUT).y(clip.y).alpha(1);
+    clip.y += RISE;
+    clip.alpha = 0;
+}
+
+void IntroPage::continueGame() {
+    if (!player().hasName()) return changePage(Constant::TUTORIAL);
+
+    if (!avatar().isLive()) {
+        avatar().load();
+        player().setItemsMaxStamina(avatar().ownedItemsValue().maxStamina);
+        player().setItemsPrice(avatar().wearItemsPrice());
+    }
+    changePage(Constant::START);
+}
+
+void IntroPage::openRanking() {
+    if (player().hasName()) {
+        changePage(Constant::RANK);
+    } else {
+        popups().open(texts().TITLE_ATTENTION(), texts().INTRO_NEW_ID());
+    }
+}
+
+}  // namespace glimmora::title

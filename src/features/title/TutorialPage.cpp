@@ -1,0 +1,37 @@
+#include "features/title/TutorialPage.h"
+
+#include <array>
+
+namespace glimmora::title {
+namespace {
+
+constexpr std::array CAPTIONS{&IText::TUTORIAL1, &IText::TUTORIAL2, &IText::TUTORIAL3, &IText::TUTORIAL4,
+                              &IText::TUTORIAL5, &IText::TUTORIAL6, &IText::TUTORIAL7, &IText::TUTORIAL8};
+constexpr auto FADE_TIME = 0.5s;
+constexpr auto WRITING_TIME = 0.8s;
+
+}  // namespace
+
+TutorialPage::TutorialPage() : AbstractPage("title/tutorial") {
+    makeButton(_previous, [this] { showSlide(_slides.currentFrame() - 1); }, SILENT);
+    button("buttonNext", [this] { next(); }, SILENT);
+}
+
+void TutorialPage::next() {
+    if (_slides.currentFrame() < _slides.totalFrames()) return showSlide(_slides.currentFrame() + 1);
+
+    mouseEnabled = false;
+    changePage(Constant::GUIDE_INTRO, {{"next", Constant::GUIDE_NEWNAME}});
+}
+
+void TutorialPage::showSlide(int slide) {
+    if (slide == _slides.totalFrames()) playFX(FXConstant::TUTORIAL_OPEN);
+    _previous.visible = slide > 1;
+
+    _slides.gotoAndStop(slide);
+    _slides.brightness = -1;
+    _slides.tween(FADE_TIME, Ease::SINE_OUT).brightness(0);
+    _caption.typewrite(std::invoke(CAPTIONS.at(slide - 1), texts()), WRITING_TIME);
+}
+
+}  // namespace glimmora::title
