@@ -9,9 +9,8 @@ namespace {
 
 struct Countdown : testing::Test {
     Countdown() {
-        timer.updated.connect(timer, [this](TimerMSEC::Time time) {
-            shown.push_back(time.totalSecond() + ':' + time.milliseconds());
-        });
+        timer.updated.connect(
+            timer, [this](TimerMSEC::Time time) { shown.push_back(time.totalSecond() + ':' + time.milliseconds()); });
         engine.scheduler.advance(FRAME_TIME / 2);
     }
     void tick(int frames) { engine.scheduler.advance(FRAME_TIME * frames); }

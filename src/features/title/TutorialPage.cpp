@@ -13,8 +13,10 @@ constexpr auto WRITING_TIME = 0.8s;
 }  // namespace
 
 TutorialPage::TutorialPage() : AbstractPage("title/tutorial") {
-    makeButton(_previous, [this] { showSlide(_slides.currentFrame() - 1); }, SILENT);
-    button("buttonNext", [this] { next(); }, SILENT);
+    makeButton(
+        _previous, [this] { showSlide(_slides.currentFrame() - 1); }, SILENT);
+    button(
+        "buttonNext", [this] { next(); }, SILENT);
 }
 
 void TutorialPage::next() {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/AbstractPage.h"
+
+namespace glimmora::day {
+
+/// Decides and shows what became of the player after the last day. Its one way out starts a new run.
+class EndingPage final : public AbstractPage {
+public:
+    EndingPage();
+    void initialize(const Info& info) override;
+
+private:
+    void showTitle(EndingTable::Ending ending);
+    void explainRestart();
+    void restart();
+};
+
+}  // namespace glimmora::day

@@ -1,0 +1,69 @@
+#include "features/day/MissionPage.h"
+
+#include "features/day/TarotIcon.h"
+
+namespace glimmora::day {
+namespace {
+
+constexpr int CLUB_MEN = 3;
+constexpr int TOP_LOVE_LEVEL = 10;
+
+bool hasWonTheClub(const UserInfoManager& player) {
+    for (int man = 0; man < CLUB_MEN; ++man) {
+        if (player.getClubLevel(man) >= TOP_LOVE_LEVEL) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+MissionPage::MissionPage() : AbstractPage("day/mission") {
+    using namespace ConfigConstant;
+
+    popIn(_panel);
+    _panel.text("dayField").setText(texts().todayIs(player().day()));
+
+    // With nobody left to win there, the club counts as done, or the day's bonus would be out of reach.
+    if (player().getMissionRecord(MISSION_CLUB) <= 0 && hasWonTheClub(player())) {
+        player().addMissionRecord(MISSION_CLUB);
+    }
+    offerMission("button0", MISSION_COORDI, TarotTable::COORDI, opening(Constant::GUIDE_COORDI_START));
+    offerMission("button1", MISSION_SHOP, TarotTable::SHOP, opening(Constant::GUIDE_SHOP_START));
+    offerMission("button2", MISSION_PARTY, TarotTable::PARTY, [this] { goToParty(); });
+    offerMission("button3", MISSION_CLUB, TarotTable::CLUB, opening(Constant::GUIDE_CLUB_START));
+    offerMission("button4", MISSION_STUDY, TarotTable::STUDY, opening(Constant::GUIDE_STUDY_START));
+    offerMission("button5", MISSION_GAME, TarotTable::GAME, opening(Constant::GUIDE_CLEAN_START));
+
+    button("panelMC.button6", opening(Constant::MYROOM), FXConstant::BOX);
+    button(
+        "panelMC.button7", [this] { goToSleep(); }, FXConstant::BOX);
+    button("panelMC.button8", opening(Constant::CHECK_INNING), FXConstant::BOX);
+}
+
+Action MissionPage::opening(const char* page) {
+    return [this, page] { changePage(page); };
+}
+
+void MissionPage::offerMission(std::string_view buttonName, ConfigConstant::Mission mission,
+                               TarotTable::Activity activity, Action start) {
+    Clip& card = makeButton(_panel.child(buttonName), std::move(start), FXConstant::BOX);
+    card.child<TarotIcon>("fortune", activity);
+
+    const bool done = player().getMissionRecord(mission) > 0;
+    card.child("lock").visible = done;
+    setEnabled(card, !done);
+}
+
+void MissionPage::goToParty() {
+    if (const int set = avatar().packageID(); set > 0) {
+        changePage(Constant::GUIDE_PARTY_START, {{"id", set}, {"follow", player().follow()}});
+    } else {
+        changePage(Constant::GUIDE_PARTY_DENIED);
+    }
+}
+
+void MissionPage::goToSleep() {
+    changePage(player().missionCleared() ? Constant::GUIDE_BONUS : Constant::GUIDE_BONUS_FAILED);
+}
+
+}  // namespace glimmora::day

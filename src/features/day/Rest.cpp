@@ -1,0 +1,53 @@
+#include "features/day/Rest.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "util/StringUtil.h"
+
+namespace glimmora::day {
+namespace {
+
+constexpr std::array SOUNDS{FXConstant::REST1, FXConstant::REST2, FXConstant::REST3};
+constexpr auto RESULT_DELAY = 6500ms;
+constexpr auto SLEEP_DELAY = 3000ms;
+constexpr auto FADE_TIME = 0.5s;
+/// The scene pales a little behind the result.
+constexpr double PALE = 0.8;
+constexpr auto PALING_TIME = 0.1s;
+
+std::string withSign(int amount) {
+    return (amount < 0 ? "-" : "+") + StringUtil::setNotation(std::abs(amount));
+}
+
+}  // namespace
+
+void RestPopup::open(RestTable::Gain gain) {
+    text("titleField").setText(texts().VACATION_RESULT());
+    text("charmField").setText(withSign(gain.charm));
+    text("staminaField").setText(withSign(gain.stamina));
+
+    visible = true;
+    alpha = 0;
+    tween(FADE_TIME, Ease::LINEAR).alpha(1);
+}
+
+void Rest::initialize(const Info& info) {
+    const auto vacation =
+        static_cast<RestTable::Vacation>(std::clamp<int>(info.whole("id"), RestTable::SNOWBOARD, RestTable::DANCE));
+    gotoAndStop(vacation + 1);
+    playFX(SOUNDS.at(vacation));
+
+    const auto gain = RestTable::drawGain(vacation, player().tarot(), random());
+    player().addCharm(gain.charm);
+    player().addStamina(gain.stamina);
+    after(RESULT_DELAY, [this, gain] { showResult(gain); });
+}
+
+void Rest::showResult(RestTable::Gain gain) {
+    _result.open(gain);
+    _scene.tween(PALING_TIME).saturation(PALE);
+    after(SLEEP_DELAY, [this] { changePage(Constant::SLEEP); });
+}
+
+}  // namespace glimmora::day
