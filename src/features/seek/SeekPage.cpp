@@ -1,0 +1,82 @@
+#include "features/seek/SeekPage.h"
+
+#include <algorithm>
+
+#include "features/seek/SeekConstant.h"
+#include "features/seek/SeekPopups.h"
+#include "features/seek/SeekStage.h"
+
+namespace glimmora::seek {
+
+SeekPage::SeekPage() : AbstractPage("seek/page") {
+    _timer.visible = _gauge.visible = false;
+    _popupLayer.name = "popups";
+}
+
+template <class Popup, class... Args>
+void SeekPage::open(Action next, Args... args) {
+    cover();
+    _popupLayer.add<Popup>(_boyfriend, args...).closed.connect(*this, [this, next = std::move(next)] {
+        _popupLayer.removeChildren();
+        next();
+    });
+}
+
+void SeekPage::cover() {
+    _popupLayer.removeChildren();
+    _popupLayer.add<Clip>("kit/widgets#shield");
+}
+
+void SeekPage::initialize(const Info& info) {
+    _boyfriend = info.has("boy") ? std::clamp(info.whole("boy"), 1, TOTAL_BOYFRIEND) : 1 + random().below(TOTAL_BOYFRIEND);
+    auto& stage = child("containerMC").add<SeekStage>(SeekStage::drawRoom());
+    stage.picked.connect(*this, [this](bool isGood) { pick(isGood); });
+    open<PopupIndex>([this] { tellRules(); });
+}
+
+void SeekPage::tellRules() {
+    _timer.visible = _gauge.visible = true;
+    showClock();
+    open<PopupStart>([this] { startSearch(); });
+}
+
+void SeekPage::startSearch() {
+    _ticker = every(SeekClock::TICK, [this] { tick(); });
+}
+
+void SeekPage::tick() {
+    _clock.tick();
+    showClock();
+    if (_clock.remaining() > 0) return;
+    _ticker.cancel();
+    cover();
+    after(TIME_UP_PAUSE, [this] { openResult(); });
+}
+
+void SeekPage::showClock() {
+    const int seconds = _clock.remaining();
+    const int fraction = _ticker.pending() ? _clock.drawFraction() : 0;
+    int place = 0;
+    for (const int digit : {seconds / 10, seconds % 10, fraction / 10, fraction % 10}) {
+        _timer.child("mc" + std::to_string(place++)).gotoAndStop(digit + 1);
+    }
+    _gauge.setFactor(1 - _clock.factor());
+}
+
+void SeekPage::pick(bool isGood) {
+    playFX(isGood ? FXConstant::SEEK_O : FXConstant::SEEK_X);
+    if (!isGood) return _clock.miss();
+    _ticker.cancel();
+    open<ShowHug>([this] { openResult(); });
+}
+
+void SeekPage::openResult() {
+    const int seconds = _clock.remaining();
+    const int charm = SeekConstant::rewardCharm(seconds, player().level());
+    const int gold = SeekConstant::rewardGold(seconds, player().level());
+    player().addCharm(charm);
+    player().addGold(gold);
+    open<PopupResult>([this] { changePage(Constant::CHECK_EVENT); }, charm, gold, seconds > 0);
+}
+
+}  // namespace glimmora::seek

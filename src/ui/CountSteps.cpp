@@ -1,0 +1,32 @@
+#include "ui/CountSteps.h"
+
+#include <algorithm>
+
+#include "util/ArrayUtil.h"
+#include "util/StringUtil.h"
+
+namespace glimmora {
+
+void CountSteps::run(TextField& field, int value, Action done) const {
+    const auto show = [&field, prefix = prefix](int number) {
+        field.setText(prefix + StringUtil::setNotation(number));
+    };
+    const auto finish = [show, value, done = std::move(done)] {
+        show(value);
+        if (done) done();
+    };
+    if (!takesTime(value)) return finish();
+
+    auto numbers = ArrayUtil::getIndex(std::min(value, steps));
+    if (value > steps) {
+        for (int& number : numbers) number = Random::getInstance().below(value);
+        std::ranges::sort(numbers);
+    }
+    const int last = static_cast<int>(numbers.size()) - 1;
+    for (int step = 1; step < last; ++step) {
+        field.after(step * interval, [show, number = numbers[step - 1]] { show(number); });
+    }
+    field.after(last * interval, finish);
+}
+
+}  // namespace glimmora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/TextField.h"
+
+namespace glimmora {
+
+/// Counts a field up to a number in a few jumps: through 0, 1, 2… when it is small, and through rising
+/// random numbers below it when it is not.
+struct CountSteps {
+    std::string prefix;
+    /// With fewer than this to count, the count is shorter.
+    int steps = 8;
+    Duration interval = 200ms;
+
+    /// A number that does not is shown, and `done` called, before `run` returns.
+    static bool takesTime(int value) { return value > 1; }
+
+    /// The count ends with the field.
+    void run(TextField& field, int value, Action done = {}) const;
+};
+
+}  // namespace glimmora
