@@ -28,10 +28,13 @@ ChatStage::ChatStage(int city, int party, int host)
     playFX(FXConstant::PARTY_ENTER);
 
     allowDragging();
-    button("buttonNext", [this] { exited.emit(); }, FXConstant::SHOP_OUT);
+    button(
+        "buttonNext", [this] { exited.emit(); }, FXConstant::SHOP_OUT);
 }
 
-void ChatStage::turnedTo(bool secondHalf) { standAt(secondHalf ? "avatarMC2" : "avatarMC1"); }
+void ChatStage::turnedTo(bool secondHalf) {
+    standAt(secondHalf ? "avatarMC2" : "avatarMC1");
+}
 
 void ChatStage::standAt(const char* spotName) {
     // Her hips swing to one side, so her origin is not quite above her feet.

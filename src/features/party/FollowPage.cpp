@@ -25,7 +25,9 @@ public:
         text("followField").setText(StringUtil::setNotation(item.follow));
         showReward(*this, item);
         child("bgOff").visible = false;
-        button("buttonOK", [this] { selected.emit(); }, FXConstant::PARTY_GIFT).visible = followers >= item.follow;
+        button(
+            "buttonOK", [this] { selected.emit(); }, FXConstant::PARTY_GIFT)
+            .visible = followers >= item.follow;
     }
 
     void accept() {
@@ -39,7 +41,9 @@ public:
 
 FollowPage::FollowPage() : AbstractPage("party/follow") {
     text("textField").setText(texts().FOLLOW_MESSAGE());
-    button("buttonExit", [this] { changePage(Constant::MISSION); }, SILENT).visible = false;
+    button(
+        "buttonExit", [this] { changePage(Constant::MISSION); }, SILENT)
+        .visible = false;
     child("listMC").clipRect = WINDOW;
     _rows.hitByBounds = true;
 }
@@ -91,7 +95,8 @@ void FollowPage::offer(int id, FollowListBar& row) {
         _popupLayer.removeChildren();
     };
     makeButton(popup.child("buttonOK"), claim, SILENT);
-    makeButton(popup.child("buttonCancel"), [this] { _popupLayer.removeChildren(); }, SILENT);
+    makeButton(
+        popup.child("buttonCancel"), [this] { _popupLayer.removeChildren(); }, SILENT);
 }
 
 }  // namespace glimmora::party

@@ -42,6 +42,8 @@ void NPC::showVerdict(bool isGood) {
     _image.add<Clip>(isGood ? "party/chat#good" : "party/chat#bad");
 }
 
-void NPC::leave(Duration delay) { tween(300ms, Ease::LINEAR).alpha(0).delay(delay); }
+void NPC::leave(Duration delay) {
+    tween(300ms, Ease::LINEAR).alpha(0).delay(delay);
+}
 
 }  // namespace glimmora::party

@@ -8,7 +8,9 @@
 
 namespace glimmora::party {
 
-bool PartyConfigItem::matchDressCode(int set) const { return set > 0 && std::ranges::count(dressCode, set) > 0; }
+bool PartyConfigItem::matchDressCode(int set) const {
+    return set > 0 && std::ranges::count(dressCode, set) > 0;
+}
 
 PartyConfigTable PartyConfigTable::load() {
     return PartyConfigTable(Xml::load(ConfigConstant::PARTY_CONFIG).value_or(Xml{}));
@@ -28,7 +30,9 @@ PartyConfigTable::PartyConfigTable(const Xml& root) {
     }
 }
 
-int PartyConfigTable::getLimit(int city) const { return hasCity(city) ? _cities[city].limit : 0; }
+int PartyConfigTable::getLimit(int city) const {
+    return hasCity(city) ? _cities[city].limit : 0;
+}
 
 int PartyConfigTable::getTotal(int city) const {
     return hasCity(city) ? static_cast<int>(_cities[city].items.size()) : 0;

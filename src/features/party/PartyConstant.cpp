@@ -29,11 +29,17 @@ Terms termsOf(int city, int party) {
 
 }  // namespace
 
-int getFee(int city, int party) { return termsOf(city, party).fee; }
+int getFee(int city, int party) {
+    return termsOf(city, party).fee;
+}
 
-int getRewardCharm(int city, int party) { return termsOf(city, party).charm; }
+int getRewardCharm(int city, int party) {
+    return termsOf(city, party).charm;
+}
 
-int getRewardGold(int city, int party) { return termsOf(city, party).gold; }
+int getRewardGold(int city, int party) {
+    return termsOf(city, party).gold;
+}
 
 double getGemFactor(int grade) {
     constexpr std::array LOW{0.2, 0.3, 0.3, 0.4, 0.4, 0.4, 0.5, 0.5, 0.5, 0.6, 0.7};

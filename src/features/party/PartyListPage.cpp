@@ -60,7 +60,9 @@ void PartyListPage::setUpTab(int city) {
     tab.text("nameField").setText(CITY_NAMES[city]);
     tab.text("levelField").setText("Level " + std::to_string(limit));
     tab.child("lockMC").visible = !isOpen;
-    if (isOpen) makeButton(tab, [this, city] { showCity(city); }, SILENT);
+    if (isOpen)
+        makeButton(
+            tab, [this, city] { showCity(city); }, SILENT);
 }
 
 void PartyListPage::showCity(int city) {

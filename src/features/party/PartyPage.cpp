@@ -38,7 +38,9 @@ void PartyPage::initialize(const Info& info) {
 void PartyPage::openGoodbye(int newFollowers) {
     playFX(FXConstant::POPUP);
     _container.add<Clip>("kit/widgets#shield");
-    popIn(_container.add<PopupGoodbye>(newFollowers, [this] { changePage(Constant::PARTY_LIST, {{"city", _cityID}}); }));
+    popIn(_container.add<PopupGoodbye>(newFollowers, [this] {
+        changePage(Constant::PARTY_LIST, {{"city", _cityID}});
+    }));
 }
 
 }  // namespace glimmora::party

@@ -10,7 +10,9 @@ constexpr int LABEL_RISE = 20;
 
 }  // namespace
 
-Preview::Preview() : Clip("party/chat#bubble") { hide(); }
+Preview::Preview() : Clip("party/chat#bubble") {
+    hide();
+}
 
 void Preview::loading(Duration time, int fee) {
     Clip& bar = showOnly("loaderMC").child("barMC");
@@ -26,9 +28,13 @@ void Preview::showImage(int topic) {
     image.tween(300ms, Ease::BACK_OUT).scale(1);
 }
 
-void Preview::showCharm(int charm) { raise(showOnly("charmMC"), "+", charm); }
+void Preview::showCharm(int charm) {
+    raise(showOnly("charmMC"), "+", charm);
+}
 
-void Preview::showGold(int gold) { raise(showOnly("goldMC"), "+", gold); }
+void Preview::showGold(int gold) {
+    raise(showOnly("goldMC"), "+", gold);
+}
 
 void Preview::hide() {
     for (const auto& part : children()) part->visible = false;

@@ -7,9 +7,13 @@
 
 namespace glimmora::seek {
 
-void SeekClock::tick() { _elapsed = _ticks++ + _misses * SeekConstant::PANELTY * LAP; }
+void SeekClock::tick() {
+    _elapsed = _ticks++ + _misses * SeekConstant::PANELTY * LAP;
+}
 
-int SeekClock::remaining() const { return std::max(0, LIMITTIME - (_elapsed + LAP - 1) / LAP); }
+int SeekClock::remaining() const {
+    return std::max(0, LIMITTIME - (_elapsed + LAP - 1) / LAP);
+}
 
 int SeekClock::drawFraction() const {
     if (remaining() == 0) return 0;
@@ -17,6 +21,8 @@ int SeekClock::drawFraction() const {
     return tens * 10 + Random::getInstance().below(10);
 }
 
-double SeekClock::factor() const { return remaining() == 0 ? 1 : static_cast<double>(_elapsed) / LAP / LIMITTIME; }
+double SeekClock::factor() const {
+    return remaining() == 0 ? 1 : static_cast<double>(_elapsed) / LAP / LIMITTIME;
+}
 
 }  // namespace glimmora::seek

@@ -28,7 +28,8 @@ void SeekPage::cover() {
 }
 
 void SeekPage::initialize(const Info& info) {
-    _boyfriend = info.has("boy") ? std::clamp(info.whole("boy"), 1, TOTAL_BOYFRIEND) : 1 + random().below(TOTAL_BOYFRIEND);
+    _boyfriend =
+        info.has("boy") ? std::clamp(info.whole("boy"), 1, TOTAL_BOYFRIEND) : 1 + random().below(TOTAL_BOYFRIEND);
     auto& stage = child("containerMC").add<SeekStage>(SeekStage::drawRoom());
     stage.picked.connect(*this, [this](bool isGood) { pick(isGood); });
     open<PopupIndex>([this] { tellRules(); });
