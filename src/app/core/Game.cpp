@@ -1,0 +1,73 @@
+#include "app/core/Game.h"
+
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "platform/FolderLock.h"
+#include "platform/NativeServices.h"
+#include "server/Online.h"
+#include "shell/BasicStage.h"
+
+namespace glimmora {
+
+struct Game::Services {
+    Services(const Settings& settings, Devices devices)
+        : lock(settings.root.dataFolder),
+          engine(settings.seed),
+          audio(std::move(devices.audio)),
+          links(std::move(devices.openLink)),
+          alerts(readDeviceProperties(settings.root.dataFolder), std::move(devices.messageBox)),
+          saves(settings.root.dataFolder, RijndaelData::saveCipher(settings.localKey)),
+          online({settings.root.dataFolder, settings.root.serverKey, settings.gameServer, settings.advertServer,
+                  settings.root.market, std::move(devices.wallClock)}) {}
+
+    // The screens go first: they may still use any service as they are taken down.
+    ~Services() {
+        engine.stage.removeChildren();
+        engine.stage.sweep();
+    }
+
+    FolderLock lock;
+    Engine engine;
+    Audio audio;
+    Http http;
+    Links links;
+    NativeAlertManager alerts;
+    LocalDataManager saves;
+    UserInfoManager player;
+    AvatarManager avatar;
+    Online online;
+    SoundManager sounds;
+    PopupManager popups;
+};
+
+Game::Game(const Settings& settings, Devices devices)
+    : _services(std::make_unique<Services>(settings, std::move(devices))) {
+    _services->engine.locale.language = Language::KOREAN;
+    _root = &_services->engine.stage.add<BasicStage>(settings.root);
+}
+
+Game::~Game() = default;
+
+void Game::activate() {
+    _backedOut = false;
+    _root->application(BasicStage::LifeCycle::ACTIVATE);
+}
+
+void Game::deactivate() {
+    _root->application(BasicStage::LifeCycle::DEACTIVATE);
+}
+
+void Game::backKey() {
+    _backedOut = true;
+    deactivate();
+}
+
+void Game::inputBegins() {
+    if (_backedOut) activate();
+}
+
+void Game::exiting() {
+    _root->application(BasicStage::LifeCycle::EXITING);
+}
+
+}  // namespace glimmora

@@ -1,0 +1,85 @@
+#include "app/core/Settings.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "engine/Url.h"
+
+namespace glimmora {
+namespace {
+
+std::string environment(const char* name, const std::string& otherwise) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : otherwise;
+}
+
+// Neither message repeats the value, which may be a secret.
+std::string checkKey(const std::string& key) {
+    return key.size() == RijndaelData::KEY_LENGTH ? "" : "must be 24 characters long";
+}
+
+std::string checkServer(const std::string& url) {
+    return url.empty() || isWebAddress(url) ? "" : "must be an http or https address";
+}
+
+std::string checkFileNamePart(const std::string& part) {
+    return !part.empty() && part.find('/') == std::string::npos && part != ".." ? "" : "must be a plain name";
+}
+
+void describe(CLI::App& app, Settings& settings) {
+    InitSetter& root = settings.root;
+    app.add_option("--data-dir", root.dataFolder, "Where the save files lie")->type_name("DIR")->capture_default_str();
+    app.add_option("--game-server", settings.gameServer, "A shared game server instead of the built-in one")
+        ->type_name("URL")
+        ->check(checkServer);
+    app.add_option("--advert-server", settings.advertServer, "An advert server instead of the built-in one")
+        ->type_name("URL")
+        ->check(checkServer);
+    app.add_flag("--fullscreen", settings.fullscreen, "Start in full screen (F11 switches)");
+    app.add_option("--market", root.market, "The store build, 1 to 4; 4 unpacks the expansion package at first start")
+        ->check(CLI::Range(ADConstant::MARKET_APPLE, ADConstant::MARKET_GOOGLE))
+        ->capture_default_str();
+    app.add_option("--user-dir", root.userFolder, "The folder under whose Android/obb the expansion package lies")
+        ->type_name("DIR")
+        ->capture_default_str();
+    app.add_option("--app-id", root.appName, "Names the expansion package")
+        ->check(checkFileNamePart)
+        ->capture_default_str();
+    app.add_option("--app-version", root.appVer, "Names the expansion package")
+        ->check(checkFileNamePart)
+        ->capture_default_str();
+    app.add_option("--local-key", settings.localKey, "The cipher key of the save files")
+        ->type_name("KEY")
+        ->check(checkKey);
+    app.add_option("--server-key", root.serverKey, "The cipher key shared with the game server")
+        ->type_name("KEY")
+        ->check(checkKey);
+}
+
+}  // namespace
+
+std::optional<Settings> Settings::read(Program program, int argc, const char* const* argv) {
+    const std::string home = environment("HOME", ".");
+    Settings settings;
+    settings.root.userFolder = home;
+    settings.root.dataFolder = environment("XDG_DATA_HOME", home + "/.local/share") + "/glimmora";
+
+    CLI::App app(program == Program::GAME ? "Glimmora Friends"
+                                          : "Runs Glimmora Friends without a window, by commands.");
+    app.set_config("--config", environment("XDG_CONFIG_HOME", home + "/.config") + "/glimmora/config.toml",
+                   "The settings file; its keys are the names of these options")
+        ->type_name("FILE");
+    app.allow_config_extras(CLI::config_extras_mode::error);
+    describe(app, settings);
+    if (program == Program::DRIVER) app.add_option("--seed", settings.seed, "Of all chance")->capture_default_str();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return std::nullopt;
+    }
+    return settings;
+}
+
+}  // namespace glimmora

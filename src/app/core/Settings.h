@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/RijndaelData.h"
+#include "shell/InitSetter.h"
+
+namespace glimmora {
+
+/// Everything that can be set in the settings file or by an option.
+struct Settings {
+    InitSetter root{.serverKey = std::string(RijndaelData::DEFAULT_SERVER_KEY)};
+    std::string localKey{RijndaelData::DEFAULT_LOCAL_KEY};
+    /// "" is the built-in server.
+    std::string gameServer;
+    std::string advertServer;
+    bool fullscreen = false;
+    /// Only the driver takes one.
+    std::uint64_t seed = 1;
+
+    enum class Program { GAME, DRIVER };
+
+    /// From the settings file, overridden by the options. Gives nothing after printing the help, and throws
+    /// a one-line message that names the setting when one is bad.
+    static std::optional<Settings> read(Program program, int argc, const char* const* argv);
+};
+
+}  // namespace glimmora

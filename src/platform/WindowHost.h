@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Renderer.h"
+#include "platform/Application.h"
+
+struct SDL_Cursor;
+struct SDL_KeyboardEvent;
+struct SDL_Window;
+union SDL_Event;
+
+namespace glimmora {
+
+/// The game's window: shows the stage fitted and letterboxed, and runs the clock in real time.
+class WindowHost {
+public:
+    /// Throws when there is no display.
+    WindowHost(const std::string& title, bool fullscreen);
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+    ~WindowHost();
+
+    /// Until the window is closed or the process is asked to end.
+    void run(Application& application);
+
+    /// Hands a link to the system's browser. No shell is involved.
+    static void openLink(const std::string& url);
+
+    /// Where the stage lies in a window of that many pixels.
+    static Rect fitStage(int width, int height);
+
+private:
+    void setIcon() const;
+    void handle(const SDL_Event& event, Application& application);
+    void handleWindow(int kind, Application& application);
+    void handleKey(const SDL_KeyboardEvent& key, Application& application) const;
+    Point toStage(int x, int y) const;
+    void present();
+    void updatePointerAndKeyboard();
+
+    SDL_Window* _window = nullptr;
+    SDL_Cursor* _hand = nullptr;
+    std::optional<Renderer> _renderer;
+    Rect _picture;
+    bool _exposed = true;
+    bool _pointerMoved = false;
+    bool _running = true;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/Info.h"
+
+namespace glimmora {
+
+struct PageData {
+    std::string name;
+    Info info;
+};
+
+/// The way back from the gold shop, the energy shop and the offers page.
+class HistoryProxy {
+public:
+    /// Starts afresh at this page.
+    void init(PageData page);
+    /// Goes on to this page, remembering the current one unless it is the same.
+    void add(PageData page);
+    /// Steps back; with nothing to go back to, to the title page.
+    PageData prev();
+
+private:
+    /// The last is the current page.
+    std::vector<PageData> _pages;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,65 @@
+#include "shell/PageRegistry.h"
+
+#include <map>
+
+#include "features/day/EndingPage.h"
+#include "features/day/MissionPage.h"
+#include "features/day/Rest.h"
+#include "features/day/SleepPage.h"
+#include "features/day/SundayPage.h"
+#include "features/title/GalleryPage.h"
+#include "features/title/IntroPage.h"
+#include "features/title/OpeningPage.h"
+#include "features/title/TutorialPage.h"
+
+namespace glimmora {
+namespace {
+
+/// The slot of the one page that plays every guide scene.
+constexpr std::string_view GUIDE = "guide";
+
+template <class Page>
+std::unique_ptr<AbstractPage> make() {
+    return std::make_unique<Page>();
+}
+
+}  // namespace
+
+PageFactory findPageFactory(const PageRule& rule) {
+    static const std::map<std::string_view, PageFactory> FACTORIES = {
+        // Title and day
+        {Constant::OPENING, make<title::OpeningPage>},   {Constant::INTRO, make<title::IntroPage>},
+        {Constant::TUTORIAL, make<title::TutorialPage>}, {Constant::GALLERY, make<title::GalleryPage>},
+        {Constant::MISSION, make<day::MissionPage>},     {Constant::SUNDAY, make<day::SundayPage>},
+        {Constant::VACATION, make<day::Rest>},           {Constant::SLEEP, make<day::SleepPage>},
+        {Constant::ENDING, make<day::EndingPage>},
+
+        // Guide
+
+        // Wardrobe, tarot and makeup
+
+        // Battle and ranking
+
+        // Shops
+
+        // Price game
+
+        // Parties
+
+        // Contest
+
+        // Friend battle
+
+        // Club
+
+        // Lessons
+
+        // Mini-games
+
+        // Adverts
+    };
+    const auto found = FACTORIES.find(rule.scene.empty() ? rule.name : GUIDE);
+    return found == FACTORIES.end() ? nullptr : found->second;
+}
+
+}  // namespace glimmora

@@ -1,0 +1,108 @@
+#include "shell/PageRules.h"
+
+#include <algorithm>
+
+#include "ui/Constant.h"
+#include "ui/FXConstant.h"
+
+namespace glimmora {
+namespace {
+
+using namespace ConfigConstant;
+using namespace FXConstant;
+using enum PageRule::Trait;
+
+constexpr auto NO_MUSIC = PageRule::NO_MUSIC;
+constexpr auto SAME_MUSIC = PageRule::SAME_MUSIC;
+
+constexpr PageRule RULES[] = {
+    {.name = Constant::OPENING, .music = NO_MUSIC, .traits = NO_ADVERTS},
+    {.name = Constant::TUTORIAL, .music = BGM_TUTORIAL, .traits = NO_ADVERTS},
+    {.name = Constant::INTRO, .music = BGM_TITLE, .traits = UNBREAKABLE},
+    {.name = Constant::GALLERY, .music = BGM_GALLERY},
+    {.name = Constant::ENDING, .music = BGM_ENDING},
+    {.name = Constant::RANK, .music = BGM_BUTLER, .traits = TOP_BAR},
+    {.name = Constant::BIZ, .music = BGM_LOBBY, .traits = NO_ADVERTS | DETOUR},
+    {.name = Constant::TAROT, .music = BGM_TAROT, .event = TAROT_ID},
+    {.name = Constant::MAKEUP, .music = SAME_MUSIC, .traits = TOP_BAR},
+    {.name = Constant::ORDER, .music = BGM_GAME, .traits = NO_ADVERTS, .event = ORDER_ID},
+    {.name = Constant::CLEAN, .music = BGM_COORDI, .traits = NO_ADVERTS, .mission = MISSION_GAME},
+    {.name = Constant::COORDI_START, .music = BGM_COORDI},
+    {.name = Constant::COORDI, .music = SAME_MUSIC, .mission = MISSION_COORDI},
+    {.name = Constant::COORDI_FINISH, .music = SAME_MUSIC},
+    {.name = Constant::SUPER, .music = NO_MUSIC, .traits = NO_ADVERTS, .event = SUPER_ID},
+    {.name = Constant::MISSION, .music = BGM_BUTLER, .traits = TOP_BAR},
+    {.name = Constant::SUNDAY, .music = BGM_BUTLER, .traits = TOP_BAR},
+    {.name = Constant::MYROOM, .music = BGM_BUTLER, .traits = TOP_BAR},
+    {.name = Constant::SHOPLIST, .music = BGM_BUTLER},
+    {.name = Constant::SHOP, .music = SAME_MUSIC, .traits = TOP_BAR},
+    {.name = Constant::CLUB, .music = BGM_CLUB, .traits = NO_ADVERTS},
+    {.name = Constant::PARTY_LIST, .music = BGM_BUTLER},
+    {.name = Constant::PARTY, .music = SAME_MUSIC, .traits = NO_ADVERTS},
+    {.name = Constant::FOLLOW, .music = SAME_MUSIC},
+    {.name = Constant::SEEK, .music = BGM_SEEK, .traits = NO_ADVERTS, .event = SEEK_ID},
+    {.name = Constant::VACATION, .music = NO_MUSIC},
+    {.name = Constant::STORY_LIST, .music = NO_MUSIC, .traits = TOP_BAR},
+    {.name = Constant::STORY_LEARN, .music = NO_MUSIC, .traits = TOP_BAR | UNBREAKABLE},
+    {.name = Constant::VOCA_LIST, .music = NO_MUSIC, .traits = TOP_BAR},
+    {.name = Constant::VOCA_PICTURE, .music = NO_MUSIC, .traits = TOP_BAR},
+    {.name = Constant::VOCA_LEARN, .music = NO_MUSIC, .traits = TOP_BAR | NO_ADVERTS},
+    {.name = Constant::LESSON_CLEAR, .music = NO_MUSIC, .traits = UNBREAKABLE, .mission = MISSION_STUDY},
+    {.name = Constant::LESSON_FAIL, .music = NO_MUSIC, .traits = UNBREAKABLE, .mission = MISSION_STUDY},
+    {.name = Constant::BATTLE, .music = BGM_BATTLE, .traits = UNBREAKABLE},
+    {.name = Constant::GAME, .music = BGM_GAME, .traits = NO_ADVERTS | UNBREAKABLE, .event = FLY_ID},
+    {.name = Constant::SLEEP, .music = BGM_SLEEP, .traits = SAVES_PLAYER},
+    {.name = Constant::CLOUD_INDEX, .music = BGM_BUTLER, .traits = NO_ADVERTS | SAVES_CLOUD},
+    {.name = Constant::CLOUD_BATTLE, .music = SAME_MUSIC, .traits = NO_ADVERTS},
+    {.name = Constant::GUIDE_GOLDSHOP,
+     .music = BGM_BUTLER,
+     .traits = TOP_BAR | NO_ADVERTS | DETOUR | SAVES_PLAYER,
+     .scene = "market"},
+    {.name = Constant::GUIDE_ENERGY,
+     .music = BGM_BUTLER,
+     .traits = TOP_BAR | NO_ADVERTS | DETOUR | SAVES_PLAYER,
+     .scene = "energy"},
+    {.name = Constant::GUIDE_ENDING, .music = BGM_BUTLER, .traits = SAVES_PLAYER, .scene = "ending"},
+    {.name = Constant::GUIDE_INTRO, .music = BGM_BUTLER, .scene = "intro"},
+    {.name = Constant::GUIDE_NEWNAME, .music = BGM_BUTLER, .traits = NO_ADVERTS, .scene = "newname"},
+    {.name = Constant::GUIDE_START, .music = BGM_BUTLER, .scene = "start"},
+    {.name = Constant::GUIDE_MAKEUP_START, .music = BGM_BUTLER, .scene = "makeup"},
+    {.name = Constant::GUIDE_MAKEUP_GOOD, .music = NO_MUSIC, .scene = "makeup_good", .event = MAKEUP_ID},
+    {.name = Constant::GUIDE_MAKEUP_BAD, .music = NO_MUSIC, .scene = "makeup_bad", .event = MAKEUP_ID},
+    {.name = Constant::GUIDE_URGE, .music = BGM_BUTLER, .scene = "urge", .event = URGE_ID},
+    {.name = Constant::GUIDE_ORDER_START, .music = BGM_BUTLER, .scene = "order_start"},
+    {.name = Constant::GUIDE_ORDER_FINISH, .music = BGM_BUTLER, .scene = "order_finish"},
+    {.name = Constant::GUIDE_GAME_START, .music = BGM_BUTLER, .scene = "game_start"},
+    {.name = Constant::GUIDE_GAME_FINISH, .music = NO_MUSIC, .traits = UNBREAKABLE, .scene = "game_finish"},
+    {.name = Constant::GUIDE_GAME_FAILED, .music = NO_MUSIC, .scene = "game_failed"},
+    {.name = Constant::GUIDE_BONUS, .music = NO_MUSIC, .scene = "bonus", .event = MISSION_ID},
+    {.name = Constant::GUIDE_BONUS_FAILED, .music = NO_MUSIC, .scene = "bonus_failed", .event = MISSION_ID},
+    {.name = Constant::GUIDE_COORDI_START, .music = BGM_BUTLER, .scene = "coordi"},
+    {.name = Constant::GUIDE_SHOP_START, .music = BGM_BUTLER, .scene = "shop"},
+    {.name = Constant::GUIDE_STUDY_START, .music = BGM_BUTLER, .scene = "study"},
+    {.name = Constant::GUIDE_CLEAN_START, .music = BGM_BUTLER, .scene = "clean_start"},
+    {.name = Constant::GUIDE_CLEAN_WIN, .music = NO_MUSIC, .scene = "clean_win"},
+    {.name = Constant::GUIDE_CLEAN_LOSE, .music = NO_MUSIC, .scene = "clean_lose"},
+    {.name = Constant::GUIDE_BATTLE_START, .music = BGM_BUTLER, .scene = "battle_start"},
+    {.name = Constant::GUIDE_BATTLE_WIN, .music = BGM_BUTLER, .traits = UNBREAKABLE, .scene = "battle_win"},
+    {.name = Constant::GUIDE_BATTLE_LOSE, .music = BGM_BUTLER, .traits = UNBREAKABLE, .scene = "battle_lose"},
+    {.name = Constant::GUIDE_BATTLE_GIVEUP, .music = NO_MUSIC, .scene = "battle_giveup"},
+    {.name = Constant::GUIDE_CLUB_START, .music = BGM_BUTLER, .scene = "club"},
+    {.name = Constant::GUIDE_PARTY_START, .music = BGM_BUTLER, .scene = "party"},
+    {.name = Constant::GUIDE_PARTY_DENIED, .music = BGM_BUTLER, .scene = "party_denied"},
+    {.name = Constant::GUIDE_CLOUD_UPDATED, .music = SAME_MUSIC, .traits = SAVES_CLOUD, .scene = "cloud_week"},
+    {.name = Constant::GUIDE_CLOUD_START, .music = BGM_BUTLER, .scene = "cloud_start"},
+};
+
+}  // namespace
+
+std::span<const PageRule> pageRules() {
+    return RULES;
+}
+
+const PageRule* findPageRule(std::string_view name) {
+    const auto* found = std::ranges::find(RULES, name, &PageRule::name);
+    return found == std::end(RULES) ? nullptr : found;
+}
+
+}  // namespace glimmora

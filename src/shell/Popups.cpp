@@ -1,0 +1,100 @@
+#include "shell/Popups.h"
+
+#include "util/Numbers.h"
+#include "util/StringUtil.h"
+
+namespace glimmora {
+namespace {
+
+constexpr int LANGUAGES = 3;
+
+std::string languageButton(int language) {
+    return "button" + std::to_string(language);
+}
+
+}  // namespace
+
+PopupUI::PopupUI(const PopupManager::Request& request) : View("shell/popup") {
+    name = "popup";
+    gotoAndStop(request.mode == PopupManager::MODE1 ? "tell" : "ask");
+    text("titleField").setText(request.title);
+    if (request.mode == PopupManager::MODE_COST) {
+        showCost(request);
+    } else {
+        text("textField").setText(request.message);
+    }
+    button(
+        "buttonOK", [] { popups().ok(); }, SILENT);
+    button(
+        "buttonClose", [] { popups().cancel(); }, SILENT);
+}
+
+void PopupUI::showCost(const PopupManager::Request& request) {
+    constexpr double LINE_WIDTH = 440;
+    constexpr double ICON_WIDTH = 130;
+    constexpr double GAP = 60;
+
+    Clip& line = child("costMC");
+    Clip& icon = line.child("icon");
+    TextField& amount = line.text("amountField");
+    line.visible = true;
+    line.text("captionField").setText(request.message);
+    icon.gotoAndStop(request.kind);
+    amount.setText("-" + StringUtil::setNotation(request.value));
+    icon.x = roundToInt((LINE_WIDTH - amount.textWidth() - ICON_WIDTH) / 2) + GAP;
+    amount.x = icon.x + GAP;
+}
+
+PopupBuy::PopupBuy(PopupManager::Mode mode) : View("shell/popup_buy") {
+    name = "popupBuy";
+    const char* offer = mode == PopupManager::BILLBANK   ? "billbank"
+                        : mode == PopupManager::ENERGYUP ? "energyup"
+                                                         : "goldshop";
+    child("iconLarge").gotoAndStop(offer);
+    child("iconMiddle").gotoAndStop(offer);
+    child("iconMiddle").mouseEnabled = false;
+    button(
+        "buttonBuy", [] { popups().ok(); }, SILENT);
+    button(
+        "buttonCancel", [] { popups().cancel(); }, SILENT);
+}
+
+PopupLanguage::PopupLanguage(Action close) : View("shell/popup_language") {
+    name = "popupLanguage";
+    for (int language = 0; language < LANGUAGES; ++language) {
+        child(languageButton(language)).onClick([this, language] { pick(language); });
+    }
+    button("buttonClose", std::move(close));
+    pick(static_cast<int>(SetFont::language()));
+}
+
+void PopupLanguage::pick(int language) {
+    for (int each = 0; each < LANGUAGES; ++each) child(languageButton(each)).gotoAndStop(each == language ? 2 : 1);
+    SetFont::setLanguage(language);
+    player().setLanguage(SetFont::language());
+    // The lesson language must differ from the interface's, so it is asked for again.
+    player().setLessonLanguage(std::nullopt);
+}
+
+PausePanel::PausePanel(const Action& resume) : View("shell/pause") {
+    name = "pausePanel";
+    const auto toGame = [this, resume] {
+        hide();
+        resume();
+    };
+    const auto toTitle = [this, toGame] {
+        toGame();
+        changePage(Constant::INTRO);
+    };
+    button("buttonResume", toGame, SILENT);
+    button("buttonTitle", toTitle, SILENT);
+}
+
+void PausePanel::hide() {
+    constexpr auto FADE_TIME = 100ms;
+    alpha = 0.5;
+    mouseChildren = false;
+    after(FADE_TIME, [this] { remove(); });
+}
+
+}  // namespace glimmora

@@ -1,0 +1,76 @@
+#include "harness/GameTest.h"
+#include "ui/PopupManager.h"
+
+namespace glimmora {
+namespace {
+
+class PopupsTest : public GameTest {
+protected:
+    void SetUp() override { start(); }
+
+    void ask(const std::string& question) {
+        PopupManager::getInstance()
+            .open("Title", question, PopupManager::MODE2)
+            .onOk(_owner, [this, question] { _answers.push_back(question + " ok"); })
+            .onCancel(_owner, [this, question] { _answers.push_back(question + " cancel"); });
+    }
+
+    Owner _owner;
+    std::vector<std::string> _answers;
+};
+
+TEST_F(PopupsTest, TakesOnlyItsFirstAnswerAndGoesShortlyAfter) {
+    ask("first");
+    wait(400ms);
+    tap("popup.buttonOK");
+    EXPECT_FALSE(canTap("popup.buttonClose"));
+    PopupManager::getInstance().cancel();
+    EXPECT_EQ(_answers, std::vector<std::string>{"first ok"});
+
+    wait(299ms);
+    EXPECT_TRUE(isShown("shield"));
+    wait(1ms);
+    EXPECT_FALSE(isShown("popup"));
+    EXPECT_FALSE(isShown("shield"));
+}
+
+TEST_F(PopupsTest, ANewPopupOutlivesThePendingHideOfTheLast) {
+    ask("first");
+    press("popup.buttonClose", 100ms);
+    ask("second");
+    wait(1s);
+    EXPECT_EQ(textOf("popup.textField"), "second");
+    EXPECT_TRUE(isShown("shield"));
+}
+
+TEST_F(PopupsTest, AReplacedQuestionIsNeverAccepted) {
+    ask("first");
+    ask("second");
+    press("popup.buttonOK");
+    EXPECT_EQ(_answers, (std::vector<std::string>{"first cancel", "second ok"}));
+}
+
+GLIMMORA_TOUR(Popups) {
+    start();
+    PopupManager& popups = PopupManager::getInstance();
+    const auto see = [this](const std::string& name, const std::string& closer) {
+        wait(400ms);
+        stop(name);
+        press(closer);
+    };
+    popups.open(texts().TITLE_ERROR(), texts().NODATA());
+    see("popup-message", "popup.buttonClose");
+    popups.cost(texts().TITLE_ATTENTION(), "", PopupManager::STAMINA, 12);
+    see("popup-cost", "popup.buttonOK");
+    popups.goldShop();
+    see("popup-gold", "popupBuy.buttonCancel");
+    popups.billBank();
+    see("popup-cash", "popupBuy.buttonCancel");
+    popups.energyUp();
+    see("popup-energy", "popupBuy.buttonCancel");
+    popups.language();
+    see("popup-language", "popupLanguage.buttonClose");
+}
+
+}  // namespace
+}  // namespace glimmora
