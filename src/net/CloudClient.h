@@ -19,6 +19,10 @@ public:
     // Registration. The caller stores the new member code in CloudInfo.
     void searchName(const Owner& owner, const std::string& name, Callback<NameStatus> done);
     void join(const Owner& owner, const std::string& name, Callback<ResultJoin> done);
+    /// The id by which the advert server knows a player: her device's id and her name, enciphered.
+    std::string playerID(const std::string& deviceID, const std::string& name) const {
+        return _protocol.getData({deviceID + name});
+    }
 
     // Followers and the ordering game.
     void saveFollow(const Owner& owner, int followers, Callback<Done> done);

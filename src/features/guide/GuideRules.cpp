@@ -1,7 +1,5 @@
 #include "features/guide/GuideRules.h"
 
-#include <algorithm>
-
 #include "features/fly/StageData.h"
 #include "model/TarotTable.h"
 #include "util/Numbers.h"
@@ -11,7 +9,6 @@ namespace {
 
 constexpr Reward WIN_PER_LEVEL{.charm = 30, .gold = 50};
 constexpr Reward GIVEUP_PER_LEVEL{.charm = -100, .gold = -50};
-constexpr int COUNT_STEPS = 8;
 
 }  // namespace
 
@@ -36,15 +33,6 @@ std::optional<int> missedFlies(int caught, int total) {
 std::array<Language, 2> lessonLanguages(Language spoken) {
     if (spoken == Language::ENGLISH) return {Language::KOREAN, Language::JAPANESE};
     return {Language::ENGLISH, spoken == Language::JAPANESE ? Language::KOREAN : Language::JAPANESE};
-}
-
-std::vector<int> buildArray(int target, Random& random) {
-    std::vector<int> values;
-    for (int i = 0; i < std::min(target, COUNT_STEPS); ++i) {
-        values.push_back(target <= COUNT_STEPS ? i : random.below(target));
-    }
-    std::ranges::sort(values);
-    return values;
 }
 
 }  // namespace glimmora::guide

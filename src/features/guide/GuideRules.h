@@ -2,10 +2,8 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
 #include "engine/Language.h"
-#include "engine/Random.h"
 
 namespace glimmora::guide {
 
@@ -35,8 +33,5 @@ std::optional<int> missedFlies(int caught, int total);
 
 /// The two languages that a player can study, in the order of the picker's buttons.
 std::array<Language, 2> lessonLanguages(Language spoken);
-
-/// The ascending values that a counter shows on its way to `target`; at most eight.
-std::vector<int> buildArray(int target, Random& random);
 
 }  // namespace glimmora::guide

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "features/guide/GuideRules.h"
 #include "features/shop/ShopConstant.h"
 #include "model/TarotTable.h"
@@ -29,18 +27,6 @@ TEST(GuideRules, TheInterfaceLanguageIsNeverOfferedAsALesson) {
     EXPECT_THAT(lessonLanguages(Language::KOREAN), ElementsAre(Language::ENGLISH, Language::JAPANESE));
     EXPECT_THAT(lessonLanguages(Language::JAPANESE), ElementsAre(Language::ENGLISH, Language::KOREAN));
     EXPECT_THAT(lessonLanguages(Language::ENGLISH), ElementsAre(Language::KOREAN, Language::JAPANESE));
-}
-
-TEST(GuideRules, ACounterClimbsTowardsItsTarget) {
-    Random random(1);
-    EXPECT_THAT(buildArray(0, random), ElementsAre());
-    EXPECT_THAT(buildArray(5, random), ElementsAre(0, 1, 2, 3, 4));
-
-    const auto values = buildArray(1234, random);
-    ASSERT_EQ(values.size(), 8U);
-    EXPECT_TRUE(std::ranges::is_sorted(values));
-    EXPECT_LT(values.front(), values.back());
-    EXPECT_LT(values.back(), 1234);
 }
 
 }  // namespace

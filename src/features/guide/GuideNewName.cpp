@@ -1,0 +1,105 @@
+#include "features/guide/GuideNewName.h"
+
+#include <cmath>
+
+#include "net/CloudClient.h"
+#include "net/CloudInfo.h"
+#include "net/MemberName.h"
+#include "util/LocalDataManager.h"
+#include "util/NativeAlertManager.h"
+#include "util/StringUtil.h"
+
+namespace glimmora::guide {
+
+void GuideNewName::initialize(const Info& /*info*/) {
+    field("titleField").setText(texts().GUIDE_NEWNAME());
+    TextField& rules = field("ruleField");
+    rules.setText(texts().newNameRules(MemberName::SHORTEST, MemberName::LONGEST));
+    _alert.y = rules.y + std::round(rules.textHeight()) + ALERT_GAP;
+
+    _input.focusIn.connect(*this, [this] {
+        field("hint").visible = false;
+        _alert.setText("");
+    });
+    _input.focusOut.connect(*this, [this] { leaveField(); });
+    leadTo("buttonBack", Constant::INTRO);
+    onButton("buttonNext", [this] { goOn(); });
+}
+
+std::string GuideNewName::typedName() const {
+    return StringUtil::clearFrontAndBack(_input.text());
+}
+
+std::optional<std::string> GuideNewName::refusalOf(const std::string& candidate) const {
+    switch (MemberName::check(candidate)) {
+        case MemberName::Fault::EMPTY: return texts().INTRO_FILL_IDFIELD();
+        case MemberName::Fault::BAD_CHARACTER: return texts().INTRO_ONLY_ENGLISH();
+        case MemberName::Fault::TOO_SHORT: return texts().INTRO_LESS(MemberName::SHORTEST);
+        case MemberName::Fault::TOO_LONG: return texts().INTRO_MUCH(MemberName::LONGEST);
+        case MemberName::Fault::NONE: break;
+    }
+    return std::nullopt;
+}
+
+void GuideNewName::leaveField() {
+    field("hint").visible = _input.text().empty();
+    _freeName.reset();
+    const auto refusal = refusalOf(typedName());
+    _alert.setText(refusal.value_or(""));
+    if (!refusal) checkName(typedName());
+}
+
+void GuideNewName::goOn() {
+    const auto candidate = typedName();
+    if (candidate == _freeName) {
+        joinName(candidate);
+    } else if (const auto refusal = refusalOf(candidate)) {
+        popups().open(texts().TITLE_ATTENTION(), *refusal);
+    } else {
+        checkName(candidate);
+    }
+}
+
+void GuideNewName::checkName(const std::string& candidate) {
+    setLoading(true);
+    CloudClient::getInstance().searchName(*this, candidate, [this, candidate](const Result<NameStatus>& status) {
+        setLoading(false);
+        if (!status) return _alert.setText(texts().NETWORK_ERROR());
+        if (*status == NameStatus::TAKEN) return _alert.setText(texts().INTRO_EXIST_ID());
+        _freeName = candidate;
+        _alert.setText(texts().INTRO_GOOD_ID());
+    });
+}
+
+void GuideNewName::joinName(const std::string& candidate) {
+    setLoading(true);
+    CloudClient::getInstance().join(*this, candidate, [this, candidate](const Result<ResultJoin>& member) {
+        setLoading(false);
+        if (!member) return _alert.setText(texts().NETWORK_ERROR());
+        if (member->taken) return _alert.setText(texts().INTRO_EXIST_ID());
+        initGame(candidate, member->code);
+        changePage(Constant::GUIDE_START);
+    });
+}
+
+void GuideNewName::initGame(const std::string& playerName, const std::string& memberCode) {
+    auto& online = CloudInfo::getInstance();
+    online.userName = playerName;
+    online.userCode = memberCode;
+
+    player().create(playerName);
+    player().setPhoneID(CloudClient::getInstance().playerID(NativeAlertManager::getInstance().UID(), playerName));
+
+    for (const char* save : {Constant::STORY_LEARN, Constant::PARTY, Constant::SHOP}) {
+        LocalDataManager::getInstance().deleteFile(save);
+    }
+    avatar().convert(ConfigConstant::ITEM_DEFAULT);
+    player().setItemsPrice(avatar().wearItemsPrice());
+    player().setItemsMaxStamina(avatar().ownedItemsValue().maxStamina);
+
+    // The member exists on the server by now, so the game goes on even if a write fails.
+    online.save();
+    player().save();
+}
+
+}  // namespace glimmora::guide

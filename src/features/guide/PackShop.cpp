@@ -1,0 +1,58 @@
+#include "features/guide/PackShop.h"
+
+#include "util/StringUtil.h"
+
+namespace glimmora::guide {
+namespace {
+
+constexpr PackShop::Pack GOLD_PACKS[] = {{10'000, 30}, {50'000, 150}, {100'000, 300}, {300'000, 880}};
+constexpr PackShop::Pack LARGEST_GOLD_PACK{1'000'000, 2'500};
+constexpr PackShop::Pack ENERGY_PACKS[] = {{100, 30}, {200, 55}, {300, 80}, {400, 100}};
+
+}  // namespace
+
+PackShop::PackShop(const std::string& key) : AbstractGuide(key) {
+    button(
+        "buttonClose", [this] { changePage(Constant::HISTORY_BACK); }, SILENT);
+}
+
+void PackShop::offer(Pack pack, PopupIAP::Mode mode, std::string title) {
+    const int index = _offered++;
+    const PopupIAP::Label label{mode, std::move(title), StringUtil::setNotation(pack.fee), index + 1};
+    const auto confirm = [this, pack, label] {
+        if (!canAfford(PopupManager::BILL, pack.fee)) return;
+        add<PopupIAP>(label, [this, pack] { after(DELIVERY_DELAY, [this, pack] { buy(pack); }); });
+    };
+    label.showOn(button("button" + std::to_string(index), confirm, SILENT));
+}
+
+void PackShop::buy(Pack pack) {
+    // Another purchase may have been delivered since this one was confirmed.
+    if (!canAfford(PopupManager::BILL, pack.fee)) return;
+    player().addBill(-pack.fee);
+    popups().open(texts().TITLE_BUY_COMPLETE(), deliver(pack.amount));
+}
+
+void GuideGoldShop::initialize(const Info& /*info*/) {
+    for (const Pack pack : GOLD_PACKS) offer(pack, PopupIAP::GOLD, StringUtil::setNotation(pack.amount));
+    offer(LARGEST_GOLD_PACK, PopupIAP::GOLD_MAX, "");
+    button(
+        "buttonFree", [this] { changePage(Constant::BIZ); }, SILENT);
+}
+
+std::string GuideGoldShop::deliver(int amount) {
+    player().addGold(amount);
+    return texts().addedGold(amount);
+}
+
+void GuideEnergy::initialize(const Info& /*info*/) {
+    for (const Pack pack : ENERGY_PACKS)
+        offer(pack, PopupIAP::ENERGY, StringUtil::setNotation(pack.amount) + " ENERGY");
+}
+
+std::string GuideEnergy::deliver(int amount) {
+    player().addStamina(amount);
+    return texts().addedStamina(amount);
+}
+
+}  // namespace glimmora::guide
