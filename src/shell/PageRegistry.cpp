@@ -7,6 +7,7 @@
 #include "features/day/Rest.h"
 #include "features/day/SleepPage.h"
 #include "features/day/SundayPage.h"
+#include "features/guide/GuidePage.h"
 #include "features/title/GalleryPage.h"
 #include "features/title/IntroPage.h"
 #include "features/title/OpeningPage.h"
@@ -28,13 +29,18 @@ std::unique_ptr<AbstractPage> make() {
 PageFactory findPageFactory(const PageRule& rule) {
     static const std::map<std::string_view, PageFactory> FACTORIES = {
         // Title and day
-        {Constant::OPENING, make<title::OpeningPage>},   {Constant::INTRO, make<title::IntroPage>},
-        {Constant::TUTORIAL, make<title::TutorialPage>}, {Constant::GALLERY, make<title::GalleryPage>},
-        {Constant::MISSION, make<day::MissionPage>},     {Constant::SUNDAY, make<day::SundayPage>},
-        {Constant::VACATION, make<day::Rest>},           {Constant::SLEEP, make<day::SleepPage>},
+        {Constant::OPENING, make<title::OpeningPage>},
+        {Constant::INTRO, make<title::IntroPage>},
+        {Constant::TUTORIAL, make<title::TutorialPage>},
+        {Constant::GALLERY, make<title::GalleryPage>},
+        {Constant::MISSION, make<day::MissionPage>},
+        {Constant::SUNDAY, make<day::SundayPage>},
+        {Constant::VACATION, make<day::Rest>},
+        {Constant::SLEEP, make<day::SleepPage>},
         {Constant::ENDING, make<day::EndingPage>},
 
         // Guide
+        {GUIDE, make<guide::GuidePage>},
 
         // Wardrobe, tarot and makeup
 
