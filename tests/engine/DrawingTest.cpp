@@ -1,0 +1,118 @@
+#include <cstring>
+
+#include "EngineTest.h"
+
+namespace glimmora {
+namespace {
+
+using DrawingTest = EngineTest;
+
+TEST_F(DrawingTest, EffectsChangeTheColoursOfASubtree) {
+    auto& group = _stage.add();
+    box(group, {100, 100, 50, 50});
+    const std::pair<Effects, std::uint32_t> cases[] = {{{.brightness = 1}, 0xffffffff},
+                                                       {{.brightness = -0.5}, 0xff7f0000},
+                                                       {{.tint = Color::rgb(0x0000ff), .tintAmount = 1}, 0xff0000ff},
+                                                       {{.saturation = 0}, 0xff353535}};
+    for (const auto& [effects, color] : cases) {
+        static_cast<Effects&>(group) = effects;
+        EXPECT_EQ(pixel(125, 125), color);
+        EXPECT_EQ(pixel(95, 125), 0);
+    }
+    static_cast<Effects&>(group) = {.blurX = 20};
+    EXPECT_EQ(pixel(125, 125), 0xffff0000);
+    EXPECT_NEAR(pixel(95, 125) >> 24, 255 * 6 / 21, 1);
+    EXPECT_EQ(pixel(125, 95), 0);
+}
+
+TEST_F(DrawingTest, GlyphsCanMaskTheirSiblings) {
+    place(R"(<rect width="200" height="200" fill="#0f0"/>
+             <text x="100" y="100" font-size="150" text-anchor="middle" g:mask="true">I</text>)");
+    EXPECT_EQ(pixel(100, 100), 0xff00ff00);
+    EXPECT_EQ(pixel(20, 100), 0);
+}
+
+TEST_F(DrawingTest, TextBreaksShrinksAndReportsWhatCannotFit) {
+    auto& field = _stage.add<TextField>(TextStyle{.size = 20}, "one");
+    const double line = field.textHeight();
+    field.setText("one\rtwo\nthree\r\nfour");
+    EXPECT_NEAR(field.textHeight(), 4 * line, 0.1);
+
+    field.setText("<b>bold</b>");
+    const double natural = field.textWidth();
+    EXPECT_GT(natural, 100);
+    field.setStyle({.size = 20, .boxWidth = natural * 0.8, .boxHeight = 24});
+    EXPECT_FALSE(field.isClipped());
+    EXPECT_LE(field.textWidth(), natural * 0.8 + 1);
+    field.setStyle({.size = 20, .boxWidth = natural * 0.5, .boxHeight = 24});
+    EXPECT_TRUE(field.isClipped());
+}
+
+TEST_F(DrawingTest, ACaptureIgnoresWhereItsSourceStands) {
+    auto& source = _stage.add();
+    box(source, {-10, -10, 20, 20});
+    source.setPosition({700, 300});
+    source.setScale(0.1);
+    _stage.adopt(Bitmap::capture(source, {-20, -20, 40, 40}));
+    EXPECT_EQ(pixel(12, 12), 0xffff0000);
+    EXPECT_EQ(pixel(7, 7), 0);
+}
+
+TEST_F(DrawingTest, PicturesLoadLaterAndHostileOnesAreRefused) {
+    auto& picture = _stage.add<Bitmap>();
+    for (const char* file : {"splash.png", ""}) {
+        const auto before = _log.size();
+        picture.load(file,
+                     [&](bool loaded) { _log.push_back(loaded ? std::to_string(int(picture.width())) : "failed"); });
+        EXPECT_EQ(_log.size(), before);
+        frames(1);
+    }
+    EXPECT_EQ(_log, (Log{"960", "failed"}));
+
+    std::string huge = *_engine.package.read("splash.png");
+    huge[17] = '\x7f';
+    for (const auto& bytes :
+         {huge, huge.substr(0, 12), std::string("\xff\xd8\xff\xe0\0\0", 6), std::string("<svg/>")}) {
+        EXPECT_FALSE(picture.decode(bytes));
+    }
+}
+
+// Redrawing only what changed must give the very picture that drawing everything gives.
+TEST_F(DrawingTest, PartialRedrawsMatchAFullOneAndAStillScreenDrawsNothing) {
+    box(_stage, Stage::AREA, 0x204060);
+    const auto art = define(R"(<circle r="30" fill="#f80"/><text id="t" fill="#fff">Aa</text><circle id="m" r="22"/>)");
+    std::vector<Clip*> sprites;
+    for (int i = 0; i < 8; ++i) sprites.push_back(&_stage.add<Clip>(art));
+
+    Random& random = _engine.random;
+    const std::function<void(Clip&)> changes[] = {
+        [&](Clip& clip) {
+            clip.setPosition({random.between(0, 200), random.between(0, 120)});
+        },
+        [&](Clip& clip) { clip.alpha = random.next(); },
+        [&](Clip& clip) { clip.rotation = 90.0 * random.below(4); },
+        [&](Clip& clip) { clip.visible = !clip.visible; },
+        [&](Clip& clip) { clip.setDepth(1 + random.below(8)); },
+        [&](Clip& clip) { clip.blurY = 12 * random.below(2); },
+        [&](Clip& clip) { clip.brightness = random.between(-1, 1); },
+        [&](Clip& clip) {
+            clip.clipRect = Rect{-30, -30, random.between(0, 60), 60};
+        },
+        [&](Clip& clip) { clip.child("m").isMask = random.below(2) == 0; },
+        [&](Clip& clip) { clip.child("m").x = random.between(-20, 20); },
+        [&](Clip& clip) { clip.text("t").setText(std::to_string(random.below(1000))); },
+    };
+    Renderer running(480, 320);
+    for (int step = 0; step < 200; ++step) {
+        changes[random.below(std::size(changes))](*random.pick(sprites));
+        running.render();
+        Renderer fresh(480, 320);
+        fresh.render();
+        ASSERT_EQ(std::memcmp(running.picture().pixels(), fresh.picture().pixels(), fresh.picture().byteSize()), 0)
+            << step;
+    }
+    EXPECT_TRUE(running.render().empty());
+}
+
+}  // namespace
+}  // namespace glimmora
