@@ -216,6 +216,7 @@ void Clip::pose() {
 
 void Clip::show(int frame) {
     _frame = frame;
+    if (_blueprint && _blueprint->timeline && _blueprint->timeline->stopsAt(frame)) stop();
     pose();
     announce();
 }
@@ -225,7 +226,6 @@ void Clip::announce() {
     const int frame = _frame;
     if (_blueprint && _blueprint->timeline) {
         const Timeline& timeline = *_blueprint->timeline;
-        if (timeline.stopsAt(frame)) stop();
         for (const auto& sound : timeline.sounds) {
             if (sound.frame == frame) dispatch(SoundEvent{sound.name});
         }
