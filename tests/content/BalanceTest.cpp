@@ -131,7 +131,7 @@ private:
         earn(FORTUNE * (100 + 2 * number(party, "search")), FORTUNE * 2 * number(party, "buy"));
         gainFollowers(2);
         if (day % 3 == 0) earn(0, 55 * level() + 1000);  // A price game won for gold.
-        earn(FORTUNE * 8 * day, FORTUNE * 30 * day);  // The club, whose rewards grow with each date won.
+        earn(FORTUNE * 8 * day, FORTUNE * 30 * day);     // The club, whose rewards grow with each date won.
         earn(200, 1000, 1);                              // The bonus for all six missions.
     }
 

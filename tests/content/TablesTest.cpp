@@ -114,10 +114,9 @@ TEST_F(Content, AnItemOnSaleCostsGoldOrCashAndTheRestNothing) {
 
 TEST_F(Content, TheItemsThatAnchorTheScaleKeepTheirValues) {
     // Id, set, gold, cash, charm.
-    const std::vector<Ids> anchors{{201, 1, 0, 0, 1},     {301, 1, 0, 0, 2},    {401, 1, 0, 0, 1},
-                                   {501, 1, 0, 0, 7},     {601, 1, 0, 0, 18},   {701, 1, 0, 0, 1},
-                                   {202, 2, 100, 0, 7},   {307, 3, 0, 20, 100}, {529, 11, 0, 500, 2000},
-                                   {530, 11, 0, 0, 3000}};
+    const std::vector<Ids> anchors{
+        {201, 1, 0, 0, 1}, {301, 1, 0, 0, 2},   {401, 1, 0, 0, 1},    {501, 1, 0, 0, 7},       {601, 1, 0, 0, 18},
+        {701, 1, 0, 0, 1}, {202, 2, 100, 0, 7}, {307, 3, 0, 20, 100}, {529, 11, 0, 500, 2000}, {530, 11, 0, 0, 3000}};
     for (const Ids& anchor : anchors) {
         const ItemData& piece = item(anchor.front());
         EXPECT_EQ((Ids{piece.id, piece.packageID, piece.price, piece.bill, piece.charm}), anchor);
@@ -214,8 +213,8 @@ TEST_F(Content, PriceTargetsNeverFallAndCanAllBeWon) {
     Ids prices;
     for (const Xml& row : targets) prices.push_back(checkTarget(row));
     EXPECT_TRUE(std::ranges::is_sorted(prices));
-    for (const auto& [row, price] : std::map<int, int>{
-             {0, 600}, {1, 1650}, {2, 1900}, {3, 2550}, {4, 3000}, {5, 3200}, {24, 8250}, {25, 10500}}) {
+    for (const auto& [row, price] :
+         std::map<int, int>{{0, 600}, {1, 1650}, {2, 1900}, {3, 2550}, {4, 3000}, {5, 3200}, {24, 8250}, {25, 10500}}) {
         EXPECT_EQ(prices[row], price) << "row " << row;
     }
     const Ids lists = column(targets, "city");
