@@ -25,7 +25,7 @@ private:
     void hideRowsOutOfView();
     void offer(int id, FollowListBar& row);
 
-    FollowTable _table = FollowTable::load();
+    const FollowTable& _table = FollowTable::getInstance();
     DisplayObject& _rows = child("listMC").add();
     DisplayObject& _popupLayer = add();
     Flicking _flicking{_rows, 0, SCROLL_HEIGHT};

@@ -7,9 +7,7 @@
 
 namespace glimmora::party {
 
-FollowTable FollowTable::load() {
-    return FollowTable(Xml::load(ConfigConstant::FOLLOW_TABLE).value_or(Xml{}));
-}
+FollowTable::FollowTable() : FollowTable(Xml::load(ConfigConstant::FOLLOW_TABLE).value_or(Xml{})) {}
 
 FollowTable::FollowTable(const Xml& root) {
     for (const Xml* item : root.all("item")) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Service.h"
 #include "engine/Xml.h"
 
 namespace glimmora::party {
@@ -15,9 +16,9 @@ struct FollowItem {
 };
 
 /// The milestones in the order of their file. Saves remember a claim by its index here.
-struct FollowTable {
+struct FollowTable final : Service<FollowTable> {
     /// The table that ships with the game; an empty one when its file cannot be read.
-    static FollowTable load();
+    FollowTable();
     explicit FollowTable(const Xml& root);
 
     /// The last milestone that this many followers have left behind, or the first.

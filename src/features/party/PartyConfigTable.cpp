@@ -12,9 +12,7 @@ bool PartyConfigItem::matchDressCode(int set) const {
     return set > 0 && std::ranges::count(dressCode, set) > 0;
 }
 
-PartyConfigTable PartyConfigTable::load() {
-    return PartyConfigTable(Xml::load(ConfigConstant::PARTY_CONFIG).value_or(Xml{}));
-}
+PartyConfigTable::PartyConfigTable() : PartyConfigTable(Xml::load(ConfigConstant::PARTY_CONFIG).value_or(Xml{})) {}
 
 PartyConfigTable::PartyConfigTable(const Xml& root) {
     for (const Xml* city : root.all("city")) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Service.h"
 #include "engine/Xml.h"
 
 namespace glimmora::party {
@@ -19,10 +20,10 @@ struct PartyConfigItem {
 };
 
 /// The parties of each city, and the level at which the city opens.
-class PartyConfigTable {
+class PartyConfigTable final : public Service<PartyConfigTable> {
 public:
     /// The table that ships with the game; an empty one when its file cannot be read.
-    static PartyConfigTable load();
+    PartyConfigTable();
     explicit PartyConfigTable(const Xml& root);
 
     /// Both are 0 for a city that the table does not have.

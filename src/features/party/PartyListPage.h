@@ -23,7 +23,7 @@ private:
     void showCity(int city);
     void enter(int city, int party);
 
-    PartyConfigTable _table = PartyConfigTable::load();
+    const PartyConfigTable& _table = PartyConfigTable::getInstance();
     DisplayObject& _rows = child("listMC").add();
     Flicking _flicking{_rows, 0, SCROLL_HEIGHT};
 };

@@ -27,8 +27,7 @@ public:
 void PartyPage::initialize(const Info& info) {
     _cityID = info.whole("city");
     const int id = info.whole("id");
-    const auto table = PartyConfigTable::load();
-    const PartyConfigItem* config = table.getItem(_cityID, id);
+    const PartyConfigItem* config = PartyConfigTable::getInstance().getItem(_cityID, id);
 
     auto& stage = _container.add<ChatStage>(_cityID, id, config ? config->avatarID : 1);
     stage.exited.connect(*this, [this, &stage] { openGoodbye(stage.friends()); });
