@@ -8,6 +8,10 @@
 #include "features/day/SleepPage.h"
 #include "features/day/SundayPage.h"
 #include "features/guide/GuidePage.h"
+#include "features/party/FollowPage.h"
+#include "features/party/PartyListPage.h"
+#include "features/party/PartyPage.h"
+#include "features/seek/SeekPage.h"
 #include "features/title/GalleryPage.h"
 #include "features/title/IntroPage.h"
 #include "features/title/OpeningPage.h"
@@ -51,6 +55,10 @@ PageFactory findPageFactory(const PageRule& rule) {
         // Price game
 
         // Parties
+        {Constant::PARTY_LIST, make<party::PartyListPage>},
+        {Constant::PARTY, make<party::PartyPage>},
+        {Constant::FOLLOW, make<party::FollowPage>},
+        {Constant::SEEK, make<seek::SeekPage>},
 
         // Contest
 

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "features/party/FollowTable.h"
+#include "features/party/PartyConfigTable.h"
+
 namespace glimmora {
 
 /// The features' data tables. Each is a service that reads its file when it is made; one that fails
 /// logs the file's name and stays empty.
-struct Tables {};
+struct Tables {
+    party::PartyConfigTable parties;
+    party::FollowTable followRewards;
+};
 
 }  // namespace glimmora

@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::array<const char*, TOTAL_BOYFRIEND> BOYFRIENDS{"cast/chris", "cast/ryan", "cast/josh"};
 constexpr Point FLOWERS{350, 300};
-constexpr Point KISS{830, 140};
+constexpr Point KISS{830, 140};  // On his cheek.
+constexpr double KISS_SCALE = 0.45;
 
 /// Charm and gold side by side, centred on the line's origin however long the numbers are.
 class SeekRewardField final : public Clip {
@@ -102,6 +103,7 @@ PopupResult::PopupResult(int boyfriend, int charm, int gold, bool isWin)
         if (!isWin) return;
         auto& kiss = add<KissMark>();
         kiss.setPosition(KISS);
+        kiss.setScale(KISS_SCALE);
         kiss.start(1);
     });
 }

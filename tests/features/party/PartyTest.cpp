@@ -1,0 +1,287 @@
+#include <set>
+
+#include "engine/Http.h"
+#include "features/party/PartyLayout.h"
+#include "harness/GameTest.h"
+#include "server/BuiltInServer.h"
+#include "ui/SoundManager.h"
+
+namespace glimmora::party {
+namespace {
+
+constexpr int BANNER_TOP = 560;
+
+void wearSet(int id) {
+    const PackItemData& set = *PackItemList::getInstance().getItem(id);
+    AvatarInfo& outfit = AvatarManager::getInstance().avatarInfo();
+    outfit.hair = set.hair[0];
+    outfit.clothing = set.clothing[0];
+    outfit.shoes = set.shoes[0];
+    outfit.eyes = set.eyes[0];
+    outfit.neck = set.neck[0];
+    outfit.bag = set.bag[0];
+}
+
+std::string slot(int index) { return "scene.p" + std::to_string(index); }
+
+class PartyTest : public GameTest {
+protected:
+    void SetUp() override { start(); }
+
+    void visit(int city, int id) { open(Constant::PARTY, {{"city", city}, {"id", id}}); }
+
+    /// The slots whose guests have not been chatted with.
+    static std::vector<int> idleSlots() {
+        std::vector<int> slots;
+        for (int index = 0; index < 10; ++index) {
+            if (isShown(slot(index))) slots.push_back(index);
+        }
+        return slots;
+    }
+
+    /// Taps a guest with the chance stacked for or against the player.
+    void chat(int index, bool win) {
+        wearSet(11);
+        if (!win) avatar().avatarInfo().bag = ConfigConstant::BAG;
+        Random& random = Random::getInstance();
+        int seed = 0;
+        do {
+            random.reseed(++seed);
+        } while (random.next() > 0.5);
+        random.reseed(seed);
+        tap(slot(index));
+    }
+
+    static int topicOf(const std::string& bubble) { return objectAs<Clip>(bubble + ".imageMC").currentFrame(); }
+    static Point avatarSpot() { return object("myAvatar").position() - Point{5, -116}; }
+
+    static std::set<int> liveRows() {
+        std::set<int> rows;
+        for (int row = 0; row < 5; ++row) {
+            if (isShown("row" + std::to_string(row) + ".buttonGo")) rows.insert(row);
+        }
+        return rows;
+    }
+};
+
+class RoomTest : public PartyTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RoomTest, EverySlotAndTheExitCanBeTapped) {
+    const int city = GetParam() / 5;
+    const auto layout = PartyLayout::of(city, GetParam() % 5);
+    const auto& scrolling = layout.scrolling;
+    std::set<int> reached;
+    while (std::ssize(reached) < (scrolling ? 10 : 7)) {
+        player().fullStamina();
+        visit(city, GetParam() % 5);
+        bool isAway = false;
+        for (const int index : idleSlots()) {
+            if (!reached.insert(index).second) continue;
+            if (scrolling && index >= 5 && !std::exchange(isAway, true)) {
+                press(scrolling->awayButton == Scrolling::UP ? "buttonUp" : "buttonDown", 600ms);
+                EXPECT_EQ(avatarSpot(), object("avatarMC2").position());
+            }
+            const Rect area = object(slot(index)).stageBounds();
+            EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.right() <= 960 && area.bottom() <= BANNER_TOP) << index;
+            driver().tap(area.centre());
+            EXPECT_FALSE(isShown(slot(index))) << index;
+            wait(6300ms);
+        }
+    }
+    EXPECT_EQ(SoundManager::getInstance().music(), layout.music);
+    press("buttonNext");
+    press("goodbye.buttonClose");
+    EXPECT_EQ(page(), Constant::PARTY_LIST);
+    EXPECT_EQ(objectAs<Clip>("tab" + std::to_string(city)).currentFrame(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, RoomTest, testing::Range(0, ConfigConstant::TOTAL_PARTY));
+
+TEST_F(PartyTest, AWonChatIsPaidAtTheTapAndShownAfterwards) {
+    visit(1, 2);
+    const int charm = player().charm();
+    const auto slots = idleSlots();
+    chat(slots[0], true);
+    EXPECT_EQ(player().stamina(), 147);
+    EXPECT_EQ(player().charm(), charm + 86);
+    EXPECT_EQ(player().gold(), 30225);
+    EXPECT_EQ(player().follow(), 1);
+    EXPECT_EQ(player().tempFollow(), 1);
+    EXPECT_EQ(textOf("preview.staminaMC.textField"), "-3");
+
+    wait(2s);
+    EXPECT_EQ(topicOf("preview"), topicOf("myPreview"));
+    wait(2700ms);
+    EXPECT_EQ(textOf("myPreview.charmMC.textField"), "+86");
+    wait(800ms);
+    EXPECT_EQ(textOf("myPreview.goldMC.textField"), "+225");
+
+    wait(600ms);
+    chat(slots[1], true);
+    EXPECT_EQ(player().follow(), 1) << "the first chat is not over";
+    wait(200ms);
+    chat(slots[1], true);
+
+    press("buttonNext");
+    EXPECT_FALSE(canTap("goodbye.buttonClose"));
+    waitFor("goodbye.buttonClose");
+    EXPECT_EQ(textOf("newField"), "X 2");
+    EXPECT_EQ(player().gold(), 30450);
+}
+
+TEST_F(PartyTest, ALostChatCostsTheFeeAndTheGuestLeaves) {
+    visit(2, 4);
+    const int charm = player().charm();
+    const int index = idleSlots()[0];
+    const Point spot = object(slot(index)).position();
+    chat(index, false);
+    wait(2s);
+    EXPECT_NE(topicOf("preview"), topicOf("myPreview"));
+    wait(5600ms);
+
+    for (const auto& figure : object("scene.containerMC").children()) {
+        EXPECT_EQ(figure->alpha, figure->position() == spot ? 0 : 1);
+    }
+    EXPECT_EQ(player().stamina(), 145);
+    EXPECT_EQ(player().getMissionRecord(ConfigConstant::MISSION_PARTY), 1);
+    EXPECT_EQ(player().charm(), charm);
+    EXPECT_EQ(player().gold(), 30000);
+    EXPECT_EQ(player().follow(), 0);
+}
+
+TEST_F(PartyTest, WithoutTheFeeTheGuestWaitsAndEnergyIsOffered) {
+    player().setStamina(2);
+    visit(0, 2);
+    const auto slots = idleSlots();
+    press(slot(slots[0]), 7s);
+    EXPECT_EQ(player().stamina(), 0);
+
+    press(slot(slots[1]));
+    press("buttonCancel");
+    EXPECT_EQ(player().getMissionRecord(ConfigConstant::MISSION_PARTY), 1);
+    press(slot(slots[1]));
+    press("buttonBuy");
+    EXPECT_EQ(page(), Constant::GUIDE_ENERGY);
+    open(Constant::HISTORY_BACK);
+    EXPECT_EQ(page(), Constant::PARTY_LIST);
+}
+
+TEST_F(PartyTest, ADraggedRoomStaysWhereItIsLetGoAndTheAvatarFollows) {
+    visit(4, 2);
+    drag({700, 100}, {500, 100});
+    EXPECT_EQ(object("scene").position(), (Point{-200, 0}));
+    EXPECT_EQ(avatarSpot(), object("avatarMC1").position());
+    drag({800, 20}, {10, 550});
+    EXPECT_EQ(object("scene").position(), (Point{-440, 390}));
+    EXPECT_EQ(avatarSpot(), object("avatarMC2").position());
+
+    visit(4, 1);
+    const Point guest = object(slot(idleSlots()[0])).stageBounds().centre();
+    drag(guest, guest + Point{270, 0});
+    EXPECT_EQ(avatarSpot(), object("avatarMC2").position());
+    EXPECT_EQ(player().stamina(), 150) << "a drag that starts on a guest is no chat";
+
+    visit(3, 0);
+    drag({700, 100}, {500, 100});
+    EXPECT_EQ(object("scene").position(), Point{});
+}
+
+TEST_F(PartyTest, TheListOpensCitiesByLevelAndPartiesByDressCodeOncePerStay) {
+    wearSet(3);
+    player().setCharm(7400);
+    open(Constant::PARTY_LIST, {}, 1s);
+    EXPECT_EQ(liveRows(), (std::set{1, 2, 3}));
+    EXPECT_FALSE(isShown("tab1.lockMC"));
+    driver().tap(object("tab2.lockMC").stageBounds().centre());
+    EXPECT_EQ(textOf("row0.nameField"), "Casual Tea Party");
+    press("tab1", 1s);
+    EXPECT_EQ(textOf("row0.nameField"), "Book Club Hangout");
+    EXPECT_TRUE(liveRows().empty());
+
+    press("tab0", 1s);
+    drag({480, 526}, {480, 300});
+    wait(1s);
+    EXPECT_LE(object("row4").stageBounds().bottom(), BANNER_TOP);
+    press("row3.buttonGo");
+    EXPECT_TRUE(player().getOpenParty(0, 3));
+    EXPECT_EQ(player().getMissionRecord(ConfigConstant::MISSION_PARTY), 0);
+    press("buttonNext");
+    press("goodbye.buttonClose", 1s);
+    EXPECT_EQ(liveRows(), (std::set{1, 2}));
+
+    press("buttonExit");
+    waitForPage(Constant::FOLLOW);
+    open(Constant::PARTY_LIST, {}, 1s);
+    EXPECT_EQ(liveRows(), (std::set{1, 2, 3}));
+}
+
+TEST_F(PartyTest, AMilestoneIsPaidOnceAndStaysPaidAfterARestart) {
+    player().setFollow(30);
+    const int charm = player().charm();
+    open(Constant::FOLLOW, {}, 1s);
+    EXPECT_NEAR(object("row8").stageBounds().y, 265, 4);
+    EXPECT_FALSE(isShown("row10.buttonOK"));
+
+    press("row9.buttonOK");
+    press("reward.buttonCancel");
+    EXPECT_EQ(player().gold(), 30000);
+    press("row9.buttonOK");
+    press("reward.buttonOK");
+    EXPECT_FALSE(isShown("row9.buttonOK"));
+
+    restart();
+    open(Constant::FOLLOW, {}, 1s);
+    EXPECT_FALSE(isShown("row9.buttonOK"));
+    EXPECT_TRUE(canTap("row8.buttonOK"));
+    EXPECT_EQ(player().charm(), charm + 65);
+    EXPECT_EQ(player().gold(), 30590);
+    EXPECT_EQ(player().bill(), 201);
+    press("buttonExit");
+    EXPECT_EQ(page(), Constant::MISSION);
+}
+
+TEST_F(PartyTest, TheFollowerPageCountsEvenWhenTheServerIsSilent) {
+    Http::getInstance().mount(server::BuiltInServer::ORIGIN, [](const auto&...) { return Failure{Failure::TIMED_OUT}; });
+    player().addTempFollow(5);
+    player().setFollow(1000);
+    open(Constant::FOLLOW, {}, 0ms);
+    waitForPage(Constant::FOLLOW, 15s);
+
+    wait(100ms);
+    for (const char* shown : {"X 0", "X 1", "X 2", "X 5"}) {
+        wait(200ms);
+        EXPECT_EQ(textOf("tempField"), shown);
+    }
+    wait(1700ms);
+    EXPECT_FALSE(canTap("buttonExit"));
+    wait(200ms);
+    EXPECT_TRUE(canTap("buttonExit"));
+    EXPECT_EQ(textOf("totalField"), "X 1,000");
+}
+
+GLIMMORA_TOUR(Party) {
+    start();
+    wearSet(8);
+    player().setCharm(30000);
+    player().setFollow(31);
+    player().addFollowRecord(9);
+    open(Constant::PARTY_LIST, {{"city", 2}}, 1s);
+    stop("party-list");
+    press("row2.buttonGo", 1s);
+    for (int index = 0; index < 7; ++index) {
+        if (isShown(slot(index))) tap(slot(index));
+    }
+    wait(2500ms);
+    stop("party-chat");
+    press("buttonNext", 4s);
+    stop("party-goodbye");
+    press("goodbye.buttonClose");
+    press("buttonExit", 4s);
+    stop("party-followers");
+    drag({480, 300}, {480, 380});
+    press("buttonOK");
+    stop("party-reward");
+}
+
+}  // namespace
+}  // namespace glimmora::party
