@@ -7,13 +7,14 @@ namespace glimmora::party {
 /// One visit to the party that the info's "city" and "id" name. It ends with the goodbye popup.
 class PartyPage final : public AbstractPage {
 public:
+    PartyPage() : AbstractPage("party/page") {}
     void initialize(const Info& info) override;
 
 private:
     void openGoodbye(int newFollowers);
 
     int _cityID = 0;
-    DisplayObject& _container = add();
+    DisplayObject& _container = child("containerMC");
 };
 
 }  // namespace glimmora::party

@@ -10,7 +10,6 @@ namespace glimmora::seek {
 
 SeekPage::SeekPage() : AbstractPage("seek/page") {
     _timer.visible = _gauge.visible = false;
-    _popupLayer.name = "popups";
 }
 
 template <class Popup, class... Args>

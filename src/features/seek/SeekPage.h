@@ -30,7 +30,7 @@ private:
 
     Clip& _timer = child("timerMC");
     Gauge& _gauge = child<Gauge>("gaugeMC");
-    DisplayObject& _popupLayer = add();
+    DisplayObject& _popupLayer = child("popups");
     int _boyfriend = 1;
     SeekClock _clock;
     Timer _ticker;

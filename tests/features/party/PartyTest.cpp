@@ -22,7 +22,9 @@ void wearSet(int id) {
     outfit.bag = set.bag[0];
 }
 
-std::string slot(int index) { return "scene.p" + std::to_string(index); }
+std::string slot(int index) {
+    return "scene.p" + std::to_string(index);
+}
 
 class PartyTest : public GameTest {
 protected:
@@ -241,7 +243,8 @@ TEST_F(PartyTest, AMilestoneIsPaidOnceAndStaysPaidAfterARestart) {
 }
 
 TEST_F(PartyTest, TheFollowerPageCountsEvenWhenTheServerIsSilent) {
-    Http::getInstance().mount(server::BuiltInServer::ORIGIN, [](const auto&...) { return Failure{Failure::TIMED_OUT}; });
+    Http::getInstance().mount(server::BuiltInServer::ORIGIN,
+                              [](const auto&...) { return Failure{Failure::TIMED_OUT}; });
     player().addTempFollow(5);
     player().setFollow(1000);
     open(Constant::FOLLOW, {}, 0ms);

@@ -20,7 +20,9 @@ protected:
 };
 
 /// "guest0", the first silhouette placed, is the boyfriend.
-void pick(Driver& driver, const DisplayObject& silhouette) { driver.tap(silhouette.stageBounds().centre()); }
+void pick(Driver& driver, const DisplayObject& silhouette) {
+    driver.tap(silhouette.stageBounds().centre());
+}
 
 TEST_F(SeekTest, FindingHimPaysForTheSecondsLeft) {
     player().setCharm(7400);
