@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "features/room/ItemCell.h"
+
+namespace glimmora::room {
+
+/// The wardrobe carousel: a row of cards, five of them in sight. A tap on either side steps through
+/// the list, and one in the middle asks for the front item.
+class ItemStage final : public Clip {
+public:
+    explicit ItemStage(const Art& art);
+
+    /// Shows a new list from its start. Unless it is empty, `moved` is emitted before this returns.
+    void change(const ItemArray& list);
+    void prev();
+    void next();
+
+    /// Null while the list is empty.
+    const ItemData* frontItem() const { return _cells.empty() ? nullptr : &_cells[_front]->data(); }
+    bool hasLeft() const { return _front > 0; }
+    bool hasRight() const { return _front + 1 < static_cast<int>(_cells.size()); }
+
+    /// Another item is in front; true when it came from the right.
+    Signal<bool> moved;
+    /// The front item was tapped.
+    Signal<> puton;
+
+private:
+    /// The area where a press begins decides what its release does.
+    void watchArea(std::string_view area, int side);
+    void showPlaceholder();
+    void step(int direction);
+    /// Lays the cards nearer to the front over those further out.
+    void stack();
+
+    Clip& _container = child("cells");
+    std::vector<ItemCell*> _cells;
+    int _front = 0;
+    /// -1 for the left area, 0 for the middle, 1 for the right.
+    int _pressedSide = 0;
+};
+
+}  // namespace glimmora::room

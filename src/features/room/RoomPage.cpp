@@ -1,0 +1,89 @@
+#include "features/room/RoomPage.h"
+
+#include <algorithm>
+#include <array>
+
+#include "features/room/RoomViewer.h"
+#include "model/ItemList.h"
+
+namespace glimmora::room {
+namespace {
+
+using namespace ItemConstant;
+
+constexpr std::array<std::pair<const char*, Category>, 4> CLOSET_AREAS{
+    {{"button1", HAIR}, {"button2", CLOTHING}, {"button3", SHOES}, {"button4", BAG}}};
+
+int clampMode(int mode) {
+    return std::clamp<int>(mode, 0, EXTRA);
+}
+
+/// The owned items of the category's group, the most charming first.
+ItemArray ownedItems(const AvatarManager& avatar, Category category) {
+    ItemList owned(avatar.itemTable());
+    for (const auto& [id, count] : avatar.ownedList().list()) owned.addItem(id, count);
+    ItemArray items = owned.getAllList(category);
+    std::ranges::stable_sort(items, std::greater{}, &ItemData::charm);
+    return items;
+}
+
+}  // namespace
+
+RoomPage::RoomPage() : AbstractPage("room/page") {
+    _door.onFrame("wide", [this] { _door.visible = false; });
+    _door.onFrame("shut", [this] {
+        if (const Action action = std::exchange(_whenShut, {})) action();
+    });
+}
+
+void RoomPage::initialize(const Info& info) {
+    _figure.initialize(avatar().avatarInfo());
+    _mode = clampMode(info.whole("mode"));
+    openDoorOn(_mode);
+}
+
+void RoomPage::changeMode(int mode) {
+    closeDoor([this, mode] { openDoorOn(clampMode(mode)); });
+}
+
+void RoomPage::openDoorOn(int mode) {
+    _door.gotoAndPlay("open");
+    playFX(FXConstant::ROOM_OPEN);
+    _content.removeChildren();
+    if (_mode != INDEX) avatar().save();
+
+    _mode = mode;
+    _figure.visible = mode != INDEX;
+    if (mode == INDEX) {
+        showIndex();
+    } else {
+        showViewer(static_cast<Category>(mode));
+    }
+}
+
+void RoomPage::showIndex() {
+    auto& index = _content.add<Clip>("room/index");
+    for (const auto& [area, category] : CLOSET_AREAS) {
+        index.child(area).onClick([this, mode = category] { changeMode(mode); });
+    }
+    index.child("buttonExit").onClick([this] { leave(); });
+}
+
+void RoomPage::showViewer(Category category) {
+    auto& viewer = _content.add<RoomViewer>(category, ownedItems(avatar(), category), _figure);
+    viewer.changeRequested.connect(*this, [this](int mode) { changeMode(mode); });
+    viewer.updated.connect(*this, [](int charm) { player().setItemsPrice(charm); });
+}
+
+void RoomPage::leave() {
+    avatar().save();
+    closeDoor([this] { changePage(Constant::MISSION); });
+}
+
+void RoomPage::closeDoor(Action whenShut) {
+    _whenShut = std::move(whenShut);
+    _door.visible = true;
+    _door.gotoAndPlay("close");
+}
+
+}  // namespace glimmora::room

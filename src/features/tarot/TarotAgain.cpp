@@ -1,0 +1,22 @@
+#include "features/tarot/TarotAgain.h"
+
+namespace glimmora::tarot {
+
+TarotAgain::TarotAgain(Action ok, Action cancel) : View("tarot/again") {
+    text("titleField").setText(texts().TAROT_AGAIN_TITLE());
+    text("textField").setText(texts().TAROT_AGAIN());
+    text("buttonOK.label").setText(std::to_string(-FEE));
+
+    Clip& panel = child("panel");
+    const auto once = [&panel](Action answer) {
+        return [&panel, answer = std::move(answer)] {
+            panel.mouseEnabled = false;
+            answer();
+        };
+    };
+    button("buttonOK", once(std::move(ok)), SILENT);
+    button("buttonCancel", once(std::move(cancel)), SILENT);
+    popIn(panel);
+}
+
+}  // namespace glimmora::tarot

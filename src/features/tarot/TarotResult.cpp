@@ -1,0 +1,80 @@
+#include "features/tarot/TarotResult.h"
+
+#include <array>
+
+#include "model/TarotTable.h"
+
+namespace glimmora::tarot {
+namespace {
+
+// Around the middle of the board.
+constexpr double X0 = -374;
+constexpr double Y0 = -124;
+constexpr double GAP_X = 187;
+constexpr double GAP_Y = 225;
+constexpr int ROW = 5;
+constexpr double EXIT_X0 = 374;
+constexpr double OFF_RIGHT = 1880;
+constexpr double OFF_LEFT = -920;
+
+constexpr auto SLIDE_TIME = 0.3s;
+constexpr Ease SLIDE_EASE{Ease::Curve::QUART, Ease::End::OUT};
+constexpr auto FIRST_DELAY = 0.3s;
+constexpr auto STAGGER = 0.1s;
+/// The lower row fills from its right end: card i takes its turn at this minus i.
+constexpr int LOWER_ROW_TURN = 11;
+constexpr auto EXIT_DELAY = 0.5s;
+
+struct Activity {
+    const char* title;
+    /// The clip of its card, which has a frame for each grade.
+    const char* kind;
+};
+
+/// In the order of `TarotTable::Activity`. The titles are English in every language.
+constexpr std::array<Activity, TarotTable::TOTAL> ACTIVITIES{{{"Shopping", "sale"},
+                                                              {"Makeup", "reward"},
+                                                              {"Academy", "reward"},
+                                                              {"Cleaning", "reward"},
+                                                              {"Sense", "level"},
+                                                              {"Club", "reward"},
+                                                              {"Party", "reward"},
+                                                              {"Hobby", "reward"},
+                                                              {"SuperStar", "reward"}}};
+
+const char* gradeLabel(int grade) {
+    if (grade == 2) return "good";
+    return grade == 1 ? "soso" : "bad";
+}
+
+}  // namespace
+
+TarotResult::TarotResult(int fortune) : View("tarot/result") {
+    text("titleField.label").setText(texts().TAROT_TITLE());
+    text("goodField").setText(texts().TAROT_GOOD());
+    text("normalField").setText(texts().TAROT_NORMAL());
+    text("badField").setText(texts().TAROT_BAD());
+    button("buttonExit", [this] { changePage(Constant::CHECK_EVENT); }, SILENT);
+    _exit.visible = false;
+    popIn(*this).then([this, fortune] { bringIn(fortune); });
+}
+
+void TarotResult::bringIn(int fortune) {
+    for (int place = 0; const auto& [title, kind] : ACTIVITIES) {
+        auto& card = child("cards").add<Clip>(std::string("tarot/grades#") + kind);
+        card.name = title;
+        card.text("textField").setText(title);
+        card.gotoAndStop(gradeLabel(TarotTable::getValue(static_cast<TarotTable::Activity>(place), fortune)));
+
+        const int row = place / ROW;
+        card.setPosition({row == 0 ? OFF_RIGHT : OFF_LEFT, Y0 + row * GAP_Y});
+        const int turn = row == 0 ? place : LOWER_ROW_TURN - place;
+        card.tween(SLIDE_TIME, SLIDE_EASE).x(X0 + place % ROW * GAP_X).delay(FIRST_DELAY + turn * STAGGER);
+        ++place;
+    }
+    _exit.x = OFF_LEFT;
+    _exit.visible = true;
+    _exit.tween(SLIDE_TIME, SLIDE_EASE).x(EXIT_X0).delay(EXIT_DELAY);
+}
+
+}  // namespace glimmora::tarot
