@@ -12,6 +12,9 @@
 #include "features/party/PartyListPage.h"
 #include "features/party/PartyPage.h"
 #include "features/seek/SeekPage.h"
+#include "features/makeup/MakeupPage.h"
+#include "features/room/RoomPage.h"
+#include "features/tarot/Tarot.h"
 #include "features/title/GalleryPage.h"
 #include "features/title/IntroPage.h"
 #include "features/title/OpeningPage.h"
@@ -47,6 +50,9 @@ PageFactory findPageFactory(const PageRule& rule) {
         {GUIDE, make<guide::GuidePage>},
 
         // Wardrobe, tarot and makeup
+        {Constant::MYROOM, make<room::RoomPage>},
+        {Constant::TAROT, make<tarot::Tarot>},
+        {Constant::MAKEUP, make<makeup::MakeupPage>},
 
         // Battle and ranking
 

@@ -64,7 +64,7 @@ void Tarot::waitForOrb() {
     _portrait.alpha = 0;
     _orbLight.gotoAndPlay("base");
     _orb.visible = true;
-    text("msgTxt").setText(texts().TAROT_INTRO());
+    _message.text("msgTxt").setText(texts().TAROT_INTRO());
 }
 
 void Tarot::spreadCloth() {
@@ -81,7 +81,7 @@ void Tarot::draw() {
     _fortune = StageData::fortuneFor(random().next());
     player().setTarot(_fortune);
     _message.alpha = 0;
-    text("msgTxt").setText((texts().*VERDICTS[_fortune].message)());
+    _message.text("msgTxt").setText((texts().*VERDICTS[_fortune].message)());
 
     for (int index = 0; Card& card : _cards) {
         card = {&_cardLayer.add<Clip>("tarot/card"), index++ < _fortune};

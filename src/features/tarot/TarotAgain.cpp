@@ -3,9 +3,9 @@
 namespace glimmora::tarot {
 
 TarotAgain::TarotAgain(Action ok, Action cancel) : View("tarot/again") {
-    text("titleField").setText(texts().TAROT_AGAIN_TITLE());
-    text("textField").setText(texts().TAROT_AGAIN());
-    text("buttonOK.label").setText(std::to_string(-FEE));
+    text("panel.titleField").setText(texts().TAROT_AGAIN_TITLE());
+    text("panel.textField").setText(texts().TAROT_AGAIN());
+    text("panel.buttonOK.label").setText(std::to_string(-FEE));
 
     Clip& panel = child("panel");
     const auto once = [&panel](Action answer) {
@@ -14,8 +14,8 @@ TarotAgain::TarotAgain(Action ok, Action cancel) : View("tarot/again") {
             answer();
         };
     };
-    button("buttonOK", once(std::move(ok)), SILENT);
-    button("buttonCancel", once(std::move(cancel)), SILENT);
+    button("panel.buttonOK", once(std::move(ok)), SILENT);
+    button("panel.buttonCancel", once(std::move(cancel)), SILENT);
     popIn(panel);
 }
 

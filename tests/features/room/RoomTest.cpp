@@ -1,0 +1,182 @@
+#include "features/room/ItemStage.h"
+#include "harness/GameTest.h"
+#include "util/StringUtil.h"
+
+namespace glimmora::room {
+namespace {
+
+using namespace ItemConstant;
+using StringUtil::setNotation;
+
+/// Both halves of the door's movement.
+constexpr auto DOOR = 700ms;
+
+void own(std::initializer_list<int> ids) {
+    for (const int id : ids) AvatarManager::getInstance().addOwnedItem(id);
+}
+
+void ownEverything() {
+    for (const Category category : {HAIR, CLOTHING, SHOES, EYES, NECK, BAG}) {
+        for (const ItemData& item : AvatarManager::getInstance().itemTable().list(category)) own({item.id});
+    }
+}
+
+class RoomTest : public GameTest {
+protected:
+    void SetUp() override { start(); }
+
+    static int front() { return objectAs<ItemStage>("itemStage").frontItem()->id; }
+    static int charmOf(int id) { return avatar().itemTable().search(id)->charm; }
+
+    void wear(int id) {
+        while (front() != id && objectAs<ItemStage>("itemStage").hasRight()) tap("buttonRight");
+        press("buttonPuton");
+    }
+};
+
+TEST_F(RoomTest, AFirstMorningIsStillThereAfterARestart) {
+    own({264, 386, 457, 529, 632, 746});
+    open(Constant::START);
+    press("ballMc");
+    waitUntil([] { return canTap("buttonCancel") || canTap("buttonExit"); });
+    if (canTap("buttonCancel")) press("buttonCancel");
+    press("buttonExit");
+    const int fortune = player().tarot();
+
+    press("buttonNext");
+    ASSERT_EQ(page(), Constant::MAKEUP);
+    do press("buttonNext");
+    while (isShown("skin.f101"));
+    press("buttonBuy");
+    while (page() != Constant::MISSION) press("buttonNext");
+
+    const int firstLevel = player().level();
+    press("panelMC.button6", DOOR);
+    press("button1", DOOR);
+    wear(264);
+    press("buttonClothing", DOOR);
+    wear(386);
+    press("buttonShoes", DOOR);
+    wear(457);
+    press("buttonNeck", DOOR);
+    EXPECT_FALSE(isShown("outfitGem"));
+    for (int accessory = 0; accessory < 3; ++accessory) {
+        press("buttonCenter");
+        press("buttonRight");
+    }
+    EXPECT_TRUE(isShown("outfitGem.gem.gem11"));
+    EXPECT_EQ(textOf("setField"), "2,500");
+    const int level = player().level();
+    EXPECT_GT(level, firstLevel);
+    EXPECT_EQ(textOf("levelField"), "LV " + std::to_string(level));
+
+    press("buttonClose", DOOR);
+    press("buttonExit");
+    waitForPage(Constant::MISSION);
+    const AvatarInfo outfit = avatar().avatarInfo();
+    EXPECT_NE(outfit.skin, ConfigConstant::SKIN);
+
+    restart();
+    EXPECT_EQ(avatar().avatarInfo(), outfit);
+    EXPECT_EQ(avatar().packageID(), 11);
+    EXPECT_EQ(player().tarot(), fortune);
+    EXPECT_EQ(player().level(), level);
+}
+
+TEST_F(RoomTest, LeavingACategorySavesTheOutfit) {
+    own({264});
+    open(Constant::MYROOM, {{"mode", HAIR}});
+    press("buttonPuton");
+    tap("buttonShoes");
+    EXPECT_FALSE(canTap("buttonClose")) << "the door takes the pointer";
+    wait(DOOR);
+    kill();
+    launch();
+    EXPECT_EQ(avatar().avatarInfo().hair, 264);
+}
+
+TEST_F(RoomTest, ComparesTheFrontItemWithTheOneWornInItsOwnCategory) {
+    own({746});
+    open(Constant::MYROOM, {{"mode", 9}});
+    EXPECT_FALSE(isShown("buttonBag"));
+    ASSERT_EQ(front(), 746);
+    const std::string difference = setNotation(charmOf(746) - charmOf(701));
+    EXPECT_EQ(textOf("addField"), difference);
+    EXPECT_EQ(objectAs<Clip>("updown").currentFrame(), 1);
+
+    press("buttonPuton");
+    EXPECT_FALSE(isShown("buttonPuton"));
+    press("buttonRight");
+    ASSERT_EQ(front(), 601);
+    EXPECT_FALSE(isShown("updown"));
+    tap("buttonRight");
+    tap("buttonRight");
+    ASSERT_EQ(front(), 701);
+    EXPECT_EQ(textOf("addField"), difference);
+    EXPECT_EQ(objectAs<Clip>("updown").currentFrame(), 2);
+}
+
+TEST_F(RoomTest, RestoringLeavesTheFaceAndTheBasicHair) {
+    avatar().avatarInfo().skin = 105;
+    avatar().avatarInfo().hair = 264;
+    open(Constant::MYROOM, {{"mode", CLOTHING}});
+    press("buttonRestore");
+    EXPECT_EQ(avatar().avatarInfo(), (AvatarInfo{.skin = 105, .hair = 201}));
+    EXPECT_EQ(textOf("totalField"), "1");
+    EXPECT_EQ(player().itemsPrice(), 1 + charmOf(105));
+    EXPECT_TRUE(isShown("gemBoard.hair.gem1"));
+    EXPECT_TRUE(isShown("gemBoard.bag.icon"));
+    EXPECT_FALSE(isShown("clothingFront.cf301"));
+    EXPECT_TRUE(isShown("buttonPuton"));
+}
+
+TEST_F(RoomTest, AnEmptyCategoryOffersNothingToWear) {
+    avatar().convert("skin=101&hair=201&owned=101/201");
+    open(Constant::MYROOM, {{"mode", SHOES}});
+    for (const auto* area : {"buttonLeft", "buttonRight", "buttonCenter"}) press(area);
+    press("buttonRestore");
+    EXPECT_FALSE(isShown("buttonPuton"));
+    EXPECT_FALSE(isShown("buttonNext"));
+    EXPECT_EQ(avatar().avatarInfo().shoes, AvatarInfo::DUMMY);
+}
+
+TEST_F(RoomTest, TapsDuringTheOpeningMoveLeaveEveryCardInItsSlot) {
+    ownEverything();
+    open(Constant::MYROOM, {{"mode", HAIR}}, 0ms);
+    auto& carousel = objectAs<ItemStage>("itemStage");
+    carousel.prev();
+    carousel.next();
+    carousel.next();
+    wait(1s);
+
+    std::vector<double> places;
+    for (const auto& cell : object("cells").children()) {
+        if (cell->visible) places.push_back(cell->x);
+    }
+    EXPECT_EQ(places, (std::vector<double>{-180, 180, -110, 110, 0}));
+    EXPECT_EQ(object("item" + std::to_string(front())).x, 0);
+}
+
+GLIMMORA_TOUR(Room) {
+    start();
+    open(Constant::MYROOM, {}, 2s);
+    stop("room-index");
+    press("button3", 2s);
+    stop("room-shoes");
+
+    ownEverything();
+    avatar().avatarInfo() = {.skin = 105, .hair = 265, .clothing = 387, .shoes = 458, .eyes = 529, .neck = 633, .bag = 747};
+    for (const std::string category : {"Hair", "Clothing", "Bag"}) {
+        open(Constant::MYROOM, {{"mode", SHOES}});
+        press("button" + category, DOOR);
+        const auto& carousel = objectAs<ItemStage>("itemStage");
+        for (int place = 0; carousel.hasRight(); ++place) {
+            press("buttonRight");
+            EXPECT_FALSE(objectAs<TextField>("nameField").isClipped()) << carousel.frontItem()->name;
+            if (place == 24) stop("room-" + StringUtil::toLower(category));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace glimmora::room
