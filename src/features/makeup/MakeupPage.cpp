@@ -19,7 +19,8 @@ constexpr auto MOVETIME = 0.3s;
 MakeupPage::MakeupPage() : AbstractPage("makeup/page") {
     wireTurn("buttonPrev", "prevMC", -1);
     wireTurn("buttonNext", "nextMC", 1);
-    button("buttonBuy", [this] { apply(); }, FXConstant::DRESS);
+    button(
+        "buttonBuy", [this] { apply(); }, FXConstant::DRESS);
 }
 
 void MakeupPage::initialize(const Info& /*info*/) {
@@ -32,7 +33,7 @@ void MakeupPage::initialize(const Info& /*info*/) {
     if (_looks.empty()) return;
     const auto worn = std::ranges::find(_looks, outfit.skin, &ItemData::id);
     _selected = worn == _looks.end() ? 0 : static_cast<int>(worn - _looks.begin());
-    for (int offset = -1; DisplayObject*& card : _cards) {
+    for (int offset = -1; DisplayObject * &card : _cards) {
         card = &addCard(*_looks[placeAt(offset)], offset * GAP);
         ++offset;
     }
@@ -71,7 +72,7 @@ void MakeupPage::turn(int direction) {
     _cards[1 - direction] = _cards[1];
     _cards[1] = _cards[1 + direction];
     _cards[1 + direction] = &addCard(*_looks[placeAt(direction)], 2 * direction * GAP);
-    for (int offset = -1; DisplayObject* card : _cards) card->tween(MOVETIME, Ease::SINE_OUT).x(offset++ * GAP);
+    for (int offset = -1; DisplayObject * card : _cards) card->tween(MOVETIME, Ease::SINE_OUT).x(offset++ * GAP);
 
     tryOn();
     playFX(FXConstant::MAKEUP_SEARCH);

@@ -106,7 +106,7 @@ void ItemStage::next() {
 
 void ItemStage::step(int direction) {
     _front += direction;
-    for (int offset = -_front; ItemCell* cell : _cells) {
+    for (int offset = -_front; ItemCell * cell : _cells) {
         // An opening move that is still waiting would pull the card back to its first slot.
         cell->stopTweens();
         cell->alpha = 1;

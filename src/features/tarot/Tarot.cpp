@@ -83,7 +83,7 @@ void Tarot::draw() {
     _message.alpha = 0;
     _message.text("msgTxt").setText((texts().*VERDICTS[_fortune].message)());
 
-    for (int index = 0; Card& card : _cards) {
+    for (int index = 0; Card & card : _cards) {
         card = {&_cardLayer.add<Clip>("tarot/card"), index++ < _fortune};
         card.clip->x = (Stage::WIDTH - CARD_SIZE.x) / 2;
     }

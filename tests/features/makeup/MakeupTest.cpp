@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "engine/Package.h"
@@ -19,10 +17,8 @@ protected:
 
     /// Puts this in the place of the makeup list.
     void offer(const std::string& xml) {
-        const std::filesystem::path root = _folder.path();
-        std::filesystem::create_directories(root / "data/item");
-        std::ofstream(root / "data/item/shop_list_skin.xml") << xml;
-        Package::getInstance().redirect("data/item/shop_list_skin", root);
+        _folder.write("data/item/shop_list_skin.xml", xml);
+        Package::getInstance().redirect("data/item/shop_list_skin", _folder.path());
     }
 };
 

@@ -165,7 +165,8 @@ GLIMMORA_TOUR(Room) {
     stop("room-shoes");
 
     ownEverything();
-    avatar().avatarInfo() = {.skin = 105, .hair = 265, .clothing = 387, .shoes = 458, .eyes = 529, .neck = 633, .bag = 747};
+    avatar().avatarInfo() = {
+        .skin = 105, .hair = 265, .clothing = 387, .shoes = 458, .eyes = 529, .neck = 633, .bag = 747};
     for (const std::string category : {"Hair", "Clothing", "Bag"}) {
         open(Constant::MYROOM, {{"mode", SHOES}});
         press("button" + category, DOOR);
