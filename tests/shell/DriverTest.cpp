@@ -1,0 +1,92 @@
+#include <nlohmann/json.hpp>
+
+#include "harness/GameTest.h"
+#include "platform/WindowHost.h"
+
+namespace glimmora {
+namespace {
+
+using Json = nlohmann::json;
+
+class DriverTest : public GameTest {
+protected:
+    Json run(const std::string& command) { return Json::parse(driver().execute(command)); }
+};
+
+TEST_F(DriverTest, AnswersEveryLineAndSurvivesBadOnes) {
+    launch();
+    EXPECT_EQ(driver().execute("wait 500"), R"({"ok":true,"page":"opening"})");
+    for (const char* bad : {"", "dance", "wait", "wait -1", "wait nan", "tap 1 x", "tap nothing", "down 1", "key f1",
+                            "type hello", "open", "open nowhere", "open mission id", "shot /no/such/folder.png", "\xff"}) {
+        const Json answer = run(bad);
+        EXPECT_EQ(answer["ok"], false) << bad;
+        EXPECT_EQ(answer["page"], "opening") << bad;
+        EXPECT_TRUE(answer.contains("error")) << bad;
+    }
+    EXPECT_EQ(run("open vacation id=2")["page"], "vacation");
+    EXPECT_EQ(run("quit")["ok"], true);
+    EXPECT_TRUE(_folder.read("userinfo"));
+}
+
+TEST_F(DriverTest, LookGivesPointsThatHitAndLeavesOutWhatAShieldCovers) {
+    start();
+    open("mission");
+    const auto find = [this](const std::string& path) {
+        const Json seen = run("look");
+        for (const Json& target : seen["targets"]) {
+            if (target["path"] == path) return target;
+        }
+        return Json();
+    };
+    const Json pause = find("topUI.buttonPause");
+    run("tap " + pause["x"].dump() + ' ' + pause["y"].dump());
+    EXPECT_FALSE(find("pausePanel.buttonResume").is_null());
+    EXPECT_TRUE(find("topUI.buttonPause").is_null());
+    EXPECT_EQ(run("tap buttonPause")["ok"], false);
+    EXPECT_EQ(run("look")["music"], "butler");
+}
+
+TEST_F(DriverTest, TheSameSeedAndInputGiveTheSamePicture) {
+    const auto play = [this](std::uint64_t seed) {
+        const TempFolder folder;
+        _settings.root.dataFolder = folder.path();
+        _settings.seed = seed;
+        launch();
+        for (const char* command : {"open vacation id=1", "wait 8000"}) run(command);
+        run("shot " + folder.path("shot.png"));
+        kill();
+        return folder.read("shot.png").value();
+    };
+    const std::string first = play(1);
+    EXPECT_TRUE(first == play(1));
+    EXPECT_FALSE(first == play(2));
+}
+
+TEST(Settings, OptionsOverrideTheFileAndABadOneIsNamedWithoutItsValue) {
+    const TempFolder folder;
+    folder.write("config.toml", "market = 3\ngame-server = \"https://example.org\"\n");
+    const auto read = [config = folder.path("config.toml")](const char* option, const char* value) {
+        const char* words[] = {"glimmora", "--config", config.c_str(), option, value};
+        return *Settings::read(Settings::Program::GAME, 5, words);
+    };
+    EXPECT_EQ(read("--market", "2").root.market, 2);
+    EXPECT_EQ(read("--market", "2").gameServer, "https://example.org");
+
+    for (const char* option : {"--local-key", "--server-key", "--game-server", "--app-id"}) {
+        try {
+            read(option, "secret/");
+            ADD_FAILURE() << option;
+        } catch (const std::exception& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(option));
+            EXPECT_EQ(std::string(error.what()).find("secret"), std::string::npos);
+        }
+    }
+}
+
+TEST(WindowHost, FitsTheStageInsideAnyWindow) {
+    EXPECT_EQ(WindowHost::fitStage(1280, 720), (Rect{100, 0, 1080, 720}));
+    EXPECT_EQ(WindowHost::fitStage(1024, 768), (Rect{0, 43, 1024, 683}));
+}
+
+}  // namespace
+}  // namespace glimmora
