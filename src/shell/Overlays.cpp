@@ -13,7 +13,7 @@ constexpr auto POPUP_LINGER = 300ms;
 Overlays::Overlays() {
     _shield.name = "shield";
     _shieldNetwork.name = "shieldNetwork";
-    for (auto* layer : {&_pauseLayer, &_languageLayer, &_popupLayer}) layer->setPosition(Stage::AREA.centre());
+    for (auto* layer : {&_languageLayer, &_popupLayer}) layer->setPosition(Stage::AREA.centre());
 
     popups().opened.connect(*this, [this](const auto& request) { openPopup(request); });
     popups().answered.connect(*this, [this] { closePopup(); });

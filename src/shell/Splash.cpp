@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/Bitmap.h"
-#include "engine/Log.h"
 #include "engine/Package.h"
 #include "engine/Stage.h"
 #include "util/Numbers.h"
@@ -39,8 +38,7 @@ void Splash::unpack(const InitSetter& settings, const Action& ready) {
         show("Unzip Expansion Resource", std::to_string(percent) + "%");
     });
     _unpacker->completed.connect(*this, ready);
-    _unpacker->failed.connect(*this, [](const std::string& reason) {
-        logging::error("the expansion package cannot be unpacked: " + reason);
+    _unpacker->failed.connect(*this, [](const std::string&) {
         popups().open("Expansion File Error",
                       "Can't find resource files and an expansion file.\nPlease, install app again.");
     });

@@ -16,8 +16,9 @@ protected:
 TEST_F(DriverTest, AnswersEveryLineAndSurvivesBadOnes) {
     launch();
     EXPECT_EQ(driver().execute("wait 500"), R"({"ok":true,"page":"opening"})");
-    for (const char* bad : {"", "dance", "wait", "wait -1", "wait nan", "tap 1 x", "tap nothing", "down 1", "key f1",
-                            "type hello", "open", "open nowhere", "open mission id", "shot /no/such/folder.png", "\xff"}) {
+    for (const char* bad :
+         {"", "dance", "wait", "wait -1", "wait nan", "tap 1 x", "tap nothing", "down 1", "key f1", "type hello",
+          "open", "open nowhere", "open mission id", "shot /no/such/folder.png", "\xff"}) {
         const Json answer = run(bad);
         EXPECT_EQ(answer["ok"], false) << bad;
         EXPECT_EQ(answer["page"], "opening") << bad;

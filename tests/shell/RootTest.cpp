@@ -31,10 +31,17 @@ TEST(DayScheduler, LeadsThroughEachWeekdayInOrder) {
         {7, false, 0, "guide_makeup_start sunday"},
         {98, true, 0, "guide_makeup_start seek sunday"},
     };
-    const std::map<std::string, DailyEvent> events = {
-        {"tarot", TAROT_ID},     {"guide_makeup_start", MAKEUP_ID}, {"guide_urge", URGE_ID},    {"guide_order_start", ORDER_ID},
-        {"super", SUPER_ID},     {"guide_game_start", FLY_ID},      {"check_inning", MULTI_ID}, {"seek", SEEK_ID},
-        {"mission", MISSION_ID}, {"sunday", MISSION_ID},            {"guide_battle_start", BATTLE_ID}};
+    const std::map<std::string, DailyEvent> events = {{"tarot", TAROT_ID},
+                                                      {"guide_makeup_start", MAKEUP_ID},
+                                                      {"guide_urge", URGE_ID},
+                                                      {"guide_order_start", ORDER_ID},
+                                                      {"super", SUPER_ID},
+                                                      {"guide_game_start", FLY_ID},
+                                                      {"check_inning", MULTI_ID},
+                                                      {"seek", SEEK_ID},
+                                                      {"mission", MISSION_ID},
+                                                      {"sunday", MISSION_ID},
+                                                      {"guide_battle_start", BATTLE_ID}};
     for (const auto& [day, clubOpened, citiesWon, expected] : cases) {
         UserInfoManager player;
         player.setDay(day);

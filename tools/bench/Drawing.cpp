@@ -27,7 +27,8 @@ std::vector<Clip*> fillStage(Engine& engine) {
         sprites.push_back(&sprite);
     }
     for (int i = 0; i < TEXTS; ++i) {
-        engine.stage.add<TextField>(TextStyle{.size = 28, .outlineWidth = 4}, "오늘의 Style " + std::to_string(i)).setPosition(anywhere());
+        engine.stage.add<TextField>(TextStyle{.size = 28, .outlineWidth = 4}, "오늘의 Style " + std::to_string(i))
+            .setPosition(anywhere());
     }
     return sprites;
 }
@@ -43,7 +44,8 @@ void movingScene(benchmark::State& state) {
     double angle = 0;
     for (auto _ : state) {
         angle += 0.3;
-        for (Clip* sprite : sprites) sprite->setPosition(sprite->position() + Point{std::cos(angle), std::sin(angle)} * 5);
+        for (Clip* sprite : sprites)
+            sprite->setPosition(sprite->position() + Point{std::cos(angle), std::sin(angle)} * 5);
         engine.scheduler.advance(FRAME_TIME);
         renderer.render();
     }
