@@ -4,7 +4,7 @@
 # Usage: thumbnail.sh PART OUTPUT [STAND]
 set -euo pipefail
 part=$1 output=$2 stand=${3-}
-readonly SIZE=180 CONTENT=148 MAX_ZOOM=4 FADE=12
+readonly SIZE=180 CONTENT=148 MAX_ZOOM=7 FADE=12
 export MAGICK_THREAD_LIMIT=1
 
 read -r width height left top < <(
