@@ -1,10 +1,18 @@
 #include "features/tarot/TarotAgain.h"
 
+#include "engine/Language.h"
+
 namespace glimmora::tarot {
 
 TarotAgain::TarotAgain(Action ok, Action cancel) : View("tarot/again") {
     text("panel.titleField").setText(texts().TAROT_AGAIN_TITLE());
-    text("panel.textField").setText(texts().TAROT_AGAIN());
+    TextField& offer = text("panel.textField");
+    offer.setText(texts().TAROT_AGAIN());
+    if (Locale::getInstance().language == Language::JAPANESE) {
+        TextStyle tighter = offer.style();
+        tighter.letterSpacing = -1;
+        offer.setStyle(tighter);
+    }
     text("panel.buttonOK.label").setText(std::to_string(-FEE));
 
     Clip& panel = child("panel");
