@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/battle/BattleList.h"
 #include "features/party/FollowTable.h"
 #include "features/party/PartyConfigTable.h"
 
@@ -8,6 +9,7 @@ namespace glimmora {
 /// The features' data tables. Each is a service that reads its file when it is made; one that fails
 /// logs the file's name and stays empty.
 struct Tables {
+    battle::BattleList rivals;
     party::PartyConfigTable parties;
     party::FollowTable followRewards;
 };
