@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# Draws the thumbnail of an item part: what it paints, centred and enlarged to fit.
-# A stand is drawn behind the part and fades out above it; without feet, sandals would be loose straps.
-# Usage: thumbnail.sh PART OUTPUT [STAND]
+# Draws the thumbnail of a shoe or accessory part: what it paints, centred and enlarged to fit.
+# Shoes are shown on the feet and eye accessories on a form; alone, sandals and face gems would be scraps.
+# Usage: thumbnail.sh PART OUTPUT
 set -euo pipefail
-part=$1 output=$2 stand=${3-}
+part=$1 output=$2
+folder=$(dirname "$part")
+category=$(basename "$folder")
 readonly SIZE=180 CONTENT=148 MAX_ZOOM=7 FADE=12
+readonly BODY=$folder/../skin/body.svg HEAD_FORM=$folder/../head-form.svg
 export MAGICK_THREAD_LIMIT=1
 
-read -r width height left top < <(
-    rsvg-convert "$part" | convert - -alpha extract -threshold 8% -format '%@\n' info: | tr 'x+' '  ')
+# The output file holds each step on the way.
+rsvg-convert "$part" >"$output"
+if [[ $category == eyes ]]; then
+    rsvg-convert "$HEAD_FORM" | convert - "$output" -composite "PNG32:$output"
+fi
+read -r width height left top < <(convert "$output" -alpha extract -threshold 8% -format '%@\n' info: | tr 'x+' '  ')
 if ((width == 0)); then
     echo "$part paints nothing" >&2
     exit 1
 fi
-if [[ $stand ]]; then
-    ((top -= FADE, height += FADE))
+if [[ $category == shoes ]]; then
+    top=$((top - FADE)) height=$((height + FADE))
 fi
 
 # Zoom is in hundredths, as the shell has only whole numbers.
@@ -27,10 +34,17 @@ draw() {
         --left=$((SIZE / 2 - (2 * left + width) * zoom / 200)) --top=$((margin - top * zoom / 100)) "$1"
 }
 
+# underlay FILE [CONVERT_OPTION...] puts a drawing behind the output.
+underlay() {
+    draw "$1" | convert - "${@:2}" "$output" -compose Over -composite -strip "PNG32:$output"
+}
+
 draw "$part" >"$output"
-if [[ $stand ]]; then
-    fade=$((FADE * zoom / 100))
-    draw "$stand" | convert - \( -size "${SIZE}x$margin" xc:none -size "${SIZE}x$fade" gradient:none-black \
-        -size "${SIZE}x$SIZE" xc:black -append \) -compose DstIn -composite \
-        "$output" -compose Over -composite -strip "PNG32:$output"
-fi
+case $category in
+eyes) underlay "$HEAD_FORM" ;;
+shoes)
+    # The legs fade out above the shoes.
+    underlay "$BODY" \( -size "${SIZE}x$margin" xc:none -size "${SIZE}x$((FADE * zoom / 100))" gradient:none-black \
+        -size "${SIZE}x$SIZE" xc:black -append \) -compose DstIn -composite
+    ;;
+esac
