@@ -1,0 +1,116 @@
+#include <filesystem>
+
+#include "GuideTest.h"
+#include "model/RijndaelData.h"
+#include "net/CloudClient.h"
+#include "net/CloudInfo.h"
+#include "util/LocalDataManager.h"
+#include "util/NativeAlertManager.h"
+
+namespace glimmora::guide {
+namespace {
+
+/// The server already knows the name "Tester".
+class NewName : public GuideTest {
+protected:
+    void SetUp() override {
+        GuideTest::SetUp();
+        open(Constant::GUIDE_NEWNAME);
+    }
+
+    void type(const std::string& name) {
+        press("inputField");
+        while (!textOf("inputField").empty()) driver().key("backspace");
+        driver().type(name);
+    }
+
+    /// Types a name, presses Enter and gives the alert line.
+    std::string enter(const std::string& name) {
+        type(name);
+        driver().key("enter");
+        wait(400ms);
+        return textOf("alertField");
+    }
+
+    bool hasSave(const std::string& name) const { return std::filesystem::exists(_folder.path() + '/' + name); }
+};
+
+TEST_F(NewName, LeavingTheFieldJudgesTheName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"  ", texts().INTRO_FILL_IDFIELD()},       {"a!", texts().INTRO_ONLY_ENGLISH()},
+        {"Ann Lee", texts().INTRO_ONLY_ENGLISH()},  {"민지민지", texts().INTRO_ONLY_ENGLISH()},
+        {"Ann", texts().INTRO_LESS(4)},             {"Abcdefghijklm", texts().INTRO_MUCH(12)},
+        {"Tester", texts().INTRO_EXIST_ID()},       {"Abcdefghijkl", texts().INTRO_GOOD_ID()},
+    };
+    for (const auto& [name, alert] : cases) EXPECT_EQ(enter(name), alert) << name;
+}
+
+TEST_F(NewName, NextRefusesABadNameInAPopup) {
+    enter("Ann");
+    press("buttonNext");
+    EXPECT_EQ(textOf("popup.textField"), texts().INTRO_LESS(4));
+}
+
+TEST_F(NewName, RegistrationStartsAFreshGameThatSurvivesACrash) {
+    const std::string formerCode = CloudInfo::getInstance().userCode;
+    player().setDay(40);
+    avatar().addOwnedItem(330);
+    for (const char* save : {"story_learn", "shop", "picture"}) LocalDataManager::getInstance().write(save, "a=1");
+
+    enter("  Mina ");
+    press("buttonNext");
+    EXPECT_EQ(page(), Constant::GUIDE_START);
+    EXPECT_TRUE(shows("Miss Mina, nice to meet you!"));
+    EXPECT_EQ(player().itemsPrice(), 50);
+    EXPECT_EQ(avatar().ownedItemsValue().price, 30);
+    EXPECT_FALSE(hasSave("story_learn") || hasSave("shop"));
+    EXPECT_TRUE(hasSave("picture"));
+
+    kill();
+    launch();
+    wait(1s);
+    EXPECT_EQ(player().name(), "Mina");
+    EXPECT_EQ(player().day(), 1);
+    EXPECT_EQ(RijndaelData::decode(RijndaelData::DEFAULT_SERVER_KEY, player().phoneID()),
+              NativeAlertManager::getInstance().UID() + "Mina");
+    EXPECT_EQ(CloudInfo::getInstance().userName, "Mina");
+    EXPECT_NE(CloudInfo::getInstance().userCode, "");
+    EXPECT_NE(CloudInfo::getInstance().userCode, formerCode);
+}
+
+TEST_F(NewName, OnlyTheNameThatWasReportedFreeIsRegistered) {
+    type("Mina");
+    driver().key("enter");
+    objectAs<TextField>("inputField").setText("Other");
+    wait(400ms);
+
+    press("buttonNext");
+    EXPECT_EQ(page(), Constant::GUIDE_NEWNAME);
+    press("buttonNext");
+    EXPECT_EQ(player().name(), "Other");
+}
+
+TEST_F(NewName, ANameTakenAtTheLastMomentChangesNothing) {
+    enter("Mina");
+    const Owner somebodyElse;
+    CloudClient::getInstance().join(somebodyElse, "Mina", [](const auto&) {});
+    wait(400ms);
+    press("buttonNext");
+    EXPECT_EQ(textOf("alertField"), texts().INTRO_EXIST_ID());
+    EXPECT_EQ(player().name(), "Tester");
+}
+
+TEST_F(NewName, AFailingServerNeverLeavesTheShieldUp) {
+    enter("Mina");
+    breakServer(Failure::TIMED_OUT);
+    press("buttonNext");
+    EXPECT_EQ(textOf("alertField"), texts().NETWORK_ERROR());
+    EXPECT_EQ(player().name(), "Tester");
+
+    breakServer(Failure::TRANSPORT);
+    EXPECT_EQ(enter("Yuna"), texts().NETWORK_ERROR());
+    EXPECT_TRUE(canTap("buttonBack"));
+}
+
+}  // namespace
+}  // namespace glimmora::guide
