@@ -1,11 +1,34 @@
 #include "features/guide/BattleScenes.h"
 
+#include "features/battle/BattleConstant.h"
+#include "features/battle/BattleList.h"
 #include "features/guide/GuideConstant.h"
 #include "net/CloudClient.h"
 #include "ui/Celebration.h"
 #include "ui/CountSteps.h"
+#include "util/StringUtil.h"
 
 namespace glimmora::guide {
+
+void GuideBattleEventStart::initialize(const Info& /*info*/) {
+    const auto* rival = battle::BattleList::getInstance().getItem(player().battleLevel());
+    const int prize = rival ? rival->gold : 0;
+
+    say(texts().GUIDE_BATTLE_TEXT());
+    field("keyField").setText(texts().GUIDE_BATTLE_KEY());
+    field("headField").setText(texts().GUIDE_BATTLE_HEAD());
+    field("nameField").setText(rival ? rival->name : "");
+    field("goldField").setText(rival ? "+" + StringUtil::setNotation(prize) : "0");
+
+    int id = 0;
+    for (const int multiplier : battle::BattleConstant::BATTING) {
+        onButton("button" + std::to_string(id), [this, id, stake = multiplier * prize] {
+            if (canAfford(PopupManager::GOLD, stake)) changePage(Constant::BATTLE, {{"id", id}});
+        });
+        ++id;
+    }
+    leadTo("buttonClose", Constant::GUIDE_BATTLE_GIVEUP);
+}
 
 void GuideBattleResult::initialize(const Info& /*info*/) {
     if (key() == GuideConstant::BATTLE_WIN) {

@@ -4,6 +4,13 @@
 
 namespace glimmora::guide {
 
+/// Invites the player to the night's battle, at one of three stakes. It charges nothing itself.
+class GuideBattleEventStart final : public PanelScene {
+public:
+    using PanelScene::PanelScene;
+    void initialize(const Info& info) override;
+};
+
 /// After a battle, won or lost: counts up the followers and the player's place in their ranking.
 class GuideBattleResult final : public PanelScene {
 public:

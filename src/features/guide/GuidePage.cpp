@@ -32,6 +32,7 @@ const std::map<std::string_view, Opener> SCENES{
     {GuideConstant::STUDY, open<GuideStudyStart>},
     {GuideConstant::PARTY, open<GuidePartyStart>},
     {GuideConstant::CLOUD_WEEK, open<GuideWeeklyReport>},
+    {GuideConstant::BATTLE_START, open<GuideBattleEventStart>},
     {GuideConstant::BATTLE_WIN, open<GuideBattleResult>},
     {GuideConstant::BATTLE_LOSE, open<GuideBattleResult>},
     {GuideConstant::BATTLE_GIVEUP, open<GuideBattleGiveup>},

@@ -1,4 +1,5 @@
 #include "GuideTest.h"
+#include "features/battle/BattleList.h"
 #include "net/CloudClient.h"
 
 namespace glimmora::guide {
@@ -8,6 +9,23 @@ class BattleScenes : public GuideTest {
 protected:
     static std::string standing() { return textOf("followField") + '|' + textOf("rankField"); }
 };
+
+TEST_F(BattleScenes, AStakeMustBeCoveredAndTheGoldShopLeadsBack) {
+    const auto& rival = *battle::BattleList::getInstance().getItem(0);
+    player().setGold(5 * rival.gold - 1);
+    open(Constant::GUIDE_BATTLE_START);
+    EXPECT_EQ(textOf("nameField"), rival.name);
+    EXPECT_EQ(leaveBy("button2").page, "");
+    press("popupBuy.buttonBuy");
+    EXPECT_EQ(page(), Constant::GUIDE_GOLDSHOP);
+    press("buttonClose");
+    EXPECT_EQ(page(), Constant::GUIDE_BATTLE_START);
+
+    player().addGold(1);
+    const auto request = leaveBy("button2");
+    EXPECT_EQ(request.page, Constant::BATTLE);
+    EXPECT_EQ(request.info.whole("id"), 2);
+}
 
 TEST_F(BattleScenes, SleepIsOfferedOnlyAfterBothCounts) {
     player().setFollow(1234);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Http.h"
 #include "harness/GameTest.h"
 #include "model/LevelTable.h"
 #include "server/BuiltInServer.h"
-#include "engine/Http.h"
 #include "ui/View.h"
 
 namespace glimmora::guide {

@@ -37,10 +37,14 @@ protected:
 
 TEST_F(NewName, LeavingTheFieldJudgesTheName) {
     const std::pair<std::string, std::string> cases[] = {
-        {"  ", texts().INTRO_FILL_IDFIELD()},       {"a!", texts().INTRO_ONLY_ENGLISH()},
-        {"Ann Lee", texts().INTRO_ONLY_ENGLISH()},  {"민지민지", texts().INTRO_ONLY_ENGLISH()},
-        {"Ann", texts().INTRO_LESS(4)},             {"Abcdefghijklm", texts().INTRO_MUCH(12)},
-        {"Tester", texts().INTRO_EXIST_ID()},       {"Abcdefghijkl", texts().INTRO_GOOD_ID()},
+        {"  ", texts().INTRO_FILL_IDFIELD()},
+        {"a!", texts().INTRO_ONLY_ENGLISH()},
+        {"Ann Lee", texts().INTRO_ONLY_ENGLISH()},
+        {"민지민지", texts().INTRO_ONLY_ENGLISH()},
+        {"Ann", texts().INTRO_LESS(4)},
+        {"Abcdefghijklm", texts().INTRO_MUCH(12)},
+        {"Tester", texts().INTRO_EXIST_ID()},
+        {"Abcdefghijkl", texts().INTRO_GOOD_ID()},
     };
     for (const auto& [name, alert] : cases) EXPECT_EQ(enter(name), alert) << name;
 }

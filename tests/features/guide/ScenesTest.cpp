@@ -32,6 +32,7 @@ TEST_F(Scenes, EveryButtonLeadsWhereItShould) {
         {GUIDE_PARTY_START, "buttonOK", PARTY_LIST},
         {GUIDE_PARTY_START, "buttonCancel", MISSION},
         {GUIDE_PARTY_DENIED, "buttonDress", MYROOM},
+        {GUIDE_BATTLE_START, "buttonClose", GUIDE_BATTLE_GIVEUP},
         {GUIDE_BATTLE_GIVEUP, "buttonNext", SLEEP},
         {GUIDE_CLOUD_UPDATED, "buttonNext", GUIDE_CLOUD_START},
         {GUIDE_CLOUD_START, "buttonOK", CLOUD_INDEX},
@@ -89,8 +90,9 @@ TEST_F(Scenes, MakeupResultsShowButDoNotPay) {
     open(GUIDE_MAKEUP_GOOD, {{"charm", "650"}, {"gold", 3900.7}});
     EXPECT_EQ(textOf("rewardMC.charmField"), "+650");
     EXPECT_EQ(textOf("rewardMC.goldField"), "+3,900");
-    EXPECT_NEAR(object("rewardMC").x + object("rewardMC.goldField").x + objectAs<TextField>("rewardMC.goldField").textWidth(),
-                -object("rewardMC").x, 1);
+    EXPECT_NEAR(
+        object("rewardMC").x + object("rewardMC.goldField").x + objectAs<TextField>("rewardMC.goldField").textWidth(),
+        -object("rewardMC").x, 1);
     EXPECT_EQ(player().gold(), gold);
 
     open(GUIDE_MAKEUP_BAD);
@@ -143,7 +145,8 @@ TEST_F(Scenes, ALessonNeedsALanguageAndTheKindsComeInTurn) {
     press("languageMC.button1");
     EXPECT_EQ(player().lessonLanguage(), Language::JAPANESE);
 
-    for (const auto& [list, kind] : {std::pair{VOCA_LIST, 0}, {VOCA_LIST, 1}, {VOCA_LIST, 2}, {STORY_LIST, 0}, {VOCA_LIST, 0}}) {
+    for (const auto& [list, kind] :
+         {std::pair{VOCA_LIST, 0}, {VOCA_LIST, 1}, {VOCA_LIST, 2}, {STORY_LIST, 0}, {VOCA_LIST, 0}}) {
         open(GUIDE_STUDY_START);
         EXPECT_EQ(leaveBy("buttonNext").page, "");
         const auto request = leaveBy("buttonNext");
@@ -178,11 +181,12 @@ GLIMMORA_TOUR(Guide) {
     player().setFollow(1234);
     const Info info{{"charm", 650}, {"gold", 3900}, {"catchFly", 3}, {"id", 4}, {"follow", 1234}, {"inning", 1}};
     for (const char* scene :
-         {GUIDE_INTRO, GUIDE_START, GUIDE_MAKEUP_START, GUIDE_MAKEUP_GOOD, GUIDE_MAKEUP_BAD, GUIDE_URGE, GUIDE_ORDER_START,
-          GUIDE_ORDER_FINISH, GUIDE_GAME_START, GUIDE_GAME_FINISH, GUIDE_GAME_FAILED, GUIDE_CLEAN_START, GUIDE_CLEAN_WIN,
-          GUIDE_CLEAN_LOSE, GUIDE_COORDI_START, GUIDE_SHOP_START, GUIDE_CLUB_START, GUIDE_PARTY_START, GUIDE_PARTY_DENIED,
-          GUIDE_BONUS, GUIDE_BONUS_FAILED, GUIDE_BATTLE_WIN, GUIDE_BATTLE_LOSE, GUIDE_BATTLE_GIVEUP,
-          GUIDE_CLOUD_START, GUIDE_CLOUD_UPDATED, GUIDE_ENDING, GUIDE_STUDY_START}) {
+         {GUIDE_INTRO,        GUIDE_START,         GUIDE_MAKEUP_START, GUIDE_MAKEUP_GOOD,  GUIDE_MAKEUP_BAD,
+          GUIDE_URGE,         GUIDE_ORDER_START,   GUIDE_ORDER_FINISH, GUIDE_GAME_START,   GUIDE_GAME_FINISH,
+          GUIDE_GAME_FAILED,  GUIDE_CLEAN_START,   GUIDE_CLEAN_WIN,    GUIDE_CLEAN_LOSE,   GUIDE_COORDI_START,
+          GUIDE_SHOP_START,   GUIDE_CLUB_START,    GUIDE_PARTY_START,  GUIDE_PARTY_DENIED, GUIDE_BONUS,
+          GUIDE_BONUS_FAILED, GUIDE_BATTLE_START,  GUIDE_BATTLE_WIN,   GUIDE_BATTLE_LOSE,  GUIDE_BATTLE_GIVEUP,
+          GUIDE_CLOUD_START,  GUIDE_CLOUD_UPDATED, GUIDE_ENDING,       GUIDE_STUDY_START}) {
         open(scene, info, 4s);
         stop(scene);
     }
