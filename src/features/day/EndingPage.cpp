@@ -26,8 +26,10 @@ constexpr auto FADE_TIME = 0.5s;
 }  // namespace
 
 EndingPage::EndingPage() : AbstractPage("day/ending") {
-    Clip& finish = button(
-        "buttonFinish", [this] { explainRestart(); }, FXConstant::REBORN);
+    const auto explainRestart = [this] {
+        popups().open(texts().TITLE_REBORN(), texts().REBORN()).onCancel(*this, [this] { restart(); });
+    };
+    Clip& finish = button("buttonFinish", explainRestart, FXConstant::REBORN);
     finish.text("titleField").setText(texts().ENDING_BUTTON());
     finish.text("textField").setText(texts().ENDING_BUTTON_TEXT());
 }
@@ -51,10 +53,6 @@ void EndingPage::showTitle(EndingTable::Ending ending) {
     style.leading = format.leading;
     title.setStyle(style);
     title.setText(texts().getEndingTitle(ending));
-}
-
-void EndingPage::explainRestart() {
-    popups().open(texts().TITLE_REBORN(), texts().REBORN()).onCancel(*this, [this] { restart(); });
 }
 
 void EndingPage::restart() {

@@ -12,7 +12,6 @@ public:
 
 private:
     void showTitle(EndingTable::Ending ending);
-    void explainRestart();
     void restart();
 };
 

@@ -34,9 +34,11 @@ MissionPage::MissionPage() : AbstractPage("day/mission") {
     offerMission("button4", MISSION_STUDY, TarotTable::STUDY, opening(Constant::GUIDE_STUDY_START));
     offerMission("button5", MISSION_GAME, TarotTable::GAME, opening(Constant::GUIDE_CLEAN_START));
 
+    const auto goToSleep = [this] {
+        changePage(player().missionCleared() ? Constant::GUIDE_BONUS : Constant::GUIDE_BONUS_FAILED);
+    };
     button("panelMC.button6", opening(Constant::MYROOM), FXConstant::BOX);
-    button(
-        "panelMC.button7", [this] { goToSleep(); }, FXConstant::BOX);
+    button("panelMC.button7", goToSleep, FXConstant::BOX);
     button("panelMC.button8", opening(Constant::CHECK_INNING), FXConstant::BOX);
 }
 
@@ -60,10 +62,6 @@ void MissionPage::goToParty() {
     } else {
         changePage(Constant::GUIDE_PARTY_DENIED);
     }
-}
-
-void MissionPage::goToSleep() {
-    changePage(player().missionCleared() ? Constant::GUIDE_BONUS : Constant::GUIDE_BONUS_FAILED);
 }
 
 }  // namespace glimmora::day

@@ -16,7 +16,6 @@ private:
     void offerMission(std::string_view buttonName, ConfigConstant::Mission mission, TarotTable::Activity activity,
                       Action start);
     void goToParty();
-    void goToSleep();
 
     Clip& _panel = child("panelMC");
 };

@@ -15,8 +15,8 @@ SundayPage::SundayPage() : AbstractPage("day/sunday") {
         Clip& card = panel.child("button" + std::to_string(vacation));
         card.child<TarotIcon>("fortune", TarotTable::SUNDAY);
         card.text("fee.label").setText(StringUtil::setNotation(RestTable::FEE.at(vacation)));
-        makeButton(
-            card, [this, vacation] { book(vacation); }, FXConstant::BOX);
+        const auto choose = [this, vacation] { book(vacation); };
+        makeButton(card, choose, FXConstant::BOX);
     }
 }
 

@@ -7,10 +7,10 @@ GalleryPage::GalleryPage() : AbstractPage("title/gallery") {
     for (int ending = 0; ending < EndingTable::TOTAL; ++ending) {
         if (timesSeen.at(ending) > 0) unlock(ending);
     }
-    button(
-        "buttonView", [this] { _viewer.open(0); }, SILENT);
-    button(
-        "buttonBack", [this] { back(); }, SILENT);
+    const auto viewAll = [this] { _viewer.open(0); };
+    const auto goBack = [this] { back(); };
+    button("buttonView", viewAll, SILENT);
+    button("buttonBack", goBack, SILENT);
 }
 
 void GalleryPage::unlock(int ending) {

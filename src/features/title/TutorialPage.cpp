@@ -1,5 +1,6 @@
 #include "features/title/TutorialPage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace glimmora::title {
@@ -13,20 +14,16 @@ constexpr auto WRITING_TIME = 0.8s;
 }  // namespace
 
 TutorialPage::TutorialPage() : AbstractPage("title/tutorial") {
-    makeButton(
-        _previous, [this] { showSlide(_slides.currentFrame() - 1); }, SILENT);
-    button(
-        "buttonNext", [this] { next(); }, SILENT);
+    makeButton(_previous, turnBy(-1), SILENT);
+    button("buttonNext", turnBy(1), SILENT);
 }
 
-void TutorialPage::next() {
-    if (_slides.currentFrame() < _slides.totalFrames()) return showSlide(_slides.currentFrame() + 1);
-
-    mouseEnabled = false;
-    changePage(Constant::GUIDE_INTRO, {{"next", Constant::GUIDE_NEWNAME}});
+Action TutorialPage::turnBy(int step) {
+    return [this, step] { showSlide(std::max(_slides.currentFrame() + step, 1)); };
 }
 
 void TutorialPage::showSlide(int slide) {
+    if (slide > _slides.totalFrames()) return changePage(Constant::GUIDE_INTRO, {{"next", Constant::GUIDE_NEWNAME}});
     if (slide == _slides.totalFrames()) playFX(FXConstant::TUTORIAL_OPEN);
     _previous.visible = slide > 1;
 

@@ -11,8 +11,8 @@ public:
     void initialize(const Info& /*info*/) override { showSlide(1); }
 
 private:
-    void next();
-    /// Slides count from 1, like the frames that hold them.
+    Action turnBy(int step);
+    /// Slides count from 1, like the frames that hold them. Past the last one the page is left.
     void showSlide(int slide);
 
     Clip& _slides = child("aniMC");

@@ -21,7 +21,7 @@ protected:
         restart();
         press("buttonContinue");
         ASSERT_EQ(page(), Constant::GUIDE_ENDING);
-        press("buttonOK", 1s);
+        press("buttonNext", 1s);
         ASSERT_EQ(page(), Constant::ENDING);
     }
 };
@@ -38,7 +38,7 @@ TEST_F(EndingPageTest, Day101GivesAnEndingItsGalleryCardAndANewRun) {
     press("popup.buttonClose");
     ASSERT_EQ(page(), Constant::GUIDE_INTRO);
     EXPECT_EQ(saves.read(Constant::PARTY, [](std::string_view) { return true; }), std::nullopt);
-    press("buttonOK");
+    press("buttonNext");
     EXPECT_EQ(page(), Constant::TAROT);
 
     kill();

@@ -50,7 +50,7 @@ TEST_F(SundayTest, ASavedSaturdayGoesFromTheMissionBoardThroughSleepToSunday) {
     ASSERT_EQ(page(), Constant::MISSION);
     press("panelMC.button7");
     ASSERT_EQ(page(), Constant::GUIDE_BONUS_FAILED);
-    press("buttonOK");
+    press("buttonNext");
     ASSERT_EQ(page(), Constant::SLEEP);
     waitForPage(Constant::GUIDE_MAKEUP_START, 9s);
     EXPECT_EQ(player().weekday(), 0);
