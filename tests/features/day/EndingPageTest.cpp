@@ -21,7 +21,7 @@ protected:
         restart();
         press("buttonContinue");
         ASSERT_EQ(page(), Constant::GUIDE_ENDING);
-        press("buttonNext", 1s);
+        press("button0", 1s);
         ASSERT_EQ(page(), Constant::ENDING);
     }
 };

@@ -39,7 +39,7 @@ protected:
     void continueOn(int day) {
         using namespace ConfigConstant;
         player().setDay(day);
-        for (const auto event : {MAKEUP_ID, MULTI_ID, BATTLE_ID}) player().addEventRecord(event);
+        for (const auto event : {MAKEUP_ID, MULTI_ID}) player().addEventRecord(event);
         restart();
         press("buttonContinue");
     }
@@ -50,6 +50,9 @@ TEST_F(SundayTest, ASavedSaturdayGoesFromTheMissionBoardThroughSleepToSunday) {
     ASSERT_EQ(page(), Constant::MISSION);
     press("panelMC.button7");
     ASSERT_EQ(page(), Constant::GUIDE_BONUS_FAILED);
+    press("buttonNext");
+    ASSERT_EQ(page(), Constant::GUIDE_BATTLE_START);
+    press("panelMC.buttonClose");
     press("buttonNext");
     ASSERT_EQ(page(), Constant::SLEEP);
     waitForPage(Constant::GUIDE_MAKEUP_START, 9s);
