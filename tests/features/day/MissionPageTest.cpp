@@ -30,9 +30,15 @@ protected:
 };
 
 TEST_F(MissionPageTest, EachButtonLeadsToItsActivity) {
-    const char* pages[] = {Constant::GUIDE_COORDI_START, Constant::GUIDE_SHOP_START,   Constant::GUIDE_PARTY_START,
-                           Constant::GUIDE_CLUB_START,   Constant::GUIDE_STUDY_START,  Constant::GUIDE_CLEAN_START,
-                           Constant::MYROOM,             Constant::GUIDE_BONUS_FAILED, Constant::CHECK_INNING};
+    const char* pages[] = {Constant::GUIDE_COORDI_START,
+                           Constant::GUIDE_SHOP_START,
+                           Constant::GUIDE_PARTY_START,
+                           Constant::GUIDE_CLUB_START,
+                           Constant::GUIDE_STUDY_START,
+                           Constant::GUIDE_CLEAN_START,
+                           Constant::MYROOM,
+                           Constant::GUIDE_BONUS_FAILED,
+                           Constant::CHECK_INNING};
     for (int button = 0; button < std::ssize(pages); ++button) EXPECT_EQ(requestOf(button).page, pages[button]);
 }
 
