@@ -2,7 +2,6 @@
 
 #include "engine/Http.h"
 #include "harness/GameTest.h"
-#include "model/LevelTable.h"
 #include "server/BuiltInServer.h"
 #include "ui/View.h"
 

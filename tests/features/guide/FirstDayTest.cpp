@@ -1,0 +1,62 @@
+#include "harness/GameTest.h"
+#include "support/Socket.h"
+
+namespace glimmora::guide {
+namespace {
+
+class FirstDay : public GameTest {
+protected:
+    void nextUntil(const std::string& target) {
+        for (int taps = 0; page() != target; ++taps) {
+            ASSERT_LT(taps, 20) << "stuck on " << page();
+            press("buttonNext");
+        }
+    }
+
+    /// From the very first launch to a typed name.
+    void introduceHerself() {
+        launch();
+        press("selectMC.button2");
+        press("buttonContinue");
+        nextUntil(Constant::GUIDE_NEWNAME);
+        press("inputField");
+        driver().type("Mina");
+        driver().key("enter");
+    }
+};
+
+TEST_F(FirstDay, ANewPlayerTapsHerWayToTheSecondMorning) {
+    introduceHerself();
+    nextUntil(Constant::TAROT);
+    press("ballMc");
+    waitUntil([] { return canTap("buttonCancel") || canTap("buttonExit"); });
+    if (canTap("buttonCancel")) press("buttonCancel");
+    press("buttonExit");
+
+    nextUntil(Constant::MAKEUP);
+    press("buttonBuy");
+    nextUntil(Constant::MISSION);
+    press("panelMC.button7");
+    nextUntil(Constant::GUIDE_BATTLE_START);
+    press("buttonClose");
+    nextUntil(Constant::SLEEP);
+
+    waitForPage(Constant::GUIDE_MAKEUP_START);
+    EXPECT_EQ(textOf("titleField"), "Tuesday  DAY 2");
+    EXPECT_TRUE(shows("Miss Mina, a day has begun."));
+}
+
+TEST_F(FirstDay, ASilentServerHoldsHerForFifteenSecondsOnly) {
+    const auto silent = Socket::listen();
+    _settings.gameServer = silent.url();
+    introduceHerself();
+
+    wait(14s);
+    EXPECT_FALSE(canTap("buttonBack"));
+    wait(2s);
+    EXPECT_EQ(textOf("alertField"), texts().NETWORK_ERROR());
+    EXPECT_TRUE(canTap("buttonBack"));
+}
+
+}  // namespace
+}  // namespace glimmora::guide
