@@ -7,6 +7,15 @@
 
 namespace glimmora {
 
+std::vector<int> CountSteps::numbersBelow(int value) const {
+    auto numbers = ArrayUtil::getIndex(std::min(value, steps));
+    if (value > steps) {
+        for (int& number : numbers) number = Random::getInstance().below(value);
+        std::ranges::sort(numbers);
+    }
+    return numbers;
+}
+
 void CountSteps::run(TextField& field, int value, Action done) const {
     const auto show = [&field, prefix = prefix](int number) {
         field.setText(prefix + StringUtil::setNotation(number));
@@ -17,11 +26,7 @@ void CountSteps::run(TextField& field, int value, Action done) const {
     };
     if (!takesTime(value)) return finish();
 
-    auto numbers = ArrayUtil::getIndex(std::min(value, steps));
-    if (value > steps) {
-        for (int& number : numbers) number = Random::getInstance().below(value);
-        std::ranges::sort(numbers);
-    }
+    const auto numbers = numbersBelow(value);
     const int last = static_cast<int>(numbers.size()) - 1;
     for (int step = 1; step < last; ++step) {
         field.after(step * interval, [show, number = numbers[step - 1]] { show(number); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/TextField.h"
 
@@ -16,6 +17,9 @@ struct CountSteps {
 
     /// A number that does not is shown, and `done` called, before `run` returns.
     static bool takesTime(int value) { return value > 1; }
+
+    /// What a count passes on its way to `value`, in rising order.
+    std::vector<int> numbersBelow(int value) const;
 
     /// The count ends with the field.
     void run(TextField& field, int value, Action done = {}) const;

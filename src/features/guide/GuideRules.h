@@ -4,17 +4,9 @@
 #include <optional>
 
 #include "engine/Language.h"
+#include "model/Reward.h"
 
 namespace glimmora::guide {
-
-/// What a scene gives, or with negative amounts takes.
-struct Reward {
-    int charm = 0;
-    int gold = 0;
-    int bill = 0;
-
-    bool operator==(const Reward&) const = default;
-};
 
 /// For all six missions of a day.
 inline constexpr Reward DAY_BONUS{.charm = 200, .gold = 1000, .bill = 1};

@@ -1,8 +1,8 @@
 #include "features/guide/ResultScene.h"
 
 #include "features/guide/GuideConstant.h"
-#include "features/guide/RewardField.h"
 #include "ui/Celebration.h"
+#include "ui/RewardField.h"
 #include "util/StringUtil.h"
 
 namespace glimmora::guide {

@@ -1,10 +1,10 @@
-#include "features/guide/RewardField.h"
+#include "ui/RewardField.h"
 
 #include <cmath>
 
 #include "util/StringUtil.h"
 
-namespace glimmora::guide {
+namespace glimmora {
 namespace {
 
 /// The space after a number, and the widths of the icons that follow.
@@ -41,4 +41,4 @@ void RewardField::setValue(const Reward& reward) {
     x = -std::round((last->x + last->textWidth()) / 2);
 }
 
-}  // namespace glimmora::guide
+}  // namespace glimmora

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Clip.h"
-#include "features/guide/GuideRules.h"
+#include "model/Reward.h"
 
-namespace glimmora::guide {
+namespace glimmora {
 
 /// A row of signed amounts, each after its icon, centred on its parent's origin.
 /// It shows charm and gold, and cash too when its art has a place for it.
@@ -14,4 +14,4 @@ public:
     void setValue(const Reward& reward);
 };
 
-}  // namespace glimmora::guide
+}  // namespace glimmora

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace glimmora {
+
+/// What an activity gives, or with negative amounts takes.
+struct Reward {
+    int charm = 0;
+    int gold = 0;
+    int bill = 0;
+
+    bool operator==(const Reward&) const = default;
+};
+
+}  // namespace glimmora
