@@ -1,0 +1,88 @@
+#include "features/ad/AdHost.h"
+
+#include "engine/Stage.h"
+#include "features/ad/ADLocal.h"
+#include "features/ad/AdViews.h"
+#include "net/ADClient.h"
+#include "util/IADManager.h"
+
+namespace glimmora::ad {
+namespace {
+
+constexpr auto SLIDE_TIME = 0.3s;
+
+std::optional<ADItem> firstOf(const Result<std::vector<ADItem>>& list) {
+    return list && !list->empty() ? std::optional(list->front()) : std::nullopt;
+}
+
+}  // namespace
+
+AdHost::AdHost() {
+    _bottomADContainer.setPosition({Stage::WIDTH / 2.0, Stage::HEIGHT});
+    _bottomADContainer.visible = false;
+}
+
+void AdHost::start() {
+    const auto slideTo = [this](double top) { _bottomADContainer.tween(SLIDE_TIME, Ease::SINE_IN).y(top); };
+    IADManager& platform = IADManager::getInstance();
+    platform.loaded.connect(*this, [slideTo] { slideTo(Stage::HEIGHT); });
+    platform.failed.connect(*this, [slideTo](const std::string&) { slideTo(Stage::HEIGHT - ADLocal::H0); });
+    platform.showBannerAdBottom();
+    loadBannerAD();
+}
+
+void AdHost::allowBanners(bool allowed) {
+    _allowed = allowed;
+    updateBanners();
+}
+
+void AdHost::updateBanners() {
+    _bottomADContainer.visible = _allowed && !_fullAD;
+    if (_bottomADContainer.visible) {
+        IADManager::getInstance().bannerVisibilityOn();
+    } else {
+        IADManager::getInstance().bannerVisibilityOff();
+    }
+}
+
+void AdHost::loadBannerAD(const Action& then) {
+    ADClient::getInstance().getADList(*this, ADConstant::POS_LIST, SetFont::language2String(), [this, then](const auto& list) {
+        showBanner(firstOf(list));
+        if (then) then();
+    });
+}
+
+void AdHost::showBanner(const std::optional<ADItem>& item) {
+    _bottomADContainer.removeChildren();
+    if (!item) {
+        _bottomADContainer.add<ADLocal>(true);
+        return;
+    }
+    _bottomADContainer.add<ADBottom>(*item, [this, item = *item, claimer = Claimer()] {
+        claimer.claim(*this, item, [this, item] { loadBannerAD([item] { openLink(item); }); });
+    });
+}
+
+void AdHost::showOpeningAD(const Action& answered) {
+    ADClient::getInstance().getADList(*this, ADConstant::POS_START, SetFont::language2String(), [this, answered](const auto& list) {
+        answered();
+        const auto item = firstOf(list);
+        if (!item) return;
+        const auto claim = [this, item = *item, claimer = Claimer()] {
+            claimer.claim(*this, item, [this, item] {
+                // After Cancel the reward is still paid, but the player has said no to the link.
+                if (_fullAD) openLink(item);
+                closeFullAD();
+            });
+        };
+        _fullAD = add<ADFull>(*item, claim, [this] { closeFullAD(); });
+        updateBanners();
+    });
+}
+
+void AdHost::closeFullAD() {
+    _fullAD.remove();
+    updateBanners();
+}
+
+}  // namespace glimmora::ad

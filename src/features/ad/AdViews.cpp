@@ -1,0 +1,75 @@
+#include "features/ad/AdViews.h"
+
+#include "engine/Bitmap.h"
+#include "engine/Http.h"
+#include "net/ADClient.h"
+#include "util/Links.h"
+#include "util/Numbers.h"
+#include "util/StringUtil.h"
+
+namespace glimmora::ad {
+
+AdView::AdView(const Art& art, ADItem item) : View(art), _item(std::move(item)) {
+    child("iconGold").visible = _item.itemName == BizConstant::GOLD;
+    child("iconBill").visible = _item.itemName == BizConstant::BILL;
+    text("priceField").setText("x " + StringUtil::setNotation(_item.reward()));
+}
+
+void AdView::showContent(const std::function<void(bool)>& done) {
+    if (!_item.hasImage()) return done(true);
+    Http::getInstance().get(*this, _item.image, [this, done](const Result<std::string>& bytes) {
+        Clip& area = child("pictureArea");
+        const Rect frame = area.localBounds();
+        auto& picture = area.add<Bitmap>();
+        const bool shown = bytes && picture.decode(*bytes);
+        picture.name = "picture";
+        picture.x = frame.x + roundToInt((frame.width - picture.width()) / 2);
+        picture.y = frame.y + roundToInt((frame.height - picture.height()) / 2);
+        // Whatever its size, a picture cannot cover the buttons.
+        area.clipRect = frame;
+        done(shown);
+    });
+}
+
+ADFull::ADFull(ADItem item, Action claim, Action cancel) : AdView("ad/full", std::move(item)) {
+    name = "adFull";
+    button("buttonOK", std::move(claim));
+    button("buttonCancel", std::move(cancel));
+    showContent([this](bool shown) { showText(!shown ? texts().NODATA() : _item.hasImage() ? "" : textOrNoData()); });
+}
+
+ADBottom::ADBottom(ADItem item, Action claim) : AdView("ad/bottom", std::move(item)) {
+    name = "adBottom";
+    mouseChildren = false;
+    showContent([this, claim = std::move(claim)](bool shown) {
+        showText(!shown ? texts().NODATA() : _item.hasImage() ? "" : textOrNoData());
+        if (shown) onClick(claim);
+    });
+}
+
+ADBar::ADBar(ADItem item) : AdView("ad/row", std::move(item)) {
+    mouseChildren = false;
+    text("priceField").setText(StringUtil::setNotation(_item.reward()));
+    showContent([this](bool shown) { showText(shown && _item.hasImage() ? "" : _item.text()); });
+}
+
+void Claimer::claim(const Owner& owner, const ADItem& item, Action paid) const {
+    if (std::exchange(*_pending, true)) return;
+    ADClient::getInstance().sendADData(owner, item, [pending = _pending, paid = std::move(paid)](const auto& outcome) {
+        *pending = false;
+        const IText texts = GetText::getText();
+        if (!outcome) {
+            PopupManager::getInstance().open(texts.TITLE_ERROR(), texts.NETWORK_ERROR());
+        } else if (*outcome == ADClient::Claim::OVERUSED) {
+            PopupManager::getInstance().open(texts.TITLE_ATTENTION(), texts.BIZ_OVERUSED());
+        } else {
+            paid();
+        }
+    });
+}
+
+void openLink(const ADItem& item) {
+    if (const auto link = item.linkToOpen()) Links::getInstance().open(*link);
+}
+
+}  // namespace glimmora::ad

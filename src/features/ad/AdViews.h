@@ -1,0 +1,54 @@
+#pragma once
+
+#include "net/ADItem.h"
+#include "ui/View.h"
+
+namespace glimmora::ad {
+
+/// Shows one advert: its reward, and its text or else its picture, centred on the child `pictureArea`.
+class AdView : public View {
+protected:
+    AdView(const Art& art, ADItem item);
+
+    /// `shown` tells whether there is something to see; it is false when the picture could not be had.
+    void showContent(const std::function<void(bool shown)>& done);
+    void showText(std::string_view words) { text("textField").setText(words); }
+    /// The advert's own text, or the no-data message.
+    std::string textOrNoData() const { return _item.explain.empty() ? texts().NODATA() : _item.text(); }
+
+    ADItem _item;
+};
+
+/// The start advert, over the whole stage.
+class ADFull final : public AdView {
+public:
+    ADFull(ADItem item, Action claim, Action cancel);
+};
+
+/// The band at the bottom of the stage. It hangs down from its origin.
+class ADBottom final : public AdView {
+public:
+    ADBottom(ADItem item, Action claim);
+};
+
+/// A row of the offers page.
+class ADBar final : public AdView {
+public:
+    explicit ADBar(ADItem item);
+};
+
+/// Claims adverts for a view, one at a time, and tells the player when a claim fails.
+class Claimer {
+public:
+    /// `paid` is called once the reward has been added. The outcome is heard for as long as `owner` lives,
+    /// which may be longer than the view.
+    void claim(const Owner& owner, const ADItem& item, Action paid) const;
+
+private:
+    std::shared_ptr<bool> _pending = std::make_shared<bool>(false);
+};
+
+/// Opens the advert's link, if it has a safe one.
+void openLink(const ADItem& item);
+
+}  // namespace glimmora::ad

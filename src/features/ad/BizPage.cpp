@@ -1,0 +1,58 @@
+#include "features/ad/BizPage.h"
+
+#include "features/ad/ADLocal.h"
+#include "features/ad/AdHost.h"
+#include "net/ADClient.h"
+#include "ui/ScrollBar.h"
+
+namespace glimmora::ad {
+
+BizPage::BizPage() : AbstractPage("ad/offers") {
+    child("banner").add<ADLocal>();
+    child<ScrollBar>("scrollbar").control(_flicking);
+    text("nodata.textField").setText(texts().NOAD());
+    button("buttonBack", [this] { changePage(Constant::HISTORY_BACK); }, SILENT);
+}
+
+void BizPage::initialize(const Info& /*info*/) {
+    loadList();
+}
+
+void BizPage::loadList() {
+    ADClient::getInstance().getADList(*this, ADConstant::POS_LIST, SetFont::language2String(), [this](const auto& list) {
+        child("spinner").visible = false;
+        if (!list.timedOut()) return showList(list ? *list : std::vector<ADItem>());
+        popups().open(texts().TITLE_ALERT(), texts().NETWORK_ERROR()).onClose(*this, [this] {
+            changePage(Constant::HISTORY_BACK);
+        });
+    });
+}
+
+void BizPage::showList(const std::vector<ADItem>& items) {
+    // Far more than anyone scrolls through; each row may fetch a picture, so the server must not decide.
+    constexpr std::size_t MOST_ROWS = 50;
+    const std::size_t count = std::min(items.size(), MOST_ROWS);
+
+    _rows.removeChildren();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto& row = _rows.add<ADBar>(items[i]);
+        row.name = "row" + std::to_string(i);
+        row.y = GAP * static_cast<double>(i);
+        row.onClick([this, item = items[i]] { confirm(item); });
+    }
+    _flicking.setStaticHeight(GAP * static_cast<double>(count) - MARGIN);
+    child("nodata").visible = items.empty();
+    dispatch(ADEvent{items.empty() ? std::nullopt : std::optional(items.front())});
+}
+
+void BizPage::confirm(const ADItem& item) {
+    const auto message = item.paysBill() ? texts().freeChargeBill(item.reward()) : texts().freeCharge(item.reward());
+    popups().open(texts().TITLE_FREE_CHARGE(), message, PopupManager::MODE2).onOk(*this, [this, item] {
+        _claimer.claim(*this, item, [this, item] {
+            loadList();
+            openLink(item);
+        });
+    });
+}
+
+}  // namespace glimmora::ad
