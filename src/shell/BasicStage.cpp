@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Package.h"
+#include "features/ad/AdHost.h"
 #include "model/RijndaelData.h"
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
@@ -15,6 +16,7 @@
 namespace glimmora {
 namespace {
 
+constexpr int START_ADVERT_LEVEL = 3;
 /// The media that the expansion package holds.
 constexpr const char* EXPANSION_FOLDERS[] = {"bgm/", "image/", "mp3/"};
 
@@ -28,13 +30,16 @@ void setMusic(const PageRule& rule) {
 
 }  // namespace
 
-BasicStage::BasicStage(InitSetter settings) : _settings(std::move(settings)), _overlays(add<Overlays>()) {
+BasicStage::BasicStage(InitSetter settings)
+    : _settings(std::move(settings)), _adverts(add<ad::AdHost>()), _overlays(add<Overlays>()) {
     on<PageEvent>([this](const PageEvent& event) { change(event.page, event.info); });
     on<LoadingEvent>([this](const LoadingEvent& event) { _overlays.setPageLoading(event.loading); });
     on<SoundEvent>([](const SoundEvent& event) {
         if (FXConstant::findEffect(event.id)) return playFX(event.id);
         sounds().playBGM(event.id);
     });
+    on<ad::ADEvent>([this](const ad::ADEvent& event) { _adverts.showBanner(event.item); });
+    _overlays.languageClosed.connect(*this, [this] { _adverts.loadBannerAD(); });
     _overlays.pauseChanged.connect(*this, [this] { updatePause(); });
     on<AddedEvent>([this](const AddedEvent&) {
         if (_settings.market != ADConstant::MARKET_GOOGLE) return start();
@@ -66,7 +71,21 @@ void BasicStage::loadPlayer() {
     player().setItemsMaxStamina(avatar().ownedItemsValue().maxStamina);
     player().setItemsPrice(avatar().wearItemsPrice());
     _isLaunch = true;
-    change(hasPlayed ? Constant::INTRO : Constant::OPENING);
+    _adverts.start();
+    showFirstPage(hasPlayed);
+}
+
+void BasicStage::showFirstPage(bool hasPlayed) {
+    if (!player().hasName() || player().level() < START_ADVERT_LEVEL) {
+        change(hasPlayed ? Constant::INTRO : Constant::OPENING);
+        return;
+    }
+    ensurePlayerId();
+    setWaiting(true);
+    _adverts.showOpeningAD([this] {
+        setWaiting(false);
+        change(Constant::INTRO);
+    });
 }
 
 void BasicStage::ensurePlayerId() const {
@@ -160,6 +179,8 @@ void BasicStage::leavePage(const PageRule& next) {
     if (next.has(PageRule::DETOUR) && _rule->name == Constant::PARTY) _history.init({Constant::PARTY_LIST});
 
     _page->clear();
+    // The banner was asked for before the player had chosen her language.
+    if (_rule->name == Constant::OPENING) _adverts.loadBannerAD();
     if (_rule->has(PageRule::SAVES_PLAYER)) player().save();
     if (_rule->has(PageRule::SAVES_CLOUD)) CloudInfo::getInstance().save();
     if (next.name == Constant::SLEEP) saveFinishData();
@@ -174,6 +195,7 @@ void BasicStage::enterPage(const PageRule& rule, PageData target) {
     if (!rule.scene.empty()) target.info.set("type", std::string(rule.scene));
     if (rule.name == Constant::RANK) target.info = {};
     if (rule.name == Constant::RANK || rule.name == Constant::BIZ) {
+        ensurePlayerId();
         target.info.set("phoneID", player().phoneID()).set("name", player().name());
     }
     if (rule.event) player().addEventRecord(*rule.event);
@@ -186,6 +208,7 @@ void BasicStage::enterPage(const PageRule& rule, PageData target) {
 
     _topLayer.visible = rule.has(PageRule::TOP_BAR);
     if (_topLayer.visible && (!_topUI || _topBarLanguage != SetFont::language())) rebuildTopBar();
+    _adverts.allowBanners(!rule.has(PageRule::NO_ADVERTS));
     setMusic(rule);
 
     auto page = findPageFactory(rule)();

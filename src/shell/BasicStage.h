@@ -8,6 +8,9 @@
 
 namespace glimmora {
 
+namespace ad {
+class AdHost;
+}
 class Overlays;
 class TopUI;
 struct Tables;
@@ -32,6 +35,7 @@ public:
 private:
     void start();
     void loadPlayer();
+    void showFirstPage(bool hasPlayed);
     void ensurePlayerId() const;
 
     PageData resolve(PageData request);
@@ -50,6 +54,7 @@ private:
     InitSetter _settings;
     DisplayObject& _container = add();
     DisplayObject& _topLayer = add();
+    ad::AdHost& _adverts;
     Overlays& _overlays;
     Ref<TopUI> _topUI;
     std::unique_ptr<Tables> _tables;

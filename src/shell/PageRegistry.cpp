@@ -2,18 +2,19 @@
 
 #include <map>
 
+#include "features/ad/BizPage.h"
 #include "features/day/EndingPage.h"
 #include "features/day/MissionPage.h"
 #include "features/day/Rest.h"
 #include "features/day/SleepPage.h"
 #include "features/day/SundayPage.h"
 #include "features/guide/GuidePage.h"
+#include "features/makeup/MakeupPage.h"
 #include "features/party/FollowPage.h"
 #include "features/party/PartyListPage.h"
 #include "features/party/PartyPage.h"
-#include "features/seek/SeekPage.h"
-#include "features/makeup/MakeupPage.h"
 #include "features/room/RoomPage.h"
+#include "features/seek/SeekPage.h"
 #include "features/tarot/Tarot.h"
 #include "features/title/GalleryPage.h"
 #include "features/title/IntroPage.h"
@@ -77,6 +78,7 @@ PageFactory findPageFactory(const PageRule& rule) {
         // Mini-games
 
         // Adverts
+        {Constant::BIZ, make<ad::BizPage>},
     };
     const auto found = FACTORIES.find(rule.scene.empty() ? rule.name : GUIDE);
     return found == FACTORIES.end() ? nullptr : found->second;

@@ -6,6 +6,7 @@
 #include "platform/NativeServices.h"
 #include "server/Online.h"
 #include "shell/BasicStage.h"
+#include "util/IADManager.h"
 
 namespace glimmora {
 
@@ -15,6 +16,8 @@ struct Game::Services {
           engine(settings.seed),
           audio(std::move(devices.audio)),
           links(std::move(devices.openLink)),
+          storeLinks(settings.storeLinks, settings.root.market),
+          adServices(settings.adServices),
           alerts(readDeviceProperties(settings.root.dataFolder), std::move(devices.messageBox)),
           saves(settings.root.dataFolder, RijndaelData::saveCipher(settings.localKey)),
           online({settings.root.dataFolder, settings.root.serverKey, settings.gameServer, settings.advertServer,
@@ -31,6 +34,9 @@ struct Game::Services {
     Audio audio;
     Http http;
     Links links;
+    ad::StoreLinks storeLinks;
+    IADManager bannerBus;
+    AdServices adServices;
     NativeAlertManager alerts;
     LocalDataManager saves;
     UserInfoManager player;

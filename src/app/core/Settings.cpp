@@ -18,7 +18,7 @@ std::string checkKey(const std::string& key) {
     return key.size() == RijndaelData::KEY_LENGTH ? "" : "must be 24 characters long";
 }
 
-std::string checkServer(const std::string& url) {
+std::string checkWebAddress(const std::string& url) {
     return url.empty() || isWebAddress(url) ? "" : "must be an http or https address";
 }
 
@@ -31,10 +31,10 @@ void describe(CLI::App& app, Settings& settings) {
     app.add_option("--data-dir", root.dataFolder, "Where the save files lie")->type_name("DIR")->capture_default_str();
     app.add_option("--game-server", settings.gameServer, "A shared game server instead of the built-in one")
         ->type_name("URL")
-        ->check(checkServer);
+        ->check(checkWebAddress);
     app.add_option("--advert-server", settings.advertServer, "An advert server instead of the built-in one")
         ->type_name("URL")
-        ->check(checkServer);
+        ->check(checkWebAddress);
     app.add_flag("--fullscreen", settings.fullscreen, "Start in full screen (F11 switches)");
     app.add_option("--market", root.market, "The store build, 1 to 4; 4 unpacks the expansion package at first start")
         ->check(CLI::Range(ADConstant::MARKET_APPLE, ADConstant::MARKET_GOOGLE))
@@ -56,6 +56,29 @@ void describe(CLI::App& app, Settings& settings) {
         ->check(checkKey);
 }
 
+void describeAdverts(CLI::App& app, Settings& settings) {
+    const auto add = [&app](const std::string& name, std::string& value, const std::string& help) {
+        return app.add_option("--" + name, value, help)->group("Adverts");
+    };
+    AdServices::Settings& services = settings.adServices;
+    app.add_flag("--banner-fails", services.bannerFails, "Let the platform's banner fail, so the game's own shows")
+        ->group("Adverts");
+    add("banner-id", services.publisherId, "The publisher id for a platform's banner service");
+    add("offer-wall-id", services.offerWallId, "The application id for a platform's offer wall");
+    add("offer-wall-key", services.offerWallKey, "Its secret key");
+
+    constexpr std::array COUNTRIES{"kr", "jp", "us"};
+    for (std::size_t game = 0; game < settings.storeLinks.size(); ++game) {
+        const std::string name = ad::StoreLinks::NAMES.at(game);
+        ad::StoreLinks::Game& links = settings.storeLinks.at(game);
+        for (std::size_t i = 0; i < COUNTRIES.size(); ++i) {
+            add(name + "-apple-" + COUNTRIES.at(i), links.apple.at(i), "That game's page in the Apple store")
+                ->check(checkWebAddress);
+        }
+        add(name + "-android", links.android, "That game's Android package id");
+    }
+}
+
 }  // namespace
 
 std::optional<Settings> Settings::read(Program program, int argc, const char* const* argv) {
@@ -71,6 +94,7 @@ std::optional<Settings> Settings::read(Program program, int argc, const char* co
         ->type_name("FILE");
     app.allow_config_extras(CLI::config_extras_mode::error);
     describe(app, settings);
+    describeAdverts(app, settings);
     if (program == Program::DRIVER) app.add_option("--seed", settings.seed, "Of all chance")->capture_default_str();
 
     try {

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "features/ad/StoreLinks.h"
 #include "model/RijndaelData.h"
+#include "platform/AdServices.h"
 #include "shell/InitSetter.h"
 
 namespace glimmora {
@@ -16,6 +18,8 @@ struct Settings {
     /// "" is the built-in server.
     std::string gameServer;
     std::string advertServer;
+    ad::StoreLinks::Games storeLinks;
+    AdServices::Settings adServices;
     bool fullscreen = false;
     /// Only the driver takes one.
     std::uint64_t seed = 1;

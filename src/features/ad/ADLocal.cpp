@@ -13,7 +13,9 @@ ADLocal::ADLocal(bool withButton, int pick) {
     mouseChildren = false;
     add<Clip>(std::string("ad/") + StoreLinks::NAMES.at(game));
     if (!withButton) return;
-    onClick([url = StoreLinks::getInstance().url(game, Locale::getInstance().language)] { Links::getInstance().open(url); });
+    onClick([url = StoreLinks::getInstance().url(game, Locale::getInstance().language)] {
+        Links::getInstance().open(url);
+    });
 }
 
 }  // namespace glimmora::ad

@@ -46,10 +46,11 @@ void AdHost::updateBanners() {
 }
 
 void AdHost::loadBannerAD(const Action& then) {
-    ADClient::getInstance().getADList(*this, ADConstant::POS_LIST, SetFont::language2String(), [this, then](const auto& list) {
-        showBanner(firstOf(list));
-        if (then) then();
-    });
+    ADClient::getInstance().getADList(*this, ADConstant::POS_LIST, SetFont::language2String(),
+                                      [this, then](const auto& list) {
+                                          showBanner(firstOf(list));
+                                          if (then) then();
+                                      });
 }
 
 void AdHost::showBanner(const std::optional<ADItem>& item) {
@@ -64,20 +65,22 @@ void AdHost::showBanner(const std::optional<ADItem>& item) {
 }
 
 void AdHost::showOpeningAD(const Action& answered) {
-    ADClient::getInstance().getADList(*this, ADConstant::POS_START, SetFont::language2String(), [this, answered](const auto& list) {
-        answered();
-        const auto item = firstOf(list);
-        if (!item) return;
-        const auto claim = [this, item = *item, claimer = Claimer()] {
-            claimer.claim(*this, item, [this, item] {
-                // After Cancel the reward is still paid, but the player has said no to the link.
-                if (_fullAD) openLink(item);
-                closeFullAD();
-            });
-        };
-        _fullAD = add<ADFull>(*item, claim, [this] { closeFullAD(); });
-        updateBanners();
-    });
+    ADClient::getInstance().getADList(*this, ADConstant::POS_START, SetFont::language2String(),
+                                      [this, answered](const auto& list) {
+                                          answered();
+                                          const auto item = firstOf(list);
+                                          if (!item) return;
+                                          const auto claim = [this, item = *item, claimer = Claimer()] {
+                                              claimer.claim(*this, item, [this, item] {
+                                                  // After Cancel the reward is still paid, but the player has said no
+                                                  // to the link.
+                                                  if (_fullAD) openLink(item);
+                                                  closeFullAD();
+                                              });
+                                          };
+                                          _fullAD = add<ADFull>(*item, claim, [this] { closeFullAD(); });
+                                          updateBanners();
+                                      });
 }
 
 void AdHost::closeFullAD() {

@@ -11,7 +11,8 @@ BizPage::BizPage() : AbstractPage("ad/offers") {
     child("banner").add<ADLocal>();
     child<ScrollBar>("scrollbar").control(_flicking);
     text("nodata.textField").setText(texts().NOAD());
-    button("buttonBack", [this] { changePage(Constant::HISTORY_BACK); }, SILENT);
+    button(
+        "buttonBack", [this] { changePage(Constant::HISTORY_BACK); }, SILENT);
 }
 
 void BizPage::initialize(const Info& /*info*/) {
@@ -19,13 +20,14 @@ void BizPage::initialize(const Info& /*info*/) {
 }
 
 void BizPage::loadList() {
-    ADClient::getInstance().getADList(*this, ADConstant::POS_LIST, SetFont::language2String(), [this](const auto& list) {
-        child("spinner").visible = false;
-        if (!list.timedOut()) return showList(list ? *list : std::vector<ADItem>());
-        popups().open(texts().TITLE_ALERT(), texts().NETWORK_ERROR()).onClose(*this, [this] {
-            changePage(Constant::HISTORY_BACK);
+    ADClient::getInstance().getADList(
+        *this, ADConstant::POS_LIST, SetFont::language2String(), [this](const auto& list) {
+            child("spinner").visible = false;
+            if (!list.timedOut()) return showList(list ? *list : std::vector<ADItem>());
+            popups().open(texts().TITLE_ALERT(), texts().NETWORK_ERROR()).onClose(*this, [this] {
+                changePage(Constant::HISTORY_BACK);
+            });
         });
-    });
 }
 
 void BizPage::showList(const std::vector<ADItem>& items) {

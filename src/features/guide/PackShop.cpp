@@ -1,5 +1,6 @@
 #include "features/guide/PackShop.h"
 
+#include "features/ad/ADLocal.h"
 #include "util/StringUtil.h"
 
 namespace glimmora::guide {
@@ -12,6 +13,7 @@ constexpr PackShop::Pack ENERGY_PACKS[] = {{100, 30}, {200, 55}, {300, 80}, {400
 }  // namespace
 
 PackShop::PackShop(const std::string& key) : AbstractGuide(key) {
+    child("banner").add<ad::ADLocal>();
     button(
         "buttonClose", [this] { changePage(Constant::HISTORY_BACK); }, SILENT);
 }

@@ -1,6 +1,7 @@
 #include "features/party/PartyPage.h"
 
 #include "engine/Stage.h"
+#include "features/ad/ADLocal.h"
 #include "features/party/ChatStage.h"
 #include "features/party/FollowerCount.h"
 #include "features/party/PartyConfigTable.h"
@@ -23,6 +24,10 @@ public:
 };
 
 }  // namespace
+
+PartyPage::PartyPage() : AbstractPage("party/page") {
+    child("banner").add<ad::ADLocal>(true);
+}
 
 void PartyPage::initialize(const Info& info) {
     _cityID = info.whole("city");

@@ -7,7 +7,7 @@ namespace glimmora::party {
 /// One visit to the party that the info's "city" and "id" name. It ends with the goodbye popup.
 class PartyPage final : public AbstractPage {
 public:
-    PartyPage() : AbstractPage("party/page") {}
+    PartyPage();
     void initialize(const Info& info) override;
 
 private:

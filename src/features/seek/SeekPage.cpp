@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "features/ad/ADLocal.h"
 #include "features/seek/SeekConstant.h"
 #include "features/seek/SeekPopups.h"
 #include "features/seek/SeekStage.h"
@@ -9,6 +10,7 @@
 namespace glimmora::seek {
 
 SeekPage::SeekPage() : AbstractPage("seek/page") {
+    child("banner").add<ad::ADLocal>(true);
     _timer.visible = _gauge.visible = false;
 }
 

@@ -1,0 +1,214 @@
+#include <microhttpd.h>
+#include <netinet/in.h>
+
+#include "engine/Http.h"
+#include "engine/Package.h"
+#include "harness/GameTest.h"
+#include "net/ADItem.h"
+#include "server/BuiltInServer.h"
+#include "support/ServerProcess.h"
+#include "support/Socket.h"
+#include "util/Base64.h"
+
+namespace glimmora::ad {
+namespace {
+
+using Links = std::vector<std::string>;
+
+/// A web server on loopback that answers every request with the same file.
+class PictureHost {
+public:
+    explicit PictureHost(std::string bytes) : _bytes(std::move(bytes)) {
+        const sockaddr_in loopback{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        _daemon = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD, 0, nullptr, nullptr, answer, &_bytes,
+                                   MHD_OPTION_SOCK_ADDR, &loopback, MHD_OPTION_END);
+    }
+    PictureHost(const PictureHost&) = delete;
+    ~PictureHost() { MHD_stop_daemon(_daemon); }
+
+    std::string url() const {
+        return "http://127.0.0.1:" + std::to_string(MHD_get_daemon_info(_daemon, MHD_DAEMON_INFO_BIND_PORT)->port) +
+               "/a.png";
+    }
+
+private:
+    static MHD_Result answer(void* file, MHD_Connection* connection, const char*, const char*, const char*, const char*,
+                             std::size_t*, void**) {
+        auto& bytes = *static_cast<std::string*>(file);
+        MHD_Response* response = MHD_create_response_from_buffer(bytes.size(), bytes.data(), MHD_RESPMEM_PERSISTENT);
+        const MHD_Result result = MHD_queue_response(connection, MHD_HTTP_OK, response);
+        MHD_destroy_response(response);
+        return result;
+    }
+
+    std::string _bytes;
+    MHD_Daemon* _daemon;
+};
+
+/// Answers every list request of the built-in server with these entries, and every claim with "SUCCESS".
+void serve(const std::vector<ADItem>& items) {
+    Http::getInstance().mount(server::BuiltInServer::ORIGIN, [items](const std::string& path, const std::string&) {
+        return Base64::encode(path.find("ad_list") == std::string::npos ? "SUCCESS" : ADFormat::writeList(items));
+    });
+}
+
+std::string serverOptions(const TempFolder& folder) {
+    return "--listen 127.0.0.1:0 --db " + folder.path("real.db") + " --adverts " + folder.path("adverts.xml");
+}
+
+class AdvertsTest : public GameTest {
+protected:
+    /// A player whose level earns her the start advert, launched again.
+    void relaunchAtLevelThree() {
+        start();
+        while (player().level() < 3) player().addCharm(10);
+        restart();
+    }
+
+    void claimRow(int row) {
+        press("row" + std::to_string(row));
+        press("popup.buttonOK");
+    }
+};
+
+TEST_F(AdvertsTest, EachPlaceShowsClaimsAndPaysOnceAgainstARealServer) {
+    const PictureHost pictures(readFile(Package::installedRoot() + "/splash.png").value());
+    const auto entry = [&](const std::string& code, const std::string& rest) {
+        return "<advert code='" + code + "' image='" + pictures.url() + "' link='https://example.org/" + code + "' " +
+               rest + "/>";
+    };
+    _folder.write("adverts.xml", "<adverts>" + entry("start", "position='1' reward='bill' count='7'") +
+                                     entry("band", "position='99' reward='gold' count='500'") +
+                                     entry("offer", "position='99' reward='gold' count='30'") + "</adverts>");
+    ServerProcess server(serverOptions(_folder));
+    _settings.advertServer = server.url();
+    _settings.adServices.bannerFails = true;
+    relaunchAtLevelThree();
+
+    waitFor("adFull");
+    waitUntil([] { return isShown("adFull.pictureArea.picture"); });
+    EXPECT_FALSE(isShown("adBottom"));
+    tap("adFull.buttonOK");
+    press("adFull.buttonOK");
+    EXPECT_EQ(player().bill(), 207);
+    EXPECT_FALSE(isShown("adFull"));
+
+    waitUntil([] { return isShown("adBottom.pictureArea.picture"); });
+    press("adBottom", 1s);
+    open("biz");
+    claimRow(1);
+    EXPECT_EQ(player().gold(), 30'530);
+
+    for (const int row : {0, 1}) {
+        claimRow(row);
+        EXPECT_EQ(textOf("popup.textField"), texts().BIZ_OVERUSED());
+        press("popup.buttonClose");
+    }
+    EXPECT_EQ(player().gold(), 30'530);
+    EXPECT_EQ(driver().openedLinks(),
+              (Links{"https://example.org/start", "https://example.org/band", "https://example.org/offer"}));
+}
+
+TEST_F(AdvertsTest, ASilentServerDelaysTheTitleByNoMoreThanTheTimeLimit) {
+    const Socket silent = Socket::listen();
+    relaunchAtLevelThree();
+    _settings.advertServer = silent.url();
+    restart();
+    wait(14s);
+    EXPECT_EQ(page(), "");
+    wait(1100ms);
+    EXPECT_EQ(page(), "intro");
+
+    open("mission", {}, 0ms);
+    tap("topUI.buttonBill");
+    wait(15500ms);
+    press("popup.buttonClose", 0ms);
+    EXPECT_EQ(page(), "mission");
+}
+
+TEST_F(AdvertsTest, HostileEntriesDoNoHarm) {
+    start();
+    const std::string localPicture = Package::getInstance().path("splash.png");
+    serve({{.code = "a",
+            .image = "file://" + localPicture,
+            .explain = "<b>plain</b>",
+            .link = "file:///etc/passwd",
+            .itemCount = -5000},
+           {.code = "b",
+            .image = localPicture,
+            .link = "javascript:alert(1)",
+            .itemName = "gold",
+            .itemCount = 2'147'483'647}});
+    open("biz");
+    EXPECT_EQ(textOf("row0.textField"), "<b>plain</b>");
+    EXPECT_EQ(object("row1.pictureArea.picture").width(), 0);
+    claimRow(0);
+    EXPECT_EQ(player().gold(), 30'000);
+    claimRow(1);
+    EXPECT_EQ(player().gold(), 2'147'483'647);
+    EXPECT_EQ(driver().openedLinks(), Links{});
+}
+
+TEST_F(AdvertsTest, AShorterListComesBackIntoViewAndAnEmptyOneSaysSo) {
+    start();
+    open("biz");
+    drag({400, 500}, {400, 100});
+    wait(1s);
+    EXPECT_FALSE(isShown("popup")) << "a drag is no tap";
+    EXPECT_FALSE(canTap("row0"));
+
+    serve({{.code = "only"}});
+    claimRow(4);
+    EXPECT_TRUE(canTap("row0"));
+    EXPECT_FALSE(isShown("scrollbar"));
+    serve({});
+    claimRow(0);
+    EXPECT_EQ(textOf("nodata.textField"), texts().NOAD());
+}
+
+TEST_F(AdvertsTest, TheOwnBannerShowsOnlyWhenThePlatformsFailsAndFallsBackOnALocalOne) {
+    start();
+    open("mission");
+    EXPECT_FALSE(canTap("adBottom"));
+
+    _settings.adServices.bannerFails = true;
+    _settings.root.market = ADConstant::MARKET_TSTORE;
+    for (auto& game : _settings.storeLinks) game.android = "org.example";
+    restart();
+    serve({});
+    open("biz");
+    open("mission");
+    press("adLocal");
+    EXPECT_EQ(driver().openedLinks(), Links{"market://details?id=org.example"});
+    open("tutorial");
+    EXPECT_FALSE(isShown("adLocal"));
+}
+
+GLIMMORA_TOUR(Adverts) {
+    _settings.adServices.bannerFails = true;
+    start();
+    open("biz");
+    stop("offers");
+    press("row0");
+    stop("offers-confirm");
+    press("popup.buttonClose");
+    open("mission");
+    stop("banner");
+
+    serve({});
+    open("biz");
+    stop("offers-none");
+
+    player().addCharm(5000);
+    _folder.write("adverts.xml",
+                  "<adverts><advert code='a' position='1' reward='gold' count='25000'><text lang='ENG'>"
+                  "The spring collection is here!<br/>Come and see.</text></advert></adverts>");
+    ServerProcess server(serverOptions(_folder));
+    _settings.advertServer = server.url();
+    restart();
+    waitFor("adFull");
+    stop("start-advert");
+}
+
+}  // namespace
+}  // namespace glimmora::ad
