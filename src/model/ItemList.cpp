@@ -47,11 +47,10 @@ int ItemList::total() const {
     return count;
 }
 
-int ItemList::ownedAmount() const {
+int ItemList::ownedAmount(const ItemOwnedList& owned) const {
+    const auto isOwned = [&](const ItemData* item) { return owned.getOwned(item->id) > 0; };
     int count = 0;
-    for (const auto& group : _groups) {
-        count += static_cast<int>(std::ranges::count_if(group, [](const ItemData* item) { return item->owned > 0; }));
-    }
+    for (const auto& group : _groups) count += static_cast<int>(std::ranges::count_if(group, isOwned));
     return count;
 }
 

@@ -28,8 +28,8 @@ public:
     const ItemArray& getAllList(ItemConstant::Category category) const;
 
     int total() const;
-    /// How many of the items have an `owned` count above 0.
-    int ownedAmount() const;
+    /// How many of the items are on that list with a count above 0.
+    int ownedAmount(const ItemOwnedList& owned) const;
 
 private:
     const ItemTable* _table;

@@ -15,6 +15,8 @@
 #include "features/party/PartyPage.h"
 #include "features/room/RoomPage.h"
 #include "features/seek/SeekPage.h"
+#include "features/shop/ShopListPage.h"
+#include "features/shop/ShopPage.h"
 #include "features/tarot/Tarot.h"
 #include "features/title/GalleryPage.h"
 #include "features/title/IntroPage.h"
@@ -58,6 +60,8 @@ PageFactory findPageFactory(const PageRule& rule) {
         // Battle and ranking
 
         // Shops
+        {Constant::SHOPLIST, make<shop::ShopListPage>},
+        {Constant::SHOP, make<shop::ShopPage>},
 
         // Price game
 

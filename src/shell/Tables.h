@@ -3,6 +3,7 @@
 #include "features/battle/BattleList.h"
 #include "features/party/FollowTable.h"
 #include "features/party/PartyConfigTable.h"
+#include "features/shop/ShopConfigTable.h"
 
 namespace glimmora {
 
@@ -10,6 +11,7 @@ namespace glimmora {
 /// logs the file's name and stays empty.
 struct Tables {
     battle::BattleList rivals;
+    shop::ShopConfigTable shops;
     party::PartyConfigTable parties;
     party::FollowTable followRewards;
 };

@@ -124,10 +124,12 @@ TEST_F(Avatar, ListsGroupByCatalogueCategoryAndShareTheirCounts) {
     EXPECT_THAT(list->getAllList(CLOTHING), ElementsAre(table.search(305)));
     EXPECT_THAT(list->getAllList(NECK), ElementsAre(table.search(701), table.search(501), table.search(701)));
     EXPECT_EQ(list->total(), 4);
-    EXPECT_EQ(list->ownedAmount(), 3);
+    EXPECT_EQ(list->ownedAmount(avatar.ownedList()), 3);
+    EXPECT_EQ(table.search(701)->owned, 1);
 
     ItemList::load("data/item/shop.xml", {}, table);
-    EXPECT_EQ(list->ownedAmount(), 0);
+    EXPECT_EQ(table.search(701)->owned, 0);
+    EXPECT_EQ(list->ownedAmount(avatar.ownedList()), 3);
     EXPECT_FALSE(ItemList::load("data/item/missing.xml", {}, table));
 }
 

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "features/party/NPC.h"
+#include "features/shop/ShopConstant.h"
 #include "ui/Gem.h"
 
 namespace glimmora::party {
 namespace {
-
-constexpr std::array CITY_NAMES{"Tokyo", "Paris", "Seoul", "Milano", "New York"};
 
 /// One party of the list: its host, its name, its dress code, and a Go button or a lock.
 class ListBar final : public View {
@@ -57,7 +56,7 @@ void PartyListPage::setUpTab(int city) {
     Clip& tab = child("tab" + std::to_string(city));
     const int limit = _table.getLimit(city);
     const bool isOpen = player().level() >= limit;
-    tab.text("nameField").setText(CITY_NAMES[city]);
+    tab.text("nameField").setText(shop::ShopConstant::getCityName(city));
     tab.text("levelField").setText("Level " + std::to_string(limit));
     tab.child("lockMC").visible = !isOpen;
     if (isOpen)

@@ -1,0 +1,81 @@
+#include "features/shop/ShopListPage.h"
+
+#include "features/shop/KeeperView.h"
+#include "features/shop/ShopPage.h"
+
+namespace glimmora::shop {
+namespace {
+
+/// One shop of the list: its keeper, her goods, the player's progress, and a Go button or a lock.
+class ListBar final : public KeeperView {
+public:
+    /// Without a shop the row stays blank.
+    explicit ListBar(const std::optional<Shop>& shop) : KeeperView("shop/row") {
+        if (shop) {
+            fill(*shop);
+        } else {
+            for (const auto& part : children()) part->visible = part->name == "card";
+        }
+    }
+
+private:
+    /// In the order of `ShopConfigItem::KINDS`.
+    static constexpr std::array ICONS{"hairMC", "clothingMC", "shoesMC", "bagMC", "neckMC", "eyesMC"};
+
+    void fill(const Shop& shop) {
+        showKeeper(shop);
+        showGauges(shop);
+        for (std::size_t i = 0; i < ICONS.size(); ++i) {
+            child(ICONS[i]).visible = shop.config.offers(ShopConfigItem::KINDS[i]);
+        }
+        text("levelField").setText("Level " + std::to_string(shop.config.limit));
+        text("searchField").setText(cappedCount(shop.found(), "/") + " FOUND");
+        text("buyField").setText(cappedCount(shop.owned(), "/") + " BOUGHT");
+
+        const bool isLive = player().level() >= shop.config.limit && !player().getOpenShopToday(shop.city, shop.id);
+        const auto enter = [this, shop] { changePage(Constant::SHOP, ShopPage::infoFor(shop)); };
+        button("buttonGo", enter, SILENT).visible = isLive;
+        child("lockerMC").visible = !isLive;
+    }
+};
+
+}  // namespace
+
+ShopListPage::ShopListPage() : AbstractPage("shop/list") {
+    text("textField").setText(texts().SHOP_LIST());
+    for (int city = 0; city < ConfigConstant::TOTAL_CITY; ++city) {
+        const auto choose = [this, city] { select(city); };
+        Clip& tab = button("tab" + std::to_string(city), choose, SILENT);
+        tab.text("nameField").setText(ShopConstant::getCityName(city));
+    }
+
+    const auto endTrip = [this] {
+        player().resetShopRecordToday();
+        changePage(Constant::MISSION);
+    };
+    button("buttonPrev", endTrip, SILENT);
+}
+
+void ShopListPage::initialize(const Info& info) {
+    select(info.whole("city"));
+}
+
+void ShopListPage::select(int city) {
+    if (std::exchange(_city, city) == city) return;
+    for (int each = 0; each < ConfigConstant::TOTAL_CITY; ++each) {
+        const Frame look = each == city ? "on" : "off";
+        child("icon" + std::to_string(each)).gotoAndStop(look);
+        child("tab" + std::to_string(each)).gotoAndStop(look);
+    }
+
+    _rows.removeChildren();
+    for (int id = 0; id < ShopConfigTable::getInstance().getTotal(city); ++id) {
+        auto& row = _rows.add<ListBar>(Shop::load(city, id));
+        row.name = "row" + std::to_string(id);
+        row.y = id * GAP;
+        row.alpha = 0;
+        row.tween(300ms).alpha(1).delay(id * 100ms);
+    }
+}
+
+}  // namespace glimmora::shop
