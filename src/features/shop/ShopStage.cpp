@@ -37,7 +37,11 @@ std::string partName(const char* part, Slot slot) {
 
 ShopStage::ShopStage(ShopVisit& visit) : View(std::string("shop/stages/") + layoutOf(visit.shop()).art), _visit(visit) {
     for (const Slot slot : SLOTS) {
-        if (has(partName("button", slot))) setUpSpot(slot);
+        if (has(partName("button", slot))) {
+            setUpSpot(slot);
+        } else {
+            _visit.skip(slot);
+        }
     }
     if (has("buttonUp")) {
         setUpPan("buttonUp", layoutOf(visit.shop()).up);

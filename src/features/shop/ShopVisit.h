@@ -20,6 +20,8 @@ public:
     bool isSearching() const { return _isSearching; }
     bool isSearchComplete() const;
 
+    /// For a slot that the shop has no spot for: it counts as searched.
+    void skip(Slot slot) { _open[slot] = true; }
     /// Records the find; nothing is paid until `endSearch`.
     void beginSearch(Slot slot);
     /// Takes the fee and pays the reward, and the day's gift when that was the last spot.

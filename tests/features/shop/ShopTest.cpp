@@ -2,6 +2,7 @@
 #include "harness/GameTest.h"
 #include "model/TarotTable.h"
 #include "util/LocalDataManager.h"
+#include "util/StringUtil.h"
 
 namespace glimmora::shop {
 namespace {
@@ -242,6 +243,24 @@ TEST_F(ShopTest, ACashItemIsRefusedInPlaceAndPaidInCash) {
     press("buyWindow.buttonBuy");
     EXPECT_EQ(player().bill(), 0);
     EXPECT_EQ(player().gold(), 50'000);
+}
+
+TEST_F(ShopTest, TheBuyWindowComparesWithWhatSheWearsAndTriesOnOneItemAtATime) {
+    avatar().avatarInfo().shoes = 459;
+    avatar().avatarInfo().clothing = AvatarInfo::DUMMY;
+    findAllButTheGlasses();
+    tryOn("Shoes");
+    EXPECT_EQ(textOf("addField"), StringUtil::setNotation(item(459).charm - item(LOAFERS).charm));
+    EXPECT_EQ(objectAs<Clip>("addMC").currentFrame(), 2);
+    EXPECT_EQ(textOf("saleField"), "Price");
+    EXPECT_TRUE(isShown("s404"));
+    press("buyWindow.buttonBuy");
+    closePopup();
+
+    tryOn("Clothing0");
+    EXPECT_FALSE(isShown("addMC"));
+    EXPECT_FALSE(isShown("s404"));
+    EXPECT_TRUE(isShown("s459"));
 }
 
 TEST_F(ShopTest, OwningIsToldByTheOwnedListAlone) {
