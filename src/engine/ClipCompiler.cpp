@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/ArtLibrary.h"
+#include "engine/Stage.h"
 #include "engine/SvgGraphic.h"
 #include "engine/SvgText.h"
 
@@ -113,6 +114,14 @@ std::optional<Motion> readMotion(Node node, const Timeline* timeline) {
     return motion;
 }
 
+/// A whole scene's own scenery ends at its viewBox, give or take a shake: floors and rays are often drawn far beyond.
+std::optional<Rect> frameOf(Node parent) {
+    constexpr double SHAKE = 24;
+    const auto box = svg::numbers(hasTag(parent, "svg") ? valueOf(parent, "viewBox") : "");
+    if (box.size() != 4 || box[2] < Stage::WIDTH || box[3] < Stage::HEIGHT) return std::nullopt;
+    return Rect{box[0], box[1], box[2], box[3]}.inflated(SHAKE, SHAKE);
+}
+
 /// Puts everything in `group` into an unnamed child, which is returned.
 Blueprint& wrapContent(Blueprint& group) {
     auto inner = std::make_shared<Blueprint>();
@@ -208,8 +217,9 @@ private:
 
     void addScenery(const std::vector<Node>& run, const Inherited& inherited, Blueprint& group) const {
         if (run.empty()) return;
-        group.children.push_back(std::make_shared<Blueprint>(Blueprint{
-            .kind = Blueprint::Kind::SCENERY, .graphic = std::make_shared<SvgGraphic>(_document, run, inherited)}));
+        group.children.push_back(std::make_shared<Blueprint>(
+            Blueprint{.kind = Blueprint::Kind::SCENERY,
+                      .graphic = std::make_shared<SvgGraphic>(_document, run, inherited, frameOf(run[0].parent()))}));
     }
 
     /// A live shape is a group around its bare outline: what the group takes over is stripped from it.

@@ -14,6 +14,10 @@ struct Raster {
     Point scale;
     /// The pixel at which the surface begins, counted from the graphic's origin.
     Point offset;
+
+    Rect pixelArea() const {
+        return {0, 0, static_cast<double>(surface.width()), static_cast<double>(surface.height())};
+    }
 };
 
 /// Something drawn that never changes: a run of vector art, a laid-out text, a picture, a plain shape.
@@ -32,10 +36,13 @@ public:
     virtual Rect inkBounds() const { return bounds(); }
     /// Whether the pointer hits it there. By default anywhere within its bounds.
     virtual bool covers(Point point) const { return bounds().contains(point); }
-    /// Whether `rasterise` may run on another thread.
+    /// Whether `fill` may run on other threads, for several parts at once.
     virtual bool isThreadSafe() const { return false; }
 
-    Raster rasterise(Point scale) const;
+    /// A transparent raster that can hold it at about that scale.
+    Raster blankRaster(Point scale) const;
+    /// Draws it into one part of such a raster, given in pixels.
+    void fill(const Raster& raster, const Rect& part) const;
 
 protected:
     virtual void draw(const Canvas& canvas) const = 0;

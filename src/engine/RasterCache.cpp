@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 #include <utility>
+
+#include "engine/Parallel.h"
 
 namespace glimmora {
 namespace {
 
-constexpr unsigned MOST_THREADS = 6;
+/// Each stripe reads its share of the vector art anew, so they must not be too thin.
+constexpr double STRIPE_PIXELS = 40'000;
 
 bool isSame(double have, double want) {
     return std::abs(have - want) <= want * 1e-4;
@@ -55,20 +57,20 @@ void RasterCache::finish(double displayScale) {
 }
 
 void RasterCache::runJobs() {
-    const auto run = [](const Job& job) { *job.raster = job.graphic->rasterise(job.scale); };
-    const auto local = std::ranges::stable_partition(_jobs, [](const Job& job) { return job.graphic->isThreadSafe(); });
-    const std::size_t shared = _jobs.size() - local.size();
-
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < shared; i = next++) run(_jobs[i]);
-    };
-    std::vector<std::jthread> workers;
-    const std::size_t threads =
-        std::min<std::size_t>({MOST_THREADS, std::thread::hardware_concurrency(), shared, _jobs.size() - 1});
-    for (std::size_t i = 0; i < threads; ++i) workers.emplace_back(work);
-    std::ranges::for_each(local, run);
-    work();
+    std::vector<std::function<void()>> stripes;
+    for (const Job& job : _jobs) {
+        *job.raster = job.graphic->blankRaster(job.scale);
+        if (!job.graphic->isThreadSafe()) continue;
+        for (const Rect& part : stripesOf(job.raster->pixelArea(), STRIPE_PIXELS)) {
+            stripes.emplace_back([&job, part] { job.graphic->fill(*job.raster, part); });
+        }
+    }
+    runInParallel(stripes, [this] {
+        for (const Job& job : _jobs) {
+            if (!job.graphic->isThreadSafe()) job.graphic->fill(*job.raster, job.raster->pixelArea());
+        }
+    });
+    for (const Job& job : _jobs) job.raster->surface.markChanged();
 }
 
 void RasterCache::trim(std::size_t budget) {

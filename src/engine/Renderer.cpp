@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Parallel.h"
 #include "engine/Stage.h"
 
 namespace glimmora {
@@ -12,6 +13,8 @@ namespace {
 
 /// With more changed patches than this, one pass over all of them is quicker.
 constexpr std::size_t MOST_PATCHES = 32;
+/// Less than this is painted sooner than another thread wakes.
+constexpr double STRIPE_PIXELS = 60'000;
 
 void addPatch(std::vector<Rect>& patches, Rect patch) {
     if (patch.empty()) return;
@@ -64,14 +67,29 @@ std::vector<Rect> Renderer::render() {
     auto footprints = footprintsOf(frame);
     auto patches = _shown ? differences(*_shown, footprints) : std::vector{view};
     _shown = std::move(footprints);
-    for (const Rect& patch : patches) {
-        const Canvas canvas(_picture);
-        canvas.rectangle(patch);
-        cairo_clip(canvas);
-        cairo_paint(canvas);
-        paint(frame, canvas, patch);
-    }
+    repaint(frame, patches);
     return patches;
+}
+
+void Renderer::repaint(const DrawItem& frame, const std::vector<Rect>& patches) const {
+    std::vector<std::function<void()>> jobs;
+    double pixels = 0;
+    for (const Rect& patch : patches) {
+        pixels += patch.width * patch.height;
+        for (const Rect& part : stripesOf(patch, STRIPE_PIXELS)) {
+            jobs.emplace_back([this, &frame, part] {
+                const Canvas canvas(_picture, part);
+                cairo_paint(canvas);
+                paint(frame, canvas, part);
+            });
+        }
+    }
+    if (pixels > 2 * STRIPE_PIXELS) {
+        runInParallel(jobs);
+    } else {
+        for (const auto& job : jobs) job();
+    }
+    _picture.markChanged();
 }
 
 Surface Renderer::snapshot(const DisplayObject& object, const Rect& area, double scale) {

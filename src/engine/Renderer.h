@@ -18,6 +18,8 @@ public:
     static Surface snapshot(const DisplayObject& object, const Rect& area, double scale = 1);
 
 private:
+    void repaint(const DrawItem& frame, const std::vector<Rect>& patches) const;
+
     Surface _picture;
     DrawListBuilder _builder;
     std::optional<std::vector<Footprint>> _shown;

@@ -80,6 +80,18 @@ void Surface::markChanged() const {
 }
 
 Canvas::Canvas(const Surface& surface) : _context(cairo_create(surface.get())) {}
+
+Canvas::Canvas(const Surface& surface, const Rect& part) {
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    unsigned char* first = cairo_image_surface_get_data(surface.get()) + static_cast<std::ptrdiff_t>(part.y) * stride +
+                           static_cast<std::ptrdiff_t>(part.x) * sizeof(std::uint32_t);
+    cairo_surface_t* window = cairo_image_surface_create_for_data(
+        first, CAIRO_FORMAT_ARGB32, static_cast<int>(part.width), static_cast<int>(part.height), stride);
+    _context = cairo_create(window);
+    cairo_surface_destroy(window);
+    cairo_translate(_context, -part.x, -part.y);
+}
+
 Canvas::~Canvas() {
     cairo_destroy(_context);
 }

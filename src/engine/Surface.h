@@ -46,6 +46,8 @@ private:
 class Canvas {
 public:
     explicit Canvas(const Surface& surface);
+    /// Touches only `part`, a rectangle of whole pixels. Threads may paint different parts at once.
+    Canvas(const Surface& surface, const Rect& part);
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
     ~Canvas();

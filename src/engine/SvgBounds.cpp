@@ -198,6 +198,18 @@ void addShape(Extent& extent, pugi::xml_node shape) {
 }  // namespace
 
 Rect SvgBounds::measure(pugi::xml_node element, const Matrix& outer, Stroke stroke, int depth) {
+    const Rect bounds = measureClipped(element, outer, stroke, depth);
+    Rect& noted = _measured[element.internal_object()];
+    noted = noted.united(bounds);
+    return bounds;
+}
+
+std::optional<Rect> SvgBounds::boundsOf(pugi::xml_node element) const {
+    const auto found = _measured.find(element.internal_object());
+    return found == _measured.end() ? std::nullopt : std::optional(found->second);
+}
+
+Rect SvgBounds::measureClipped(pugi::xml_node element, const Matrix& outer, Stroke stroke, int depth) {
     if (depth > DEEPEST) throw ArtError("a <use> contains itself");
     if (element.type() != pugi::node_element || hasTag(element, "defs") || hasTag(element, "clipPath") ||
         hasTag(element, "pattern")) {

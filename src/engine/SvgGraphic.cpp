@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
-#include <set>
-
 #include "engine/Log.h"
 #include "engine/SvgBounds.h"
 #include "engine/SvgText.h"
@@ -15,90 +13,147 @@ namespace {
 /// Fainter paint, such as the rim of a glow, lets the pointer through.
 constexpr std::uint32_t FAINTEST_HIT = 16;
 
-/// Writes elements as SVG text, and after them whatever they refer to.
-class RunWriter {
+constexpr int COVERAGE_TILE = 64;
+
+/// Turns elements into pieces of SVG text, and gathers whatever they refer to.
+class PieceWriter {
 public:
-    explicit RunWriter(const SvgDocument& document) : _document(document) {}
+    using Piece = SvgGraphic::Piece;
 
-    void attribute(std::string_view name, std::string_view value) {
-        _text.append(" ").append(name).append("=\"").append(value).append("\"");
+    PieceWriter(const SvgDocument& document, std::vector<Piece>& definitions)
+        : _document(document), _definitions(definitions) {}
+
+    void attribute(Piece& piece, std::string_view name, std::string_view value) {
+        piece.text.append(" ").append(name).append("=\"").append(value).append("\"");
         const bool refers = value.starts_with("url(") || name.ends_with("href");
-        if (const auto target = refers ? _document.target(value) : pugi::xml_node();
-            target && _known.insert(target).second) {
-            _pending.push_back(target);
-        }
+        if (const auto target = refers ? _document.target(value) : pugi::xml_node())
+            piece.uses.push_back(define(target));
     }
 
-    void element(pugi::xml_node node) {
-        if (node.type() != pugi::node_element || hasTag(node, "title") || hasTag(node, "desc")) return;
-        // An opacity costs the vector library a whole extra layer; on a single shape, paint opacities do as well.
-        const bool folds = node.attribute("opacity") && !node.first_child() && !hasTag(node, "use");
-        _text.append("<").append(node.name());
-        for (const auto each : node.attributes()) {
-            const std::string_view name = each.name();
-            if (!name.starts_with("g:") && !(folds && name.ends_with("opacity"))) attribute(name, each.value());
+    /// Groups are taken apart, so that each of their elements can be left out by itself.
+    void addPieces(std::vector<Piece>& pieces, pugi::xml_node node, const SvgBounds& ruler, double margin) {
+        if (node.type() != pugi::node_element) return;
+        const Rect bounds = ruler.boundsOf(node).value_or(Rect{});
+        if (bounds.empty()) return;
+        Piece piece{.ink = bounds.inflated(margin, margin)};
+        if (!hasTag(node, "g") || node.attribute("clip-path")) {
+            element(piece, node);
+            pieces.push_back(std::move(piece));
+            return;
         }
-        for (const auto* name : {"fill-opacity", "stroke-opacity"}) {
-            if (!folds) break;
-            const double opacity = node.attribute("opacity").as_double() * node.attribute(name).as_double(1);
-            attribute(name, fmt::format("{:.3f}", opacity));
-        }
-        _text += '>';
-        for (const auto child : node.children()) element(child);
-        _text.append("</").append(node.name()).append(">");
-    }
-
-    void raw(std::string_view text) { _text += text; }
-
-    std::string finish() {
-        _text += "<defs>";
-        while (!_pending.empty()) {
-            const auto next = _pending.back();
-            _pending.pop_back();
-            element(next);
-        }
-        return _text + "</defs></svg>";
+        startTag(piece, node);
+        pieces.push_back(piece);
+        for (const auto child : node.children()) addPieces(pieces, child, ruler, margin);
+        pieces.push_back({"</g>", piece.ink});
     }
 
 private:
+    void startTag(Piece& piece, pugi::xml_node node) {
+        // An opacity costs the vector library a whole extra layer; on a single shape, paint opacities do as well.
+        const bool folds = node.attribute("opacity") && !node.first_child() && !hasTag(node, "use");
+        piece.text.append("<").append(node.name());
+        for (const auto each : node.attributes()) {
+            const std::string_view name = each.name();
+            if (!name.starts_with("g:") && !(folds && name.ends_with("opacity"))) attribute(piece, name, each.value());
+        }
+        if (folds) {
+            for (const auto* name : {"fill-opacity", "stroke-opacity"}) {
+                const double opacity = node.attribute("opacity").as_double() * node.attribute(name).as_double(1);
+                attribute(piece, name, fmt::format("{:.3f}", opacity));
+            }
+        }
+        piece.text += '>';
+    }
+
+    void element(Piece& piece, pugi::xml_node node) {
+        if (node.type() != pugi::node_element || hasTag(node, "title") || hasTag(node, "desc")) return;
+        startTag(piece, node);
+        for (const auto child : node.children()) element(piece, child);
+        piece.text.append("</").append(node.name()).append(">");
+    }
+
+    std::size_t define(pugi::xml_node node) {
+        const auto [known, isNew] = _indices.emplace(node, _definitions.size());
+        if (isNew) {
+            _definitions.emplace_back();
+            Piece definition;
+            element(definition, node);
+            _definitions[known->second] = std::move(definition);
+        }
+        return known->second;
+    }
+
     const SvgDocument& _document;
-    std::string _text;
-    std::set<pugi::xml_node> _known;
-    std::vector<pugi::xml_node> _pending;
+    std::vector<Piece>& _definitions;
+    std::map<pugi::xml_node, std::size_t> _indices;
 };
 
-}  // namespace
-
-SvgGraphic::SvgGraphic(const SvgDocument& document, std::span<const pugi::xml_node> elements,
-                       const Inherited& inherited) {
+SvgBounds::Stroke strokeOf(const Inherited& inherited) {
     SvgBounds::Stroke stroke;
     if (const auto paint = inherited.find("stroke"); paint != inherited.end()) stroke.painted = paint->second != "none";
     if (const auto width = inherited.find("stroke-width"); width != inherited.end())
         stroke.width = svg::pair(width->second).x;
+    return stroke;
+}
+
+}  // namespace
+
+SvgGraphic::SvgGraphic(const SvgDocument& document, std::span<const pugi::xml_node> elements,
+                       const Inherited& inherited, const std::optional<Rect>& frame) {
     SvgBounds ruler(document);
-    for (const auto element : elements) _bounds = _bounds.united(ruler.measure(element, {}, stroke));
+    for (const auto element : elements) _bounds = _bounds.united(ruler.measure(element, {}, strokeOf(inherited)));
+    if (frame) _bounds = _bounds.intersection(*frame);
     if (_bounds.empty()) return;
     const double margin = 1 + std::min(ruler.widestStroke(), 8.0);
     _ink = _bounds.inflated(margin, margin).roundedOut();
+    if (const auto color = inherited.find("color"); color != inherited.end()) _color = color->second;
 
-    RunWriter writer(document);
-    writer.raw(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")");
-    writer.attribute("viewBox", fmt::format("{} {} {} {}", _ink.x, _ink.y, _ink.width, _ink.height));
-    if (const auto color = inherited.find("color"); color != inherited.end()) writer.attribute("color", color->second);
-    writer.raw("><g");
-    for (const auto& [name, value] : inherited) writer.attribute(name, value);
-    writer.raw(">");
-    for (const auto element : elements) writer.element(element);
-    writer.raw("</g>");
-    _source = writer.finish();
+    PieceWriter writer(document, _definitions);
+    Piece around{"<g", _ink};
+    for (const auto& [name, value] : inherited) writer.attribute(around, name, value);
+    around.text += '>';
+    _pieces.push_back(std::move(around));
+    for (const auto element : elements) writer.addPieces(_pieces, element, ruler, margin);
+    _pieces.push_back({"</g>", _ink});
+    _pieces.shrink_to_fit();
+}
+
+std::string SvgGraphic::documentFor(const Rect& area) const {
+    std::string text = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="{} {} {} {}" color="{}">)",
+        area.x, area.y, area.width, area.height, _color.empty() ? "#000" : _color);
+    std::vector<std::size_t> wanted;
+    const auto write = [&](const Piece& piece) {
+        text += piece.text;
+        wanted.insert(wanted.end(), piece.uses.begin(), piece.uses.end());
+    };
+    for (const Piece& piece : _pieces) {
+        if (piece.ink.intersects(area)) write(piece);
+    }
+    text += "<defs>";
+    std::vector<bool> written(_definitions.size());
+    while (!wanted.empty()) {
+        const std::size_t index = wanted.back();
+        wanted.pop_back();
+        if (written[index]) continue;
+        written[index] = true;
+        write(_definitions[index]);
+    }
+    return text + "</defs></svg>";
 }
 
 void SvgGraphic::draw(const Canvas& canvas) const {
-    if (_source.empty()) return;
+    Point from;
+    Point to;
+    cairo_clip_extents(canvas, &from.x, &from.y, &to.x, &to.y);
+    const Rect area = Rect::between(from, to).inflated(1, 1).roundedOut().intersection(_ink);
+    if (area.empty()) return;
+
+    const std::string source = documentFor(area);
     GError* error = nullptr;
-    const auto* bytes = reinterpret_cast<const guint8*>(_source.data());
-    if (RsvgHandle* handle = rsvg_handle_new_from_data(bytes, _source.size(), &error)) {
-        const RsvgRectangle viewport{_ink.x, _ink.y, _ink.width, _ink.height};
+    if (RsvgHandle* handle =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), &error)) {
+        const RsvgRectangle viewport{area.x, area.y, area.width, area.height};
         rsvg_handle_render_document(handle, canvas, &viewport, &error);
         g_object_unref(handle);
     }
@@ -110,17 +165,17 @@ void SvgGraphic::draw(const Canvas& canvas) const {
 
 bool SvgGraphic::covers(Point point) const {
     if (!_bounds.contains(point)) return false;
-    const auto columns = static_cast<std::size_t>(_ink.width);
-    if (_coverage.empty()) {
-        const Surface surface(static_cast<int>(_ink.width), static_cast<int>(_ink.height));
-        const Canvas canvas(surface);
-        canvas.transform(Matrix::translation(-_ink.x, -_ink.y));
-        draw(canvas);
-        const std::uint32_t* pixels = surface.pixels();
-        _coverage.resize(columns * surface.height());
-        for (std::size_t i = 0; i < _coverage.size(); ++i) _coverage[i] = pixels[i] >> 24 >= FAINTEST_HIT;
+    const int x = static_cast<int>(point.x - _ink.x);
+    const int y = static_cast<int>(point.y - _ink.y);
+    auto& tile = _coverage[{x / COVERAGE_TILE, y / COVERAGE_TILE}];
+    if (tile.empty()) {
+        const Point corner{_ink.x + x - x % COVERAGE_TILE, _ink.y + y - y % COVERAGE_TILE};
+        const Raster raster{Surface(COVERAGE_TILE, COVERAGE_TILE), {1, 1}, corner};
+        fill(raster, raster.pixelArea());
+        const std::span pixels(raster.surface.pixels(), std::size_t{COVERAGE_TILE} * COVERAGE_TILE);
+        for (const std::uint32_t pixel : pixels) tile.push_back(pixel >> 24 >= FAINTEST_HIT);
     }
-    return _coverage[static_cast<std::size_t>(point.y - _ink.y) * columns + static_cast<std::size_t>(point.x - _ink.x)];
+    return tile[y % COVERAGE_TILE * COVERAGE_TILE + x % COVERAGE_TILE];
 }
 
 }  // namespace glimmora

@@ -11,10 +11,22 @@ namespace glimmora {
 /// Presentation attributes by name, as an element inherits them.
 using Inherited = std::map<std::string, std::string, std::less<>>;
 
-/// A run of plain SVG elements, kept as a small document of its own with just the definitions it uses.
+/// A run of plain SVG elements, kept as text. Each drawing hands the vector library a small document of
+/// just the elements that reach into the area drawn, and the definitions these use.
 class SvgGraphic final : public Graphic {
 public:
-    SvgGraphic(const SvgDocument& document, std::span<const pugi::xml_node> elements, const Inherited& inherited);
+    /// A stretch of SVG text: an element, the start or end tag of a group, or a definition.
+    struct Piece {
+        std::string text;
+        /// Where it may paint.
+        Rect ink;
+        /// Indices of the definitions that it refers to.
+        std::vector<std::size_t> uses;
+    };
+
+    /// With a `frame`, whatever lies outside it is cut off.
+    SvgGraphic(const SvgDocument& document, std::span<const pugi::xml_node> elements, const Inherited& inherited,
+               const std::optional<Rect>& frame = {});
 
     Rect bounds() const override { return _bounds; }
     Rect inkBounds() const override { return _ink; }
@@ -23,13 +35,17 @@ public:
     bool isThreadSafe() const override { return true; }
 
 private:
+    std::string documentFor(const Rect& area) const;
     void draw(const Canvas& canvas) const override;
 
     Rect _bounds;
     Rect _ink;
-    std::string _source;
-    /// One bit for each unit square of the ink, made at the first hit test.
-    mutable std::vector<bool> _coverage;
+    /// The `currentColor`, or "".
+    std::string _color;
+    std::vector<Piece> _pieces;
+    std::vector<Piece> _definitions;
+    /// One bit for each unit square, by tile; a tile is drawn when the pointer first comes to it.
+    mutable std::map<std::pair<int, int>, std::vector<bool>> _coverage;
 };
 
 }  // namespace glimmora

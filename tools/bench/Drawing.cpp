@@ -1,4 +1,5 @@
-// The renderer on one core: a full background, 100 moving sprites and 20 texts.
+// The renderer with a full background, 100 moving sprites and 20 texts. The goals are for one core: read
+// the CPU column, which adds up all threads.
 
 #include <benchmark/benchmark.h>
 
@@ -63,7 +64,7 @@ void stillScene(benchmark::State& state) {
     state.counters["patches"] = static_cast<double>(patches);
 }
 
-BENCHMARK(movingScene)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(movingScene)->Arg(1)->Arg(2)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(stillScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace

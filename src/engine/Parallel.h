@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace glimmora {
+
+/// Runs the jobs on the spare cores and on this thread, and returns when all are done. This thread runs
+/// `localJob` first. Only the main thread may call it, and no job may throw.
+void runInParallel(const std::vector<std::function<void()>>& jobs, const std::function<void()>& localJob = {});
+
+/// Cuts a whole-numbered area into stripes of about `pixelsEach`, but no more than keep the cores busy.
+std::vector<Rect> stripesOf(const Rect& area, double pixelsEach);
+
+}  // namespace glimmora
