@@ -38,7 +38,10 @@ TEST_F(FirstDay, ANewPlayerTapsHerWayToTheSecondMorning) {
     nextUntil(Constant::MISSION);
     press("panelMC.button7");
     nextUntil(Constant::GUIDE_BATTLE_START);
-    press("buttonClose");
+    press("button0");
+    press("buttonGo");
+    press("buttonOK");
+    EXPECT_EQ(page(), Constant::GUIDE_BATTLE_LOSE) << "the first outfit is no match for the first rival";
     nextUntil(Constant::SLEEP);
 
     waitForPage(Constant::GUIDE_MAKEUP_START);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Clip.h"
+#include "features/battle/Contestant.h"
+
+namespace glimmora::battle {
+
+/// The face-off that opens a round. It hides itself when it is over.
+class BattleIntro final : public Clip {
+public:
+    explicit BattleIntro(const Art& art);
+
+    void initialize(const Contestant& me, const Contestant& rival);
+    /// `round` counts from 1.
+    void start(int round);
+
+    Signal<> finished;
+};
+
+}  // namespace glimmora::battle

@@ -1,0 +1,171 @@
+#include "features/battle/BattlePage.h"
+
+#include "engine/Stage.h"
+#include "features/battle/BattleConstant.h"
+#include "features/battle/BattlePopups.h"
+#include "ui/Celebration.h"
+#include "ui/CountSteps.h"
+#include "ui/Gem.h"
+#include "util/Numbers.h"
+#include "util/StringUtil.h"
+
+namespace glimmora::battle {
+namespace {
+
+constexpr auto START_DELAY = 300ms;
+/// Between the stages of a round.
+constexpr auto PAUSE = 500ms;
+constexpr auto DARKEN_TIME = 0.2s;
+constexpr double LOSER_BRIGHTNESS = -0.8;
+constexpr double CHEER_Y0 = 600;
+
+}  // namespace
+
+BattlePage::Side::Side(Clip& page, const std::string& prefix)
+    : figure(page.child(prefix + "Figure")),
+      gauge(page.child<BattleGauge>(prefix + "Gauge")),
+      charm(page.child(prefix + "CharmMC")) {}
+
+void BattlePage::Side::show(int number) {
+    charm.text("textField").setText(StringUtil::setNotation(number));
+}
+
+BattlePage::BattlePage() : AbstractPage("battle/page") {
+    _effects.mouseEnabled = false;
+    _intro.finished.connect(*this, [this] { countTogether(); });
+}
+
+template <class Popup, class... Args>
+Popup& BattlePage::openPopup(Args&&... args) {
+    _popupLayer.removeChildren();
+    auto& popup = _popupLayer.add<Popup>(std::forward<Args>(args)...);
+    popup.setPosition(Stage::AREA.centre());
+    return popup;
+}
+
+void BattlePage::initialize(const Info& info) {
+    const BattleInfo* rival = BattleList::getInstance().getItem(player().battleLevel());
+    if (!rival) {
+        popups().open(texts().TITLE_ATTENTION(), texts().BATTLE_ERROR()).onClose(*this, [this] {
+            changePage(Constant::MISSION);
+        });
+        return;
+    }
+    _stake.emplace(*rival, info.whole("id"));
+    _mine.who = {player().name(), avatar().avatarInfo()};
+    _mine.who.look.etc = AvatarInfo::DUMMY;
+    _mine.value = avatar().wearItemsPrice();
+    _yours.who = {rival->name, rival->look};
+    _yourCharm = outfitValue(rival->look, avatar().itemTable());
+
+    for (Side* side : {&_mine, &_yours}) side->figure.add<AvatarStage>().initialize(side->who.look);
+    child("gemMC").add<GemBoard>().show(_mine.who.look);
+    text("myField").setText(_mine.who.name);
+    text("yourField").setText(_yours.who.name);
+    _intro.initialize(_mine.who, _yours.who);
+
+    openPopup<PopupFirst>(*_stake, [this] { startRound(); });
+}
+
+void BattlePage::startRound() {
+    ++_round;
+    sounds().stopFX();
+    _popupLayer.removeChildren();
+    _effects.removeChildren();
+    for (Side* side : {&_mine, &_yours}) {
+        side->figure.brightness = 0;
+        side->charm.text("textField").setText("");
+        side->gauge.reset();
+    }
+    after(START_DELAY, [this] {
+        drawValues();
+        _intro.start(_round);
+    });
+}
+
+void BattlePage::drawValues() {
+    _yours.value = floorToInt(_yourCharm * BattleConstant::getRivalFactor(_round - 1));
+    for (Side* side : {&_mine, &_yours}) side->gauge.initialize(side->value, loser().value, winner().value);
+}
+
+void BattlePage::countTogether() {
+    playFX(FXConstant::BATTLE_TENSION);
+    _mine.gauge.charge1();
+    _yours.gauge.charge1();
+    count({&_mine, &_yours}, 0, loser().value, [this] { after(PAUSE, [this] { countWinner(); }); });
+}
+
+void BattlePage::countWinner() {
+    sounds().stopFX();
+    playFX(isWin() ? FXConstant::BATTLE_WINGAUGE : FXConstant::BATTLE_LOSEGAUGE);
+    winner().gauge.charge2();
+    count({&winner()}, loser().value, winner().value, [this] { showFinalValues(); });
+}
+
+/// The sides show the same rising numbers. The last tick is at once overwritten by the exact one.
+void BattlePage::count(const std::vector<Side*>& sides, int from, int to, Action done) {
+    const CountSteps pace;
+    const auto steps = pace.numbersBelow(to - from);
+    const int ticks = static_cast<int>(steps.size()) - 1;
+    for (int tick = 1; tick <= ticks; ++tick) {
+        after(tick * pace.interval, [sides, number = from + steps[tick - 1]] {
+            for (Side* side : sides) {
+                side->show(number);
+                side->charm.child("starMC").gotoAndPlay(2);
+            }
+        });
+    }
+    after(ticks > 0 ? ticks * pace.interval : PAUSE, [sides, to, done = std::move(done)] {
+        for (Side* side : sides) side->show(to);
+        done();
+    });
+}
+
+void BattlePage::showFinalValues() {
+    playFX(FXConstant::HURRAH);
+    loser().figure.tween(DARKEN_TIME).brightness(LOSER_BRIGHTNESS);
+    _effects.add<FlowerBlast>().start(1).setPosition(winner().figure.position());
+    after(PAUSE, [this] { isWin() ? winRound() : loseRound(); });
+}
+
+void BattlePage::winRound() {
+    const auto close = [this] { _round < TOTAL_ROUND ? askAgain() : takePot(FXConstant::BATTLE_VICTORY); };
+    popIn(openPopup<BattlePop>(true, _mine.who, _yours.who, _stake->pot(_round), close), Ease::BACK_OUT);
+    _effects.add<Clip>("battle/cheer").y = CHEER_Y0;
+    playFX(FXConstant::WIN);
+}
+
+void BattlePage::loseRound() {
+    const Reward loss = _stake->loss(_round);
+    book(loss);
+    const auto close = [this] {
+        _popupLayer.removeChildren();
+        changePage(Constant::GUIDE_BATTLE_LOSE);
+    };
+    popIn(openPopup<BattlePop>(false, _mine.who, _yours.who, loss, close), Ease::BACK_OUT);
+    playFX(FXConstant::LOSE);
+}
+
+void BattlePage::askAgain() {
+    playFX(FXConstant::BATTLE_BET);
+    openPopup<PopupAgain>(
+        _round, _stake->pot(_round), [this] { startRound(); }, [this] { takePot(FXConstant::BATTLE_STOP); });
+}
+
+void BattlePage::takePot(std::string_view sound) {
+    sounds().stopBGM();
+    playFX(sound);
+    book(_stake->pot(_round));
+    player().battleComplete(true, BattleList::getInstance().length());
+    openPopup<PopupVictory>(_round, _stake->pot(_round));
+}
+
+/// Settles the battle, which cannot be fought again today.
+void BattlePage::book(const Reward& amounts) {
+    player().addGold(amounts.gold);
+    player().addBill(amounts.bill);
+    player().addCharm(amounts.charm);
+    player().addEventRecord(ConfigConstant::BATTLE_ID);
+}
+
+}  // namespace glimmora::battle
