@@ -3,6 +3,10 @@
 #include <map>
 
 #include "features/ad/BizPage.h"
+#include "features/battle/BattlePage.h"
+#include "features/coordi/PriceFinish.h"
+#include "features/coordi/PriceIntro.h"
+#include "features/coordi/PricePage.h"
 #include "features/day/EndingPage.h"
 #include "features/day/MissionPage.h"
 #include "features/day/Rest.h"
@@ -13,6 +17,7 @@
 #include "features/party/FollowPage.h"
 #include "features/party/PartyListPage.h"
 #include "features/party/PartyPage.h"
+#include "features/rank/RankPage.h"
 #include "features/room/RoomPage.h"
 #include "features/seek/SeekPage.h"
 #include "features/shop/ShopListPage.h"
@@ -58,12 +63,17 @@ PageFactory findPageFactory(const PageRule& rule) {
         {Constant::MAKEUP, make<makeup::MakeupPage>},
 
         // Battle and ranking
+        {Constant::BATTLE, make<battle::BattlePage>},
+        {Constant::RANK, make<rank::RankPage>},
 
         // Shops
         {Constant::SHOPLIST, make<shop::ShopListPage>},
         {Constant::SHOP, make<shop::ShopPage>},
 
         // Price game
+        {Constant::COORDI_START, make<coordi::PriceIntro>},
+        {Constant::COORDI, make<coordi::PricePage>},
+        {Constant::COORDI_FINISH, make<coordi::PriceFinish>},
 
         // Parties
         {Constant::PARTY_LIST, make<party::PartyListPage>},

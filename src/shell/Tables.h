@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/battle/BattleList.h"
+#include "features/coordi/CoordiList.h"
 #include "features/party/FollowTable.h"
 #include "features/party/PartyConfigTable.h"
 #include "features/shop/ShopConfigTable.h"
@@ -12,6 +13,7 @@ namespace glimmora {
 struct Tables {
     battle::BattleList rivals;
     shop::ShopConfigTable shops;
+    coordi::CoordiList priceTargets;
     party::PartyConfigTable parties;
     party::FollowTable followRewards;
 };

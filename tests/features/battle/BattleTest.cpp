@@ -27,8 +27,9 @@ void replaceRivals(const std::string& items) {
 }
 
 TEST(BattleList, FillsInWhatARowLeavesOutAndKeepsLevelsWithinItself) {
-    const BattleList list(*Xml::parse("<list><item><name>Ann</name></item>"
-                                      "<item><name>Bo</name><gold>x</gold><charm>7</charm><bag>702</bag></item></list>"));
+    const BattleList list(
+        *Xml::parse("<list><item><name>Ann</name></item>"
+                    "<item><name>Bo</name><gold>x</gold><charm>7</charm><bag>702</bag></item></list>"));
     const BattleInfo& ann = *list.getItem(-3);
     EXPECT_EQ(ann.name, "Ann");
     EXPECT_EQ(ann.look, AvatarInfo{});
@@ -142,8 +143,9 @@ TEST_F(BattleTest, ALossIsBookedBeforeItsPopupIsClosed) {
 
 TEST_F(BattleTest, ARivalInTheSameSetGetsNoBonusAndWinsOnlyByALaterRound) {
     // Both wear the first outfit: 30, and 50 with the bonus. She reaches 51 from a factor of 1.7.
-    replaceRivals("<item><charm>10</charm><gold>100</gold><bill>1</bill><skin>101</skin><hair>201</hair>"
-                  "<clothing>301</clothing><shoes>401</shoes><eyes>501</eyes><neck>601</neck><bag>701</bag></item>");
+    replaceRivals(
+        "<item><charm>10</charm><gold>100</gold><bill>1</bill><skin>101</skin><hair>201</hair>"
+        "<clothing>301</clothing><shoes>401</shoes><eyes>501</eyes><neck>601</neck><bag>701</bag></item>");
     open(Constant::BATTLE);
     for (int round = 1; round < TOTAL_ROUND; ++round) {
         fightRound();
