@@ -34,7 +34,7 @@ TEST_F(PriceGameTest, AWonItemIsSavedAtOnceAndTheDayGoesOn) {
     open(Constant::COORDI_START);
     EXPECT_FALSE(canTap("buttonStart"));
     wait(100ms);
-    EXPECT_EQ(textOf("priceField"), "433~766");
+    EXPECT_EQ(textOf(page() + ".priceField"), "433~766");
     press("buttonStart");
     pickTarget(0);
     press("buttonFinish");
@@ -110,9 +110,9 @@ TEST_F(PriceGameTest, PastTheTablesEndTheAnnouncedRangeIsTheOnePlayed) {
     reachRow(CoordiList::getInstance().length());
     for (int game = 0; game < 3; ++game) {
         open(Constant::COORDI_START, {}, 1s);
-        const std::string announced = textOf("priceField");
+        const std::string announced = textOf(page() + ".priceField");
         press("buttonStart", 1s);
-        EXPECT_EQ(textOf("priceField"), announced);
+        EXPECT_EQ(textOf(page() + ".priceField"), announced);
     }
 }
 
