@@ -1,6 +1,14 @@
 #include "features/battle/BattleIntro.h"
 
 namespace glimmora::battle {
+namespace {
+
+/// The close-up of the eyes is large, so what it cannot show is not worth drawing.
+Contestant headOf(const Contestant& who) {
+    return {who.name, {.skin = who.look.skin, .hair = who.look.hair, .eyes = who.look.eyes}};
+}
+
+}  // namespace
 
 BattleIntro::BattleIntro(const Art& art) : Clip(art) {
     onEvent("finish", [this] {
@@ -13,9 +21,9 @@ void BattleIntro::initialize(const Contestant& me, const Contestant& rival) {
     text("myName.textField").setText(me.name);
     text("yourName.textField").setText(rival.name);
     me.portrayIn(child("myBust"));
-    me.portrayIn(child("myEyes"));
+    headOf(me).portrayIn(child("myEyes"));
     rival.portrayIn(child("yourBust"));
-    rival.portrayIn(child("yourEyes"));
+    headOf(rival).portrayIn(child("yourEyes"));
 }
 
 void BattleIntro::start(int round) {
