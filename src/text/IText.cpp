@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <stdexcept>
 
+#include "text/Translated.h"
 #include "util/StringUtil.h"
 
 namespace glimmora {
@@ -28,21 +28,12 @@ std::string withValues(const std::string& pattern, const Values&... values) {
 
 }  // namespace
 
-/// A message with a missing or empty translation does not compile.
-struct IText::Translations {
-    consteval Translations(std::string_view en, std::string_view ko, std::string_view ja)
-        : english(en), korean(ko), japanese(ja) {
-        if (en.empty() || ko.empty() || ja.empty()) throw std::logic_error("missing translation");
-    }
-
-    std::string_view english;
-    std::string_view korean;
-    std::string_view japanese;
+struct IText::Translations : Translated {
+    consteval Translations(std::string_view en, std::string_view ko, std::string_view ja) : Translated(en, ko, ja) {}
 };
 
 std::string IText::pick(const Translations& message) const {
-    if (_language == Language::ENGLISH) return std::string(message.english);
-    return std::string(_language == Language::JAPANESE ? message.japanese : message.korean);
+    return message.in(_language);
 }
 
 // Popup titles and shared notices

@@ -43,7 +43,9 @@ private:
 TEST_F(Glyphs, EveryMessageIsInTheFont) {
     ASSERT_EQ(unusable("a가あ日😀"), "日😀");
     // Reading the source reaches every message without a second list of them to keep up.
-    EXPECT_EQ(unusable(readFile(MESSAGES_SOURCE).value()), "");
+    for (const char* source : {MESSAGES_FOLDER "IText.cpp", MESSAGES_FOLDER "ICloudText.cpp"}) {
+        EXPECT_EQ(unusable(readFile(source).value()), "") << source;
+    }
 }
 
 TEST_F(Glyphs, EveryWordInTheArtAndTheOffersIsInTheFont) {
