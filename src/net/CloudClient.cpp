@@ -14,10 +14,6 @@ const std::string& myCode() {
     return CloudInfo::getInstance().userCode;
 }
 
-Done unread(std::string_view /*reply*/) {
-    return {};
-}
-
 }  // namespace
 
 template <class T, class Reader>
@@ -65,7 +61,7 @@ void CloudClient::loadGameInfo(const Owner& owner, Callback<ResultGameData> done
 }
 
 void CloudClient::saveGameData(const Owner& owner, int charm, const std::string& look, Callback<Done> done) {
-    ask(owner, SAVE_GAME_DATA, {myCode(), to_string(charm), look}, unread, std::move(done));
+    ask(owner, SAVE_GAME_DATA, {myCode(), to_string(charm), look}, &GetCloudData::resultUpload, std::move(done));
 }
 
 void CloudClient::rankGame(const Owner& owner, int today, Callback<ResultGameRank> done) {
@@ -83,7 +79,7 @@ void CloudClient::saveGameResult(const Owner& owner, const std::string& opponent
                                  Callback<Done> done) {
     ask(owner, SAVE_GAME_RESULT,
         {myCode(), opponent.empty() ? NPC_CODE : opponent, to_string(newScore), won ? "1" : "0", won ? "0" : "1"},
-        unread, std::move(done));
+        &GetCloudData::resultUpload, std::move(done));
 }
 
 void CloudClient::searchFriend(const Owner& owner, const std::string& name, Callback<ResultSearchFriend> done) {
@@ -91,7 +87,7 @@ void CloudClient::searchFriend(const Owner& owner, const std::string& name, Call
 }
 
 void CloudClient::inviteFriend(const Owner& owner, const std::string& code, Callback<Done> done) {
-    ask(owner, INVITE_FRIEND, {myCode(), code}, unread, std::move(done));
+    ask(owner, INVITE_FRIEND, {myCode(), code}, &GetCloudData::resultUpload, std::move(done));
 }
 
 void CloudClient::inviteList(const Owner& owner, Callback<std::vector<CloudFriendData>> done) {
@@ -99,11 +95,11 @@ void CloudClient::inviteList(const Owner& owner, Callback<std::vector<CloudFrien
 }
 
 void CloudClient::inviteAccept(const Owner& owner, const std::string& code, Callback<Done> done) {
-    ask(owner, INVITE_ACCEPT, {myCode(), code}, unread, std::move(done));
+    ask(owner, INVITE_ACCEPT, {myCode(), code}, &GetCloudData::resultUpload, std::move(done));
 }
 
 void CloudClient::inviteDeny(const Owner& owner, const std::string& code, Callback<Done> done) {
-    ask(owner, INVITE_DENY, {myCode(), code}, unread, std::move(done));
+    ask(owner, INVITE_DENY, {myCode(), code}, &GetCloudData::resultUpload, std::move(done));
 }
 
 }  // namespace glimmora

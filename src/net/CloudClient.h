@@ -30,7 +30,7 @@ public:
     void saveOrder(const Owner& owner, int score, Callback<Done> done);
     void rankOrder(const Owner& owner, Week week, Callback<Ranking> done);
 
-    // The friend battle. A refusal is no failure here (it reads as zeros), except for the week's number.
+    // The friend battle. A refused ranking is no failure: it reads as no list.
     void getInning(const Owner& owner, Callback<int> done);
     void loadGameInfo(const Owner& owner, Callback<ResultGameData> done);
     void saveGameData(const Owner& owner, int charm, const std::string& look, Callback<Done> done = {});
@@ -39,7 +39,7 @@ public:
     /// `opponent` is the rival's `id`: "" or "0" for the computer rival.
     void saveGameResult(const Owner& owner, const std::string& opponent, int newScore, bool won, Callback<Done> done);
 
-    // Friends. `code` is the other member's `id`. Any answer to an invitation, yes or no counts as done.
+    // Friends. `code` is the other member's `id`.
     void searchFriend(const Owner& owner, const std::string& name, Callback<ResultSearchFriend> done);
     void inviteFriend(const Owner& owner, const std::string& code, Callback<Done> done);
     void inviteList(const Owner& owner, Callback<std::vector<CloudFriendData>> done);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Service.h"
-#include "net/CloudFriendData.h"
+#include "net/CloudResults.h"
 
 namespace glimmora {
 
@@ -22,6 +22,8 @@ public:
     std::optional<std::vector<CloudFriendData>> realList;
     /// By rival id.
     std::vector<NPCInfo> npcItemsList;
+    /// Whether the figures below came from the server. Until then they must be neither stored nor sent back.
+    bool hasRecord = false;
     /// The player's weekly figures, as read on entering the hub.
     int score = 0;
     int win = 0;
@@ -29,7 +31,15 @@ public:
     /// Seconds until this week's friend battle closes.
     int coolTime = 0;
 
+    void setRecord(const ResultGameData& record) {
+        hasRecord = true;
+        score = record.score;
+        win = record.win;
+        lose = record.lose;
+    }
+
     void reset() {
+        hasRecord = false;
         realList.reset();
         npcItemsList.clear();
         score = win = lose = coolTime = 0;

@@ -97,10 +97,10 @@ Result<int> GetCloudData::resultInning(std::string_view reply) const {
     return toInt(*week);
 }
 
-ResultGameData GetCloudData::resultGameInfo(std::string_view reply) const {
+Result<ResultGameData> GetCloudData::resultGameInfo(std::string_view reply) const {
     const Fields fields(decoding(reply), DIV_DATA);
-    if (fields.startsWith(RESULT_ERROR)) return {};
-    return {fields.count(0), fields.count(1), fields.count(2), fields.count(3), fields.text(4), fields.count(5)};
+    if (fields.text(0).empty() || fields.startsWith(RESULT_ERROR)) return refusal();
+    return ResultGameData{fields.count(0), fields.count(1), fields.count(2), fields.count(3), fields.text(4), fields.count(5)};
 }
 
 ResultGameRank GetCloudData::resultGameRank(std::string_view reply) const {
@@ -118,8 +118,10 @@ ResultSearchFriend GetCloudData::resultSearchFriend(std::string_view reply) cons
     return {ResultSearchFriend::FOUND, readMember(fields)};
 }
 
-std::vector<CloudFriendData> GetCloudData::resultInvitedList(std::string_view reply) const {
-    auto senders = readRows(decodingBase64(reply), DIV_DATA, readMember);
+Result<std::vector<CloudFriendData>> GetCloudData::resultInvitedList(std::string_view reply) const {
+    const auto text = decodingBase64(reply);
+    if (isWord(text, RESULT_ERROR)) return refusal();
+    auto senders = readRows(text, DIV_DATA, readMember);
     // An invitation without a code cannot be answered; it ends the list too.
     senders.erase(std::ranges::find(senders, "", &CloudFriendData::id), senders.end());
     return senders;

@@ -21,12 +21,11 @@ public:
     Result<NameStatus> resultSearchName(std::string_view reply) const;
     Result<ResultJoin> resultJoin(std::string_view reply) const;
     Result<int> resultInning(std::string_view reply) const;
-    /// A refusal reads as a record of zeros.
-    ResultGameData resultGameInfo(std::string_view reply) const;
+    Result<ResultGameData> resultGameInfo(std::string_view reply) const;
     /// A refusal reads as no list and no time left. The rows' `gameTime` is left 0.
     ResultGameRank resultGameRank(std::string_view reply) const;
     ResultSearchFriend resultSearchFriend(std::string_view reply) const;
-    std::vector<CloudFriendData> resultInvitedList(std::string_view reply) const;
+    Result<std::vector<CloudFriendData>> resultInvitedList(std::string_view reply) const;
 
     /// Anything but a refusal is a success.
     static Result<Done> resultUpload(std::string_view reply);

@@ -41,9 +41,9 @@ TEST(GetCloudData, AWeekThatIsNoNumberIsAFailure) {
 }
 
 TEST(GetCloudData, ReadsTheOwnRecordWithZerosForWhatIsMissing) {
-    EXPECT_EQ(PLAIN.resultGameInfo("12\r4\r1\r900\r1/2\r3"), (ResultGameData{12, 4, 1, 900, "1/2", 3}));
-    EXPECT_EQ(PLAIN.resultGameInfo("12\rx"), (ResultGameData{12}));
-    EXPECT_EQ(PLAIN.resultGameInfo("Error\r4"), ResultGameData{});
+    EXPECT_EQ(*PLAIN.resultGameInfo("12\r4\r1\r900\r1/2\r3"), (ResultGameData{12, 4, 1, 900, "1/2", 3}));
+    EXPECT_EQ(*PLAIN.resultGameInfo("12\rx"), (ResultGameData{12}));
+    for (const auto* reply : {"Error\r4", ""}) EXPECT_FALSE(PLAIN.resultGameInfo(reply)) << reply;
 }
 
 TEST(GetCloudData, ReadsTheFriendRankingUpToItsFirstShortRow) {
@@ -66,8 +66,9 @@ TEST(GetCloudData, ReadsSearchesAndInvitations) {
         EXPECT_EQ(PLAIN.resultSearchFriend(reply).status, status) << reply;
     }
 
-    EXPECT_EQ(PLAIN.resultInvitedList("aa\rMina\r1/2\n\rNoCode\nbb\rYuki"), Members{mina});
-    EXPECT_EQ(PLAIN.resultInvitedList("error"), Members{});
+    EXPECT_EQ(*PLAIN.resultInvitedList("aa\rMina\r1/2\n\rNoCode\nbb\rYuki"), Members{mina});
+    EXPECT_EQ(*PLAIN.resultInvitedList(""), Members{});
+    EXPECT_FALSE(PLAIN.resultInvitedList("error"));
 }
 
 TEST(GetCloudData, ReadsARankingUpToItsFirstNamelessRow) {
