@@ -100,7 +100,8 @@ Result<int> GetCloudData::resultInning(std::string_view reply) const {
 Result<ResultGameData> GetCloudData::resultGameInfo(std::string_view reply) const {
     const Fields fields(decoding(reply), DIV_DATA);
     if (fields.text(0).empty() || fields.startsWith(RESULT_ERROR)) return refusal();
-    return ResultGameData{fields.count(0), fields.count(1), fields.count(2), fields.count(3), fields.text(4), fields.count(5)};
+    return ResultGameData{fields.count(0), fields.count(1), fields.count(2),
+                          fields.count(3), fields.text(4),  fields.count(5)};
 }
 
 ResultGameRank GetCloudData::resultGameRank(std::string_view reply) const {

@@ -7,6 +7,7 @@
 #include "features/coordi/PriceFinish.h"
 #include "features/coordi/PriceIntro.h"
 #include "features/coordi/PricePage.h"
+#include "features/cloud/CloudIndex.h"
 #include "features/day/EndingPage.h"
 #include "features/day/MissionPage.h"
 #include "features/day/Rest.h"
@@ -84,6 +85,7 @@ PageFactory findPageFactory(const PageRule& rule) {
         // Contest
 
         // Friend battle
+        {Constant::CLOUD_INDEX, make<cloud::CloudIndex>},
 
         // Club
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "features/cloud/AbstractCloudPage.h"
+#include "features/cloud/MemberList.h"
+
+namespace glimmora::cloud {
+
+/// The rows of the ranking: the friends in the server's order, with the computer rival and then the player
+/// each put before the first row that has a lower score. So a tie goes against the player.
+std::vector<CloudFriendData> mergeRanking(std::vector<CloudFriendData> friends, const CloudFriendData& rival,
+                                          const CloudFriendData& player);
+
+/// This week's ranking of the player, her friends and the computer rival, from which battles are started.
+class CloudRankPage final : public AbstractCloudPage {
+public:
+    CloudRankPage();
+    void start() override;
+
+private:
+    void build();
+    void announcePlace(int place, const CloudFriendData* below);
+    static CloudFriendData rivalRow();
+    static CloudFriendData playerRow();
+
+    MemberList& _list = child<MemberList>("list");
+};
+
+}  // namespace glimmora::cloud

@@ -1,0 +1,245 @@
+#include "ScriptedServer.h"
+#include "text/ICloudText.h"
+
+namespace glimmora::cloud {
+namespace {
+
+using namespace CloudDataConstant;
+using Heard = std::vector<std::string>;
+
+constexpr auto NETWORK_ERROR = "Network Error. Try Again.";
+
+class Hub : public GameTest {
+protected:
+    void SetUp() override {
+        start();
+        _server.mount();
+    }
+
+    void enter() { open(Constant::CLOUD_INDEX, {}, 1s); }
+    static CloudInfo& stored() { return CloudInfo::getInstance(); }
+
+    void search(const std::string& wanted) {
+        press("buttonAdd");
+        tap("inputField");
+        driver().type(wanted);
+        press("buttonSearch");
+    }
+
+    void dismiss(std::string_view message) {
+        EXPECT_TRUE(shows(message)) << message;
+        press("popup.buttonClose");
+    }
+
+    ScriptedServer _server;
+};
+
+TEST_F(Hub, ShowsTheWeekUploadsTheLookAndKeepsTheRankingForTheVisit) {
+    _server.setRecord(1205);
+    _server.setFriends({2000, 8});
+    enter();
+    EXPECT_EQ(textOf("infoMC.scoreField"), "1,205");
+    EXPECT_EQ(textOf("infoMC.rankField"), "2");
+    EXPECT_EQ(textOf("totalField"), "2");
+    EXPECT_EQ(textOf("countField"), "2");
+    EXPECT_EQ(textOf("subField"), "- 2 days left");
+    EXPECT_EQ(textOf("row3.nameField"), "Yuki");
+    EXPECT_EQ(textOf("row3.rankField"), "3");
+    EXPECT_FALSE(isShown("row1.buttonLive"));
+    EXPECT_EQ(_server.heard[SAVE_GAME_DATA],
+              Heard{"me\r" + std::to_string(player().totalCharm()) + '\r' + CloudBattleConstant::DEFAULT_ITEMS});
+
+    press("row2.buttonBanner");
+    press("search.buttonClose");
+    EXPECT_TRUE(isShown("row0"));
+    EXPECT_EQ(_server.heard[RANK_GAME].size(), 1);
+
+    press("buttonExit");
+    EXPECT_EQ(page(), Constant::MISSION);
+    EXPECT_TRUE(player().hasEventCleared(ConfigConstant::MULTI_ID));
+    kill();
+    launch();
+    EXPECT_EQ(stored().rank, 2);
+    EXPECT_EQ(stored().score, 1205);
+}
+
+TEST_F(Hub, CelebratesABetterPlaceOnceAndNeverTheFirst) {
+    _server.setFriends({10, 8});
+    _server.setRecord(5);
+    enter();
+    EXPECT_FALSE(isShown("overtake"));
+
+    _server.setRecord(9);
+    enter();
+    wait(1s);
+    EXPECT_EQ(textOf("meMC.rankField"), "2");
+    EXPECT_EQ(textOf("youMC.rankField"), "3");
+    EXPECT_EQ(textOf("youMC.textField"), "Yuki");
+    EXPECT_LT(object("meMC").y, object("youMC").y);
+    EXPECT_FALSE(canTap("buttonExit"));
+    press("buttonNotice");
+    press("buttonAdd");
+    press("search.buttonClose");
+    EXPECT_FALSE(isShown("overtake"));
+
+    _server.setRecord(0);
+    enter();
+    EXPECT_EQ(stored().rank, 0);
+}
+
+TEST_F(Hub, AnUnreadRecordStartsNoBattleAndIsNotStored) {
+    stored().updateMyInfo(3, 40, 8, 0);
+    for (const bool refused : {true, false}) {
+        refused ? _server.replyEnciphered(LOAD_GAME_INFO, "error") : _server.reply(LOAD_GAME_INFO, Failure{});
+        enter();
+        EXPECT_EQ(isShown("ranking"), refused);
+        press("buttonAdd");
+        press("search.buttonClose");
+        press("row0.buttonLive");
+        EXPECT_FALSE(isShown("challenge"));
+        EXPECT_EQ(stored().rank, 3);
+        EXPECT_EQ(stored().score, 40);
+        dismiss(NETWORK_ERROR);
+    }
+}
+
+TEST_F(Hub, AReadThatIsCutOffReturnsToTheDay) {
+    for (const std::string endpoint : {LOAD_GAME_INFO, RANK_GAME, INVITE_LIST}) {
+        _server.mount();
+        _server.reply(endpoint.c_str(), Failure{Failure::TIMED_OUT});
+        enter();
+        if (endpoint == INVITE_LIST) press("buttonInvited");
+        dismiss("ALERT!");
+        EXPECT_NE(page(), Constant::CLOUD_INDEX) << endpoint;
+        EXPECT_FALSE(player().hasEventCleared(ConfigConstant::MULTI_ID));
+    }
+}
+
+TEST_F(Hub, ALongRankingScrollsByDragAndByBar) {
+    _server.setFriends(std::vector(100, 5));
+    enter();
+    EXPECT_FALSE(isShown("row20"));
+    drag({850, 580}, {850, 200});
+    wait(1s);
+    EXPECT_FALSE(isShown("challenge"));
+    EXPECT_FALSE(isShown("row0"));
+
+    drag(object("scrollbar.thumb").stageBounds().centre(), {947, 639});
+    wait(5s);
+    EXPECT_EQ(textOf("row101.nameField"), "Tester");
+    EXPECT_FALSE(isShown("row101.thumbMC.preloader"));
+    EXPECT_TRUE(canTap("row102.buttonBanner"));
+
+    search("Nana");
+    EXPECT_TRUE(shows("Maxiumum 100 Friends."));
+}
+
+TEST_F(Hub, TheSearchExplainsEveryRefusal) {
+    enter();
+    for (const auto& [wanted, message] : {std::pair{"  ", "less than 12"},
+                                          {"Ann", "less than 12"},
+                                          {"Annabella1234", "less than 12"},
+                                          {"A n", "Only alphabets"}}) {
+        search(wanted);
+        EXPECT_TRUE(shows(message)) << wanted;
+    }
+    EXPECT_EQ(_server.heard[SEARCH_FRIEND], Heard{});
+
+    for (const auto& [reply, message] :
+         {std::pair{"error", "doesn't exist"}, {"exist", "already added"}, {"standby", "Check your Invitation"}}) {
+        _server.replyEnciphered(SEARCH_FRIEND, reply);
+        search(" Mina ");
+        EXPECT_TRUE(shows(message)) << reply;
+    }
+    EXPECT_EQ(_server.heard[SEARCH_FRIEND].back(), "me\rMina");
+}
+
+TEST_F(Hub, ARefusedInvitationCanBeSentAgain) {
+    _server.replyEnciphered(SEARCH_FRIEND, "code1\rMina\r");
+    _server.reply(INVITE_FRIEND, std::string("error"));
+    enter();
+    search("Mina");
+    press("result.buttonOK");
+    dismiss(NETWORK_ERROR);
+
+    _server.reply(INVITE_FRIEND, std::string("success"));
+    press("result.buttonOK");
+    dismiss("Successfully added");
+    EXPECT_TRUE(isShown("ranking"));
+    EXPECT_EQ(_server.heard[INVITE_FRIEND], Heard(2, "me\rcode1"));
+    EXPECT_EQ(_server.heard[RANK_GAME].size(), 2);
+}
+
+TEST_F(Hub, AnsweredRequestsLeaveTheListAndFailedOnesStay) {
+    _server.setFriends(std::vector(99, 0));
+    _server.setRequests(6);
+    enter();
+    press("buttonInvited");
+    EXPECT_EQ(textOf("countField"), "6");
+    drag({500, 600}, {500, 300});
+    wait(1s);
+
+    _server.reply(INVITE_ACCEPT, std::string("error"));
+    press("row5.buttonYes");
+    dismiss(NETWORK_ERROR);
+    _server.reply(INVITE_ACCEPT, std::string("success"));
+    press("row5.buttonYes");
+    dismiss("Successfully added");
+    EXPECT_EQ(textOf("totalField"), "100");
+
+    press("row2.buttonYes");
+    dismiss("Maxiumum 100 Friends.");
+    press("row2.buttonNo", 1s);
+    EXPECT_EQ(_server.heard[INVITE_ACCEPT], Heard(2, "me\rcode6"));
+    EXPECT_EQ(_server.heard[INVITE_DENY], Heard{"me\rcode3"});
+    EXPECT_EQ(textOf("countField"), "4");
+    EXPECT_FALSE(isShown("scrollbar"));
+    EXPECT_EQ(object("row0").localToGlobal({}).y, 60);
+    EXPECT_EQ(object("row3").localToGlobal({}).y, 300);
+}
+
+TEST_F(Hub, ARefusedListIsNotAnEmptyOne) {
+    enter();
+    press("buttonInvited");
+    EXPECT_TRUE(isShown("emptyMC"));
+    _server.reply(INVITE_LIST, Base64::encode("error"));
+    press("buttonInvited");
+    EXPECT_FALSE(isShown("emptyMC"));
+    dismiss(NETWORK_ERROR);
+}
+
+GLIMMORA_TOUR(FriendHub) {
+    start();
+    open(Constant::CLOUD_INDEX, {}, 1s);
+    stop("cloud_alone");
+    press("buttonInvited");
+    stop("cloud_no_requests");
+    press("buttonAdd");
+    press("buttonSearch");
+    stop("cloud_search_message");
+
+    ScriptedServer server;
+    server.mount();
+    server.replyEnciphered(SEARCH_FRIEND, "code3\rCharlotte123\r" + ScriptedServer::lookOf(3));
+    tap("inputField");
+    driver().type("Charlotte123");
+    press("buttonSearch");
+    stop("cloud_search_found");
+    server.setRequests(5);
+    press("buttonInvited", 1s);
+    stop("cloud_requests");
+
+    server.setRecord(12);
+    server.setFriends({25, 14, 10, 3});
+    CloudInfo::getInstance().rank = 4;
+    CloudInfo::getInstance().setGameTime("code2", player().day());
+    open(Constant::CLOUD_INDEX, {}, 2s);
+    stop("cloud_overtake");
+    press("buttonNotice");
+    stop("cloud_ranking");
+    press("row4.buttonLive", 1s);
+    stop("cloud_challenge");
+}
+
+}  // namespace
+}  // namespace glimmora::cloud
