@@ -1,0 +1,102 @@
+#include "harness/Playtest.h"
+
+#include <algorithm>
+
+#include "net/CloudClient.h"
+#include "net/CloudInfo.h"
+#include "platform/HeadlessHost.h"
+
+namespace glimmora {
+namespace {
+
+constexpr auto A_MONDAY_NOON = std::chrono::sys_days(std::chrono::year(2026) / 1 / 5) + 12h;
+
+}  // namespace
+
+Playtest::Playtest() {
+    _settings.root.dataFolder = _folder.path();
+}
+
+void Playtest::launch() {
+    _driver.reset();
+    _driver = std::make_unique<Driver>(_settings, [this] { return A_MONDAY_NOON + _calendar; });
+}
+
+void Playtest::start(Language language, const std::string& playerName) {
+    launch();
+    Locale::getInstance().language = language;
+    player().setLanguage(language);
+    player().create(playerName);
+    player().setItemsPrice(avatar().wearItemsPrice());
+
+    const Owner waiter;
+    CloudInfo& cloud = CloudInfo::getInstance();
+    CloudClient::getInstance().join(waiter, playerName, [&](const Result<ResultJoin>& joined) {
+        cloud.userName = playerName;
+        if (joined) cloud.userCode = joined->code;
+    });
+    waitUntil([&] { return !cloud.userName.empty(); }, 20s, "the registration");
+}
+
+void Playtest::restart() {
+    _driver->quit();
+    launch();
+}
+
+void Playtest::open(const std::string& page, const Info& info, Duration settle) {
+    _driver->open(page, info);
+    wait(settle);
+}
+
+void Playtest::waitUntil(const std::function<bool()>& condition, Duration limit, const std::string& what) {
+    for (; !condition(); limit -= FRAME_TIME) {
+        if (limit <= Duration::zero()) throw std::runtime_error("waited in vain for " + what + " on " + page());
+        wait(FRAME_TIME);
+    }
+}
+
+void Playtest::waitForPage(const std::string& name, Duration limit) {
+    waitUntil([&] { return page() == name; }, limit, "the page " + name);
+}
+
+void Playtest::waitFor(const std::string& path, Duration limit) {
+    waitUntil([&] { return canTap(path); }, limit, path);
+}
+
+void Playtest::press(const std::string& path, Duration settle) {
+    waitFor(path);
+    tap(path);
+    wait(settle);
+}
+
+void Playtest::drag(Point from, Point to) {
+    constexpr int STEPS = 4;
+    _driver->down(from);
+    for (int step = 1; step <= STEPS; ++step) {
+        Driver::move(from + (to - from) * (static_cast<double>(step) / STEPS));
+        wait(FRAME_TIME);
+    }
+    Driver::up(to);
+}
+
+bool Playtest::isShown(std::string_view path) {
+    return !headless::findShown(path).empty();
+}
+
+bool Playtest::canTap(std::string_view path) {
+    return std::ranges::any_of(headless::findShown(path),
+                               [](auto* each) { return headless::findHit(*each).has_value(); });
+}
+
+DisplayObject& Playtest::object(std::string_view path) {
+    const auto found = headless::findShown(path);
+    if (found.empty()) throw std::runtime_error(std::string(path) + " is not shown");
+    return *found.front();
+}
+
+bool Playtest::shows(std::string_view words) {
+    return std::ranges::any_of(headless::visibleTexts(),
+                               [words](const auto& seen) { return seen.text.find(words) != std::string::npos; });
+}
+
+}  // namespace glimmora
