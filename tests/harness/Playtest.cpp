@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Scheduler.h"
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
 #include "platform/HeadlessHost.h"
@@ -10,6 +11,9 @@ namespace glimmora {
 namespace {
 
 constexpr auto A_MONDAY_NOON = std::chrono::sys_days(std::chrono::year(2026) / 1 / 5) + 12h;
+constexpr auto GLANCE = 250ms;
+/// More than any page takes to be done with.
+constexpr int MOST_PRESSES = 50;
 
 }  // namespace
 
@@ -20,6 +24,7 @@ Playtest::Playtest() {
 void Playtest::launch() {
     _driver.reset();
     _driver = std::make_unique<Driver>(_settings, [this] { return A_MONDAY_NOON + _calendar; });
+    Scheduler::getInstance().frameEnded.connect(_connections, [this] { frameEnded.emit(); });
 }
 
 void Playtest::start(Language language, const std::string& playerName) {
@@ -61,6 +66,23 @@ void Playtest::waitForPage(const std::string& name, Duration limit) {
 
 void Playtest::waitFor(const std::string& path, Duration limit) {
     waitUntil([&] { return canTap(path); }, limit, path);
+}
+
+std::string Playtest::waitForAny(const std::vector<std::string>& paths, Duration limit) {
+    for (const std::string here = page(); page() == here; limit -= GLANCE) {
+        if (const auto ready = std::ranges::find_if(paths, canTap); ready != paths.end()) return *ready;
+        if (limit <= Duration::zero()) throw std::runtime_error("waited in vain for " + paths.front() + " on " + here);
+        wait(GLANCE);
+    }
+    return "";
+}
+
+void Playtest::pressOn(const std::vector<std::string>& paths) {
+    const std::string here = page();
+    for (int presses = 0; page() == here; ++presses) {
+        if (presses == MOST_PRESSES) throw std::runtime_error("no way on from " + here);
+        if (const std::string ready = waitForAny(paths); !ready.empty()) press(ready);
+    }
 }
 
 void Playtest::press(const std::string& path, Duration settle) {

@@ -3,6 +3,7 @@
 #include "app/core/Driver.h"
 #include "engine/Clip.h"
 #include "engine/Random.h"
+#include "engine/Signal.h"
 #include "model/AvatarManager.h"
 #include "model/UserInfoManager.h"
 #include "support/TempFolder.h"
@@ -44,10 +45,16 @@ public:
     /// Until it can be tapped.
     void waitFor(const std::string& path, Duration limit = 60s);
 
+    /// Until one of them can be tapped, and gives the first that can; "" when the page changes before that.
+    /// It looks only as often as a person would, so a long wait costs little.
+    std::string waitForAny(const std::vector<std::string>& paths, Duration limit = 180s);
+
     /// Taps it now and lets no time pass.
     void tap(std::string_view path) { _driver->tap(path); }
     /// Waits until it can be tapped, taps it, and gives the game `settle` to answer.
     void press(const std::string& path, Duration settle = 400ms);
+    /// Presses whichever of them comes up, the earlier for preference, until the page changes.
+    void pressOn(const std::vector<std::string>& paths);
     /// Presses, moves there over a few frames, and releases.
     void drag(Point from, Point to);
 
@@ -63,6 +70,9 @@ public:
     /// Whether any visible text contains these words.
     static bool shows(std::string_view words);
 
+    /// Emitted after every frame, across restarts.
+    Signal<> frameEnded;
+
 protected:
     TempFolder _folder;
     /// Change these before starting.
@@ -71,6 +81,7 @@ protected:
     std::chrono::seconds _calendar{};
 
 private:
+    Owner _connections;
     std::unique_ptr<Driver> _driver;
 };
 
