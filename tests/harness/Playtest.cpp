@@ -23,7 +23,8 @@ Playtest::Playtest() {
 
 void Playtest::launch() {
     _driver.reset();
-    _driver = std::make_unique<Driver>(_settings, [this] { return A_MONDAY_NOON + _calendar; });
+    _driver = std::make_unique<Driver>(
+        _settings, [this] { return A_MONDAY_NOON + _calendar; }, makeAudioOutput());
     Scheduler::getInstance().frameEnded.connect(_connections, [this] { frameEnded.emit(); });
 }
 

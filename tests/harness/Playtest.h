@@ -18,6 +18,7 @@ namespace glimmora {
 class Playtest {
 public:
     Playtest();
+    virtual ~Playtest() = default;
 
     /// Starts the program on whatever the data folder holds.
     void launch();
@@ -74,6 +75,9 @@ public:
     Signal<> frameEnded;
 
 protected:
+    /// Override it to hear what the game plays.
+    virtual std::unique_ptr<AudioOutput> makeAudioOutput() { return nullptr; }
+
     TempFolder _folder;
     /// Change these before starting.
     Settings _settings;

@@ -102,10 +102,9 @@ Json carryOut(Driver& driver, std::string_view command, std::string_view rest) {
 
 Driver::Driver(const Settings& settings) : Driver(settings, server::systemTime) {}
 
-Driver::Driver(const Settings& settings, server::WallClock wallClock)
-    : _game(settings,
-            {nullptr, logMessageBox, [this](const std::string& url) { _links.push_back(url); }, std::move(wallClock)}) {
-}
+Driver::Driver(const Settings& settings, server::WallClock wallClock, std::unique_ptr<AudioOutput> audio)
+    : _game(settings, {std::move(audio), logMessageBox, [this](const std::string& url) { _links.push_back(url); },
+                       std::move(wallClock)}) {}
 
 std::string Driver::page() const {
     return _game.root().pageName();

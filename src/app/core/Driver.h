@@ -14,8 +14,8 @@ namespace glimmora {
 class Driver {
 public:
     explicit Driver(const Settings& settings);
-    /// With a calendar of one's own for the built-in server.
-    Driver(const Settings& settings, server::WallClock wallClock);
+    /// With a calendar of one's own for the built-in server, and perhaps something that listens to the sound.
+    Driver(const Settings& settings, server::WallClock wallClock, std::unique_ptr<AudioOutput> audio = nullptr);
 
     Game& game() { return _game; }
     /// "" before the first page.

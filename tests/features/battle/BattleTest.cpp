@@ -5,6 +5,7 @@
 #include "features/battle/BattleGauge.h"
 #include "features/battle/BattleRules.h"
 #include "harness/GameTest.h"
+#include "harness/Moves.h"
 #include "ui/SoundManager.h"
 #include "util/Numbers.h"
 
@@ -80,12 +81,6 @@ protected:
     }
     static bool foughtToday() { return player().hasEventCleared(ConfigConstant::BATTLE_ID); }
 
-    void fightRound() {
-        press("buttonGo");
-        waitFor("buttonOK");
-        wait(400ms);
-    }
-
     Reward _before;
 };
 
@@ -97,7 +92,7 @@ TEST_F(BattleTest, ThreeWonRoundsPaySixTimesThePrizeAndMoveOnByOneRival) {
     EXPECT_EQ(textOf("winField") + textOf("loseField"), "+250-250");
 
     for (const char* pot : {"+30 +250 +1", "+60 +500 +2", "+180 +1,500 +6"}) {
-        fightRound();
+        moves::fightRound(*this);
         EXPECT_EQ(rewardRow(), pot);
         EXPECT_EQ(gain(), Reward{});
         EXPECT_FALSE(foughtToday());
@@ -114,7 +109,7 @@ TEST_F(BattleTest, ThreeWonRoundsPaySixTimesThePrizeAndMoveOnByOneRival) {
 TEST_F(BattleTest, StoppingTakesThePotSoFar) {
     avatar().avatarInfo() = COUTURE;
     open(Constant::BATTLE);
-    fightRound();
+    moves::fightRound(*this);
     press("buttonOK");
     EXPECT_EQ(objectAs<Clip>("iconMC").currentFrame(), 2);
     press("buttonStop");
@@ -125,7 +120,7 @@ TEST_F(BattleTest, StoppingTakesThePotSoFar) {
 
 TEST_F(BattleTest, ALossIsBookedBeforeItsPopupIsClosed) {
     open(Constant::BATTLE, {{"id", 2}});
-    fightRound();
+    moves::fightRound(*this);
     const int rival = parseInt(textOf("yourCharmMC.textField"));
     EXPECT_EQ(textOf("myCharmMC.textField"), "50");
     EXPECT_TRUE(rival >= 65 && rival <= 90) << rival;
@@ -148,10 +143,10 @@ TEST_F(BattleTest, ARivalInTheSameSetGetsNoBonusAndWinsOnlyByALaterRound) {
         "<clothing>301</clothing><shoes>401</shoes><eyes>501</eyes><neck>601</neck><bag>701</bag></item>");
     open(Constant::BATTLE);
     for (int round = 1; round < TOTAL_ROUND; ++round) {
-        fightRound();
+        moves::fightRound(*this);
         press("buttonOK");
     }
-    fightRound();
+    moves::fightRound(*this);
     EXPECT_EQ(gain(), (Reward{-60, -600, -6}));
 }
 
@@ -159,7 +154,7 @@ TEST_F(BattleTest, ATieIsThePlayersEvenAtNothing) {
     replaceRivals("<item><name>Nobody</name><hair>999</hair></item>");
     avatar().avatarInfo() = {};
     open(Constant::BATTLE);
-    fightRound();
+    moves::fightRound(*this);
     EXPECT_EQ(object("myGauge.imageMC").y, 0);
     press("buttonOK");
     press("buttonStop");

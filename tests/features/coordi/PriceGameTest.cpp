@@ -1,6 +1,7 @@
 #include "engine/Package.h"
 #include "features/coordi/CoordiList.h"
 #include "harness/GameTest.h"
+#include "harness/Moves.h"
 #include "model/TarotTable.h"
 #include "ui/SoundManager.h"
 
@@ -14,9 +15,7 @@ void reachRow(int row) {
     while (UserInfoManager::getInstance().coordiLevel() < row) UserInfoManager::getInstance().coordiComplete(true, 999);
 }
 
-std::string targetTile(int row, int step) {
-    return "item" + std::to_string(CoordiList::getInstance().getItem(row)->ids[step][0]);
-}
+using moves::targetTile;
 
 class PriceGameTest : public GameTest {
 protected:

@@ -1,4 +1,5 @@
 #include "harness/GameTest.h"
+#include "harness/Moves.h"
 #include "support/Socket.h"
 
 namespace glimmora::guide {
@@ -6,32 +7,18 @@ namespace {
 
 class FirstDay : public GameTest {
 protected:
-    void nextUntil(const std::string& target) {
-        for (int taps = 0; page() != target; ++taps) {
-            ASSERT_LT(taps, 20) << "stuck on " << page();
-            press("buttonNext");
-        }
-    }
+    void nextUntil(const std::string& target) { moves::nextUntil(*this, target); }
 
-    /// From the very first launch to a typed name.
     void introduceHerself() {
         launch();
-        press("selectMC.button2");
-        press("buttonContinue");
-        nextUntil(Constant::GUIDE_NEWNAME);
-        press("inputField");
-        driver().type("Mina");
-        driver().key("enter");
+        moves::introduce(*this, Language::ENGLISH, "Mina");
     }
 };
 
 TEST_F(FirstDay, ANewPlayerTapsHerWayToTheSecondMorning) {
     introduceHerself();
     nextUntil(Constant::TAROT);
-    press("ballMc");
-    waitUntil([] { return canTap("buttonCancel") || canTap("buttonExit"); });
-    if (canTap("buttonCancel")) press("buttonCancel");
-    press("buttonExit");
+    moves::readFortune(*this);
 
     nextUntil(Constant::MAKEUP);
     press("buttonBuy");

@@ -1,5 +1,6 @@
 #include "features/room/ItemStage.h"
 #include "harness/GameTest.h"
+#include "harness/Moves.h"
 #include "util/StringUtil.h"
 
 namespace glimmora::room {
@@ -27,20 +28,12 @@ protected:
 
     static int front() { return objectAs<ItemStage>("itemStage").frontItem()->id; }
     static int charmOf(int id) { return avatar().itemTable().search(id)->charm; }
-
-    void wear(int id) {
-        while (front() != id && objectAs<ItemStage>("itemStage").hasRight()) tap("buttonRight");
-        press("buttonPuton");
-    }
 };
 
 TEST_F(RoomTest, AFirstMorningIsStillThereAfterARestart) {
     own({264, 386, 457, 529, 632, 746});
     open(Constant::START);
-    press("ballMc");
-    waitUntil([] { return canTap("buttonCancel") || canTap("buttonExit"); });
-    if (canTap("buttonCancel")) press("buttonCancel");
-    press("buttonExit");
+    moves::readFortune(*this);
     const int fortune = player().tarot();
 
     press("buttonNext");
@@ -48,16 +41,16 @@ TEST_F(RoomTest, AFirstMorningIsStillThereAfterARestart) {
     do press("buttonNext");
     while (isShown("skin.f101"));
     press("buttonBuy");
-    while (page() != Constant::MISSION) press("buttonNext");
+    moves::nextUntil(*this, Constant::MISSION);
 
     const int firstLevel = player().level();
     press("panelMC.button6", DOOR);
     press("button1", DOOR);
-    wear(264);
+    moves::wear(*this, 264);
     press("buttonClothing", DOOR);
-    wear(386);
+    moves::wear(*this, 386);
     press("buttonShoes", DOOR);
-    wear(457);
+    moves::wear(*this, 457);
     press("buttonNeck", DOOR);
     EXPECT_FALSE(isShown("outfitGem"));
     for (int accessory = 0; accessory < 3; ++accessory) {

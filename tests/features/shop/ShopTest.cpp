@@ -1,5 +1,6 @@
 #include "features/shop/ShopPage.h"
 #include "harness/GameTest.h"
+#include "harness/Moves.h"
 #include "model/TarotTable.h"
 #include "util/LocalDataManager.h"
 #include "util/StringUtil.h"
@@ -7,9 +8,9 @@
 namespace glimmora::shop {
 namespace {
 
-constexpr auto SEARCH_TIME = 2100ms;
+using moves::changeFloor, moves::SEARCH_TIME, moves::SPOTS;
+
 constexpr int TOP_LEVEL_CHARM = 9'000'000;
-constexpr std::array SPOTS{"Hair", "Clothing0", "Clothing1", "Shoes", "Eyes", "Neck", "Bag"};
 
 /// Of the first shop in Tokyo.
 constexpr int DRESS = 305;
@@ -64,14 +65,6 @@ protected:
     void search(const std::string& spot) { press("button" + spot, SEARCH_TIME); }
     void tryOn(const std::string& spot) { press("preview" + spot + ".card.buttonTry"); }
     void closePopup() { press("shopPopup", 0ms); }
-
-    /// Taps the pan button that is in view, if the shop has two floors.
-    bool changeFloor() {
-        for (const char* pan : {"buttonUp", "buttonDown"}) {
-            if (Base::canTap(pan)) return press(pan, 600ms), true;
-        }
-        return false;
-    }
 };
 
 class ShopTest : public Shopping<GameTest> {
@@ -111,7 +104,7 @@ TEST_F(ShopTest, EverySpotOfEveryShopCanBeSearchedAndItsFindTriedOn) {
         std::vector<std::string> spots;
         for (const std::string spot : SPOTS) {
             if (!isShown("button" + spot)) continue;
-            if (!canTap("button" + spot)) changeFloor();
+            if (!canTap("button" + spot)) changeFloor(*this);
             ASSERT_TRUE(canTap("button" + spot)) << spot;
             search(spot);
             spots.push_back(spot);
@@ -124,12 +117,12 @@ TEST_F(ShopTest, EverySpotOfEveryShopCanBeSearchedAndItsFindTriedOn) {
         closePopup();
 
         for (const std::string& spot : spots) {
-            if (!canTap("preview" + spot + ".card.buttonTry")) changeFloor();
+            if (!canTap("preview" + spot + ".card.buttonTry")) changeFloor(*this);
             tryOn(spot);
             press("buyWindow.buttonClose");
         }
         const bool hasTwoFloors = shop.id == 2 && city >= ConfigConstant::SEOUL;
-        EXPECT_EQ(changeFloor() && changeFloor(), hasTwoFloors);
+        EXPECT_EQ(changeFloor(*this) && changeFloor(*this), hasTwoFloors);
         press("buttonNext");
         ASSERT_EQ(page(), Constant::SHOPLIST);
         EXPECT_EQ(objectAs<Clip>("tab" + std::to_string(city)).currentFrame(), 2);
@@ -356,7 +349,7 @@ GLIMMORA_TOUR_OF(Shopping<Tour>, Shops) {
         stop(name + "_greeting");
         press("buttonEnter");
         stop(name);
-        if (changeFloor()) stop(name + "_lower");
+        if (changeFloor(*this)) stop(name + "_lower");
     }
 
     go(0, 2);
