@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <vector>
 
 #include "features/room/ItemCell.h"
@@ -28,7 +30,7 @@ public:
     Signal<> puton;
 
 private:
-    /// The area where a press begins decides what its release does.
+    /// The area where a press begins decides what its release on any of them does.
     void watchArea(std::string_view area, int side);
     void showPlaceholder();
     void step(int direction);
@@ -38,8 +40,8 @@ private:
     Clip& _container = child("cells");
     std::vector<ItemCell*> _cells;
     int _front = 0;
-    /// -1 for the left area, 0 for the middle, 1 for the right.
-    int _pressedSide = 0;
+    /// While an area is held: -1 for the left one, 0 for the middle, 1 for the right.
+    std::optional<int> _pressedSide;
 };
 
 }  // namespace glimmora::room

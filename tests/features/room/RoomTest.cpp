@@ -133,6 +133,25 @@ TEST_F(RoomTest, AnEmptyCategoryOffersNothingToWear) {
     EXPECT_EQ(avatar().avatarInfo().shoes, AvatarInfo::DUMMY);
 }
 
+TEST_F(RoomTest, OnlyAPressOnTheCarouselMakesItsReleaseCount) {
+    ownEverything();
+    open(Constant::MYROOM, {{"mode", HAIR}}, 1s);
+    const auto centreOf = [](const char* area) {
+        return object(area).localToGlobal(object(area).localBounds().centre());
+    };
+    const Point elsewhere = centreOf("nameField");
+    const int first = front();
+
+    drag(elsewhere, centreOf("buttonCenter"));
+    EXPECT_EQ(avatar().avatarInfo().hair, ConfigConstant::HAIR);
+
+    drag(centreOf("buttonRight"), centreOf("buttonCenter"));
+    const int second = front();
+    EXPECT_NE(second, first);
+    drag(elsewhere, centreOf("buttonCenter"));
+    EXPECT_EQ(front(), second);
+}
+
 TEST_F(RoomTest, TapsDuringTheOpeningMoveLeaveEveryCardInItsSlot) {
     ownEverything();
     open(Constant::MYROOM, {{"mode", HAIR}}, 0ms);
