@@ -60,7 +60,7 @@ void GuideBattleResult::countRank(int rank) {
         _next.visible = true;
         return;
     }
-    child<StarBoom>("effect").start();
+    panel().child<StarBoom>("effect").start();
     if (CountSteps::takesTime(rank)) playFX(FXConstant::SUPERSTAR_COUNT);
     CountSteps{}.run(field("rankField"), rank, [this] { _next.visible = true; });
 }

@@ -22,7 +22,7 @@ void GuideMakeupResult::initialize(const Info& info) {
     const bool good = key() == GuideConstant::MAKEUP_GOOD;
     say(good ? texts().GUIDE_MAKEUP_GOOD() : texts().GUIDE_MAKEUP_BAD());
     announce(good, {.charm = info.whole("charm"), .gold = info.whole("gold")});
-    if (good) child<FlowerBlast>("effect").start(1);
+    if (good) panel().child<FlowerBlast>("effect").start(1);
     leadTo("buttonNext", Constant::CHECK_EVENT);
 }
 
@@ -34,7 +34,7 @@ void GuideGameWon::initialize(const Info& /*info*/) {
 
     child<FanfareLeft>("fanfareLeft").start();
     child<FanfareRight>("fanfareRight").start();
-    child<StarBoom>("effect").start();
+    panel().child<StarBoom>("effect").start();
     leadTo("buttonNext", Constant::MISSION);
 }
 
