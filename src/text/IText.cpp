@@ -681,10 +681,10 @@ std::string IText::GUIDE_BATTLE_KEY() const {
     return pick({
         "Bet your prize money.\r"
         "If you lose, you will lose your betting.",
-        "상금을 걸어 주세요.\r"
-        "패배하면 건 금액을 잃게 됩니다.",
-        "しょうきんを　かけて　ください。\r"
-        "まけると　かけた　ぶんを　うしないます。",
+        "상금의 몇 배를 걸지 골라 주세요.\r"
+        "패배하면 건 배수만큼 잃게 됩니다.",
+        "しょうきんの　なんばいを　かけますか？\r"
+        "まけると　かけた　ばいすうぶん　うしないます。",
     });
 }
 
@@ -1550,7 +1550,7 @@ std::string IText::GUIDE_CLOUD() const {
         "and your energy is recharged for free.\r"
         "You will even receive cash as a bonus.\r"
         "The more friends you have, the better.\r"
-        "Shall we start a friend battle now?",
+        "Do you want to start a fashion battle with your friends now?",
         "친구와의 패션 배틀에서 이기면\r"
         "에너지를 무료로 충전할 수 있습니다.\r"
         "보너스로 캐쉬까지 받게 되지요.\r"
