@@ -40,7 +40,6 @@ bool isKey(std::string_view key) {
 
 void AvatarManager::convert(std::string_view text) {
     if (StringUtil::clearFrontAndBack(text).empty()) text = ConfigConstant::ITEM_DEFAULT;
-    _isLive = true;
     _outfit = {};
     _owned = {};
     _searched = {};

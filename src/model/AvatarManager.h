@@ -36,8 +36,6 @@ public:
     bool load();
     /// Writes the save file; see `LocalDataManager::write`.
     bool save() const;
-    /// Whether a record has been read. Until then the avatar wears and owns nothing.
-    bool isLive() const { return _isLive; }
 
     AvatarInfo& avatarInfo() { return _outfit; }
     const AvatarInfo& avatarInfo() const { return _outfit; }
@@ -69,7 +67,6 @@ private:
     AvatarInfo _outfit;
     ItemOwnedList _owned;
     SearchedList _searched;
-    bool _isLive = false;
 };
 
 }  // namespace glimmora

@@ -10,7 +10,7 @@ constexpr auto RISE_TIME = 0.5s;
 }  // namespace
 
 IntroPage::IntroPage() : AbstractPage("title/title") {
-    offer("buttonContinue", [this] { continueGame(); });
+    offer("buttonContinue", [this] { changePage(player().hasName() ? Constant::START : Constant::TUTORIAL); });
     offer("buttonRank", [this] { openRanking(); });
     offer("buttonGallery", [this] { changePage(Constant::GALLERY); });
     offer("buttonLanguage", [] { popups().language(); });
@@ -21,17 +21,6 @@ void IntroPage::offer(std::string_view buttonName, Action action) {
     clip.tween(RISE_TIME, Ease::SINE_OUT).y(clip.y).alpha(1);
     clip.y += RISE;
     clip.alpha = 0;
-}
-
-void IntroPage::continueGame() {
-    if (!player().hasName()) return changePage(Constant::TUTORIAL);
-
-    if (!avatar().isLive()) {
-        avatar().load();
-        player().setItemsMaxStamina(avatar().ownedItemsValue().maxStamina);
-        player().setItemsPrice(avatar().wearItemsPrice());
-    }
-    changePage(Constant::START);
 }
 
 void IntroPage::openRanking() {

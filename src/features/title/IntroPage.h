@@ -11,7 +11,6 @@ public:
 
 private:
     void offer(std::string_view buttonName, Action action);
-    void continueGame();
     void openRanking();
 };
 
