@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "features/guide/GuideConstant.h"
 #include "ui/Constant.h"
 #include "ui/FXConstant.h"
 
@@ -11,6 +12,7 @@ namespace {
 using namespace ConfigConstant;
 using namespace FXConstant;
 using enum PageRule::Trait;
+namespace GuideConstant = guide::GuideConstant;
 
 constexpr auto NO_MUSIC = PageRule::NO_MUSIC;
 constexpr auto SAME_MUSIC = PageRule::SAME_MUSIC;
@@ -57,41 +59,41 @@ constexpr PageRule RULES[] = {
     {.name = Constant::GUIDE_GOLDSHOP,
      .music = BGM_BUTLER,
      .traits = TOP_BAR | NO_ADVERTS | DETOUR | SAVES_PLAYER,
-     .scene = "market"},
+     .scene = GuideConstant::MARKET},
     {.name = Constant::GUIDE_ENERGY,
      .music = BGM_BUTLER,
      .traits = TOP_BAR | NO_ADVERTS | DETOUR | SAVES_PLAYER,
-     .scene = "energy"},
-    {.name = Constant::GUIDE_ENDING, .music = BGM_BUTLER, .traits = SAVES_PLAYER, .scene = "ending"},
-    {.name = Constant::GUIDE_INTRO, .music = BGM_BUTLER, .scene = "intro"},
-    {.name = Constant::GUIDE_NEWNAME, .music = BGM_BUTLER, .traits = NO_ADVERTS, .scene = "newname"},
-    {.name = Constant::GUIDE_START, .music = BGM_BUTLER, .scene = "start"},
-    {.name = Constant::GUIDE_MAKEUP_START, .music = BGM_BUTLER, .scene = "makeup"},
-    {.name = Constant::GUIDE_MAKEUP_GOOD, .music = NO_MUSIC, .scene = "makeup_good", .event = MAKEUP_ID},
-    {.name = Constant::GUIDE_MAKEUP_BAD, .music = NO_MUSIC, .scene = "makeup_bad", .event = MAKEUP_ID},
-    {.name = Constant::GUIDE_URGE, .music = BGM_BUTLER, .scene = "urge", .event = URGE_ID},
-    {.name = Constant::GUIDE_ORDER_START, .music = BGM_BUTLER, .scene = "order_start"},
-    {.name = Constant::GUIDE_ORDER_FINISH, .music = BGM_BUTLER, .scene = "order_finish"},
-    {.name = Constant::GUIDE_GAME_START, .music = BGM_BUTLER, .scene = "game_start"},
-    {.name = Constant::GUIDE_GAME_FINISH, .music = NO_MUSIC, .traits = UNBREAKABLE, .scene = "game_finish"},
-    {.name = Constant::GUIDE_GAME_FAILED, .music = NO_MUSIC, .scene = "game_failed"},
-    {.name = Constant::GUIDE_BONUS, .music = NO_MUSIC, .scene = "bonus", .event = MISSION_ID},
-    {.name = Constant::GUIDE_BONUS_FAILED, .music = NO_MUSIC, .scene = "bonus_failed", .event = MISSION_ID},
-    {.name = Constant::GUIDE_COORDI_START, .music = BGM_BUTLER, .scene = "coordi"},
-    {.name = Constant::GUIDE_SHOP_START, .music = BGM_BUTLER, .scene = "shop"},
-    {.name = Constant::GUIDE_STUDY_START, .music = BGM_BUTLER, .scene = "study"},
-    {.name = Constant::GUIDE_CLEAN_START, .music = BGM_BUTLER, .scene = "clean_start"},
-    {.name = Constant::GUIDE_CLEAN_WIN, .music = NO_MUSIC, .scene = "clean_win"},
-    {.name = Constant::GUIDE_CLEAN_LOSE, .music = NO_MUSIC, .scene = "clean_lose"},
-    {.name = Constant::GUIDE_BATTLE_START, .music = BGM_BUTLER, .scene = "battle_start"},
-    {.name = Constant::GUIDE_BATTLE_WIN, .music = BGM_BUTLER, .traits = UNBREAKABLE, .scene = "battle_win"},
-    {.name = Constant::GUIDE_BATTLE_LOSE, .music = BGM_BUTLER, .traits = UNBREAKABLE, .scene = "battle_lose"},
-    {.name = Constant::GUIDE_BATTLE_GIVEUP, .music = NO_MUSIC, .scene = "battle_giveup"},
-    {.name = Constant::GUIDE_CLUB_START, .music = BGM_BUTLER, .scene = "club"},
-    {.name = Constant::GUIDE_PARTY_START, .music = BGM_BUTLER, .scene = "party"},
-    {.name = Constant::GUIDE_PARTY_DENIED, .music = BGM_BUTLER, .scene = "party_denied"},
-    {.name = Constant::GUIDE_CLOUD_UPDATED, .music = SAME_MUSIC, .traits = SAVES_CLOUD, .scene = "cloud_week"},
-    {.name = Constant::GUIDE_CLOUD_START, .music = BGM_BUTLER, .scene = "cloud_start"},
+     .scene = GuideConstant::ENERGY},
+    {.name = Constant::GUIDE_ENDING, .music = BGM_BUTLER, .traits = SAVES_PLAYER, .scene = GuideConstant::ENDING},
+    {.name = Constant::GUIDE_INTRO, .music = BGM_BUTLER, .scene = GuideConstant::INTRO},
+    {.name = Constant::GUIDE_NEWNAME, .music = BGM_BUTLER, .traits = NO_ADVERTS, .scene = GuideConstant::NEWNAME},
+    {.name = Constant::GUIDE_START, .music = BGM_BUTLER, .scene = GuideConstant::START},
+    {.name = Constant::GUIDE_MAKEUP_START, .music = BGM_BUTLER, .scene = GuideConstant::MAKEUP},
+    {.name = Constant::GUIDE_MAKEUP_GOOD, .music = NO_MUSIC, .scene = GuideConstant::MAKEUP_GOOD, .event = MAKEUP_ID},
+    {.name = Constant::GUIDE_MAKEUP_BAD, .music = NO_MUSIC, .scene = GuideConstant::MAKEUP_BAD, .event = MAKEUP_ID},
+    {.name = Constant::GUIDE_URGE, .music = BGM_BUTLER, .scene = GuideConstant::URGE, .event = URGE_ID},
+    {.name = Constant::GUIDE_ORDER_START, .music = BGM_BUTLER, .scene = GuideConstant::ORDER_START},
+    {.name = Constant::GUIDE_ORDER_FINISH, .music = BGM_BUTLER, .scene = GuideConstant::ORDER_FINISH},
+    {.name = Constant::GUIDE_GAME_START, .music = BGM_BUTLER, .scene = GuideConstant::GAME_START},
+    {.name = Constant::GUIDE_GAME_FINISH, .music = NO_MUSIC, .traits = UNBREAKABLE, .scene = GuideConstant::GAME_FINISH},
+    {.name = Constant::GUIDE_GAME_FAILED, .music = NO_MUSIC, .scene = GuideConstant::GAME_FAILED},
+    {.name = Constant::GUIDE_BONUS, .music = NO_MUSIC, .scene = GuideConstant::BONUS, .event = MISSION_ID},
+    {.name = Constant::GUIDE_BONUS_FAILED, .music = NO_MUSIC, .scene = GuideConstant::BONUS_FAILED, .event = MISSION_ID},
+    {.name = Constant::GUIDE_COORDI_START, .music = BGM_BUTLER, .scene = GuideConstant::COORDI},
+    {.name = Constant::GUIDE_SHOP_START, .music = BGM_BUTLER, .scene = GuideConstant::SHOP},
+    {.name = Constant::GUIDE_STUDY_START, .music = BGM_BUTLER, .scene = GuideConstant::STUDY},
+    {.name = Constant::GUIDE_CLEAN_START, .music = BGM_BUTLER, .scene = GuideConstant::CLEAN_START},
+    {.name = Constant::GUIDE_CLEAN_WIN, .music = NO_MUSIC, .scene = GuideConstant::CLEAN_WIN},
+    {.name = Constant::GUIDE_CLEAN_LOSE, .music = NO_MUSIC, .scene = GuideConstant::CLEAN_LOSE},
+    {.name = Constant::GUIDE_BATTLE_START, .music = BGM_BUTLER, .scene = GuideConstant::BATTLE_START},
+    {.name = Constant::GUIDE_BATTLE_WIN, .music = BGM_BUTLER, .traits = UNBREAKABLE, .scene = GuideConstant::BATTLE_WIN},
+    {.name = Constant::GUIDE_BATTLE_LOSE, .music = BGM_BUTLER, .traits = UNBREAKABLE, .scene = GuideConstant::BATTLE_LOSE},
+    {.name = Constant::GUIDE_BATTLE_GIVEUP, .music = NO_MUSIC, .scene = GuideConstant::BATTLE_GIVEUP},
+    {.name = Constant::GUIDE_CLUB_START, .music = BGM_BUTLER, .scene = GuideConstant::CLUB},
+    {.name = Constant::GUIDE_PARTY_START, .music = BGM_BUTLER, .scene = GuideConstant::PARTY},
+    {.name = Constant::GUIDE_PARTY_DENIED, .music = BGM_BUTLER, .scene = GuideConstant::PARTY_DENIED},
+    {.name = Constant::GUIDE_CLOUD_UPDATED, .music = SAME_MUSIC, .traits = SAVES_CLOUD, .scene = GuideConstant::CLOUD_WEEK},
+    {.name = Constant::GUIDE_CLOUD_START, .music = BGM_BUTLER, .scene = GuideConstant::CLOUD_START},
 };
 
 }  // namespace
