@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "engine/Package.h"
 #include "features/ad/AdHost.h"
-#include "model/RijndaelData.h"
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
 #include "shell/Overlays.h"
@@ -34,10 +33,7 @@ BasicStage::BasicStage(InitSetter settings)
     : _settings(std::move(settings)), _adverts(add<ad::AdHost>()), _overlays(add<Overlays>()) {
     on<PageEvent>([this](const PageEvent& event) { change(event.page, event.info); });
     on<LoadingEvent>([this](const LoadingEvent& event) { _overlays.setPageLoading(event.loading); });
-    on<SoundEvent>([](const SoundEvent& event) {
-        if (FXConstant::findEffect(event.id)) return playFX(event.id);
-        sounds().playBGM(event.id);
-    });
+    on<SoundEvent>([](const SoundEvent& event) { playFX(event.id); });
     on<ad::ADEvent>([this](const ad::ADEvent& event) { _adverts.showBanner(event.item); });
     _overlays.languageClosed.connect(*this, [this] { _adverts.loadBannerAD(); });
     _overlays.pauseChanged.connect(*this, [this] { updatePause(); });
@@ -88,10 +84,10 @@ void BasicStage::showFirstPage(bool hasPlayed) {
     });
 }
 
-void BasicStage::ensurePlayerId() const {
+void BasicStage::ensurePlayerId() {
     if (player().hasPhoneID()) return;
     player().setPhoneID(
-        RijndaelData::encode(_settings.serverKey, NativeAlertManager::getInstance().UID() + player().name()));
+        CloudClient::getInstance().playerID(NativeAlertManager::getInstance().UID(), player().name()));
 }
 
 // Switching pages

@@ -36,7 +36,7 @@ private:
     void start();
     void loadPlayer();
     void showFirstPage(bool hasPlayed);
-    void ensurePlayerId() const;
+    static void ensurePlayerId();
 
     PageData resolve(PageData request);
     void checkInning(const Info& info);

@@ -20,7 +20,6 @@ struct InitSetter {
     std::string userFolder;
     /// The game's private storage.
     std::string dataFolder;
-    std::string serverKey;
 };
 
 }  // namespace glimmora

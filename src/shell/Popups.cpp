@@ -64,7 +64,7 @@ PopupLanguage::PopupLanguage(Action close) : View("shell/popup_language") {
     for (int language = 0; language < LANGUAGES; ++language) {
         child(languageButton(language)).onClick([this, language] { pick(language); });
     }
-    button("buttonClose", std::move(close));
+    button("buttonClose", std::move(close), SILENT);
     pick(static_cast<int>(SetFont::language()));
 }
 

@@ -1,4 +1,5 @@
 #include "harness/GameTest.h"
+#include "shell/BasicStage.h"
 #include "ui/PopupManager.h"
 
 namespace glimmora {
@@ -48,6 +49,13 @@ TEST_F(PopupsTest, AReplacedQuestionIsNeverAccepted) {
     ask("second");
     press("popup.buttonOK");
     EXPECT_EQ(_answers, (std::vector<std::string>{"first cancel", "second ok"}));
+}
+
+TEST_F(PopupsTest, AClipAskingForAnEffectNeverChangesTheMusic) {
+    open(Constant::MISSION);
+    // A silent effect and a track share this id.
+    driver().game().root().page()->dispatch(SoundEvent{FXConstant::BATTLE});
+    EXPECT_EQ(SoundManager::getInstance().music(), FXConstant::BGM_BUTLER);
 }
 
 GLIMMORA_TOUR(Popups) {

@@ -20,7 +20,7 @@ struct Game::Services {
           adServices(settings.adServices),
           alerts(readDeviceProperties(settings.root.dataFolder), std::move(devices.messageBox)),
           saves(settings.root.dataFolder, RijndaelData::saveCipher(settings.localKey)),
-          online({settings.root.dataFolder, settings.root.serverKey, settings.gameServer, settings.advertServer,
+          online({settings.root.dataFolder, settings.serverKey, settings.gameServer, settings.advertServer,
                   settings.root.market, std::move(devices.wallClock)}) {}
 
     // The screens go first: they may still use any service as they are taken down.

@@ -51,7 +51,7 @@ void describe(CLI::App& app, Settings& settings) {
     app.add_option("--local-key", settings.localKey, "The cipher key of the save files")
         ->type_name("KEY")
         ->check(checkKey);
-    app.add_option("--server-key", root.serverKey, "The cipher key shared with the game server")
+    app.add_option("--server-key", settings.serverKey, "The cipher key shared with the game server")
         ->type_name("KEY")
         ->check(checkKey);
 }

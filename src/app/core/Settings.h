@@ -13,7 +13,8 @@ namespace glimmora {
 
 /// Everything that can be set in the settings file or by an option.
 struct Settings {
-    InitSetter root{.serverKey = std::string(RijndaelData::DEFAULT_SERVER_KEY)};
+    InitSetter root;
+    std::string serverKey{RijndaelData::DEFAULT_SERVER_KEY};
     std::string localKey{RijndaelData::DEFAULT_LOCAL_KEY};
     /// "" is the built-in server.
     std::string gameServer;
