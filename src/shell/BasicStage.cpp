@@ -86,8 +86,7 @@ void BasicStage::showFirstPage(bool hasPlayed) {
 
 void BasicStage::ensurePlayerId() {
     if (player().hasPhoneID()) return;
-    player().setPhoneID(
-        CloudClient::getInstance().playerID(NativeAlertManager::getInstance().UID(), player().name()));
+    player().setPhoneID(CloudClient::getInstance().playerID(NativeAlertManager::getInstance().UID(), player().name()));
 }
 
 // Switching pages

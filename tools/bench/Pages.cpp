@@ -71,7 +71,7 @@ struct Playing {
     }
 
     TempFolder folder;
-    Driver driver{Settings{.root = {.dataFolder = folder.path(), .serverKey = Settings().root.serverKey}}};
+    Driver driver{Settings{.root = {.dataFolder = folder.path()}}};
     Renderer renderer;
 };
 
