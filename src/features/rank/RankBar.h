@@ -5,13 +5,13 @@
 
 namespace glimmora::rank {
 
-/// One line of the follower ranking. The player's own has a look of its own.
+/// One line of a ranking.
 class RankBar final : public Clip {
 public:
-    explicit RankBar(const RankRow& row);
+    RankBar(const Art& art, const RankRow& row);
 };
 
-/// "3rd", or "--" for no rank.
-std::string ordinalRank(int rank);
+/// Writes the player's own rank, name and score into the fields of `line`.
+void showStanding(Clip& line, const Ranking& ranking);
 
 }  // namespace glimmora::rank

@@ -20,7 +20,6 @@ private:
     static constexpr int ROW_PITCH = 55;
     static constexpr int ROW_GAP = 5;
 
-    void showStanding(const Ranking& ranking);
     void buildList(const std::vector<RankRow>& rows);
 
     DisplayObject& _rows = child("listMC").add();
