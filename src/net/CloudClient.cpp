@@ -49,7 +49,13 @@ void CloudClient::saveOrder(const Owner& owner, int score, Callback<Done> done) 
 
 void CloudClient::rankOrder(const Owner& owner, Week week, Callback<Ranking> done) {
     const char* endpoint = week == Week::THIS ? RANK_ORDER : RANK_ORDER_LAST;
-    ask(owner, endpoint, {myCode()}, &GetCloudData::resultRanking, std::move(done));
+    // Here a broken ranking is a plain error, not a cut-off.
+    const auto read = [](std::string_view reply) -> Result<Ranking> {
+        auto ranking = GetCloudData::resultRanking(reply);
+        if (ranking.timedOut()) return Failure{Failure::TRANSPORT, ranking.failure().text};
+        return ranking;
+    };
+    ask(owner, endpoint, {myCode()}, read, std::move(done));
 }
 
 void CloudClient::getInning(const Owner& owner, Callback<int> done) {

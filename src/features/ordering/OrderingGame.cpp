@@ -1,0 +1,133 @@
+#include "features/ordering/OrderingGame.h"
+
+#include <cmath>
+
+#include "features/ordering/ResultBoard.h"
+#include "model/LevelTable.h"
+#include "net/CloudClient.h"
+#include "util/StringUtil.h"
+
+namespace glimmora::ordering {
+namespace {
+
+constexpr auto FEVERTIME = 7s;
+constexpr auto RESULT_DELAY = 1000ms;
+/// The paid retries allowed before the result board must be closed.
+constexpr int GAME_LIMIT = 5;
+constexpr double GAUGE_TRAVEL = 577;
+
+/// It goes by the charm that was earned; the outfit does not count.
+int charmGain(int charm) {
+    return 10 + 2 * LevelTable::getLevel(charm);
+}
+
+}  // namespace
+
+OrderingGame::OrderingGame(WeekScores week) : View("ordering/game"), _week(week) {
+    text("topField").setText(StringUtil::setNotation(week.top));
+    addPoints(0);
+    showClock();
+
+    _clock.ticked.connect(*this, [this] { showClock(); });
+    _clock.expired.connect(*this, [this] { endPlay(); });
+    _board.taken.connect(*this, [this](const auto& rule) { applyBonus(rule); });
+    _board.scored.connect(*this, [this](int points) { addPoints(points); });
+    _board.bombEnded.connect(*this, [this] {
+        _clock.start();
+        _light.prevFrame();
+    });
+
+    _popups.add<Clip>("ordering/countdown").onEvent("close", [this] {
+        _shield.visible = false;
+        _popups.removeChildren();
+        _clock.start();
+    });
+}
+
+void OrderingGame::showClock() {
+    text("timeField").setText(_clock.reading());
+    child("gaugeMC.barMC").x = -std::round(GAUGE_TRAVEL * _clock.spent());
+}
+
+void OrderingGame::applyBonus(const OrderingConstant::Rule& rule) {
+    if (rule.run > 0) {
+        _clock.stop();
+        _light.nextFrame();
+    }
+    _clock.giveBack(rule.seconds);
+    if (rule.factor > 0) startFever(rule.factor);
+}
+
+/// Fevers overlap without extending each other: the first one to end puts the factor back.
+void OrderingGame::startFever(int factor) {
+    _factor = factor;
+    _feverTitle.text("textField").setText("x" + std::to_string(factor));
+    _feverTitle.visible = true;
+    _light.nextFrame();
+    after(FEVERTIME, [this] {
+        _light.prevFrame();
+        _feverTitle.visible = false;
+        _board.endFever();
+        _factor = 1;
+    });
+}
+
+void OrderingGame::addPoints(int points) {
+    _score += _factor * points;
+    const std::string score = StringUtil::setNotation(_score);
+    text("scorePlate.scoreField").setText(score);
+    _feverTitle.text("scoreField").setText(score);
+}
+
+void OrderingGame::endPlay() {
+    sounds().stopFX();
+    _board.stopPlay();
+    _light.prevFrame();
+    _feverTitle.visible = false;
+
+    if (_week.mine != 0 && _score <= _week.mine) {
+        after(RESULT_DELAY, [this] { payOut(); });
+        return;
+    }
+    setLoading(true);
+    // The round is paid whatever becomes of the upload.
+    CloudClient::getInstance().saveOrder(*this, _score, [this](const auto&) {
+        setLoading(false);
+        payOut();
+    });
+}
+
+void OrderingGame::payOut() {
+    const int charm = charmGain(player().charm());
+    player().addGold(_score);
+    player().addCharm(charm);
+
+    _shield.visible = true;
+    auto& result = _popups.add<ResultBoard>(ResultBoard::Figures{.score = _score,
+                                                                 .charm = charm,
+                                                                 .retriesUsed = player().orderRetry(),
+                                                                 .retriesAllowed = GAME_LIMIT,
+                                                                 .best = _score > _week.mine});
+    result.again.connect(*this, [this] { retry(); });
+    result.closed.connect(*this, [this] { close(); });
+}
+
+void OrderingGame::retry() {
+    sounds().stopFX();
+    if (player().bill() < OrderingConstant::AGAIN_FEE) {
+        // Not the usual offer of more cash: coming back from it would open the page anew, with a free round.
+        popups().open(texts().TAROT_TITLE_POOR_CASH(), texts().TAROT_POOR_CASH());
+        return;
+    }
+    player().addOrderRetry();
+    player().addBill(-OrderingConstant::AGAIN_FEE);
+    retried.emit();
+}
+
+void OrderingGame::close() {
+    player().resetOrderRetry();
+    sounds().stopFX();
+    changePage(Constant::GUIDE_ORDER_FINISH);
+}
+
+}  // namespace glimmora::ordering

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "features/ordering/GameConstant.h"
+#include "features/ordering/OrderingKit.h"
+#include "ui/TickClock.h"
+
+namespace glimmora::ordering {
+
+/// This week's scores, as last read from the ranking.
+struct WeekScores {
+    int mine = 0;
+    int top = 0;
+};
+
+/// One round: the countdown, thirty seconds on the board, the upload and the pay-out.
+class OrderingGame final : public View {
+public:
+    explicit OrderingGame(WeekScores week);
+
+    /// The player has paid for another round.
+    Signal<> retried;
+
+private:
+    void showClock();
+    void applyBonus(const OrderingConstant::Rule& rule);
+    void startFever(int factor);
+    void addPoints(int points);
+    void endPlay();
+    void payOut();
+    void retry();
+    void close();
+
+    OrderingKit& _board = child("mc").add<OrderingKit>(player().tarot());
+    TickClock& _clock = add<TickClock>(GameConstant::GAMETIME);
+    /// Brighter by a frame for each bonus that is running.
+    Clip& _light = child("lightMC");
+    Clip& _feverTitle = child("feverTitle");
+    Clip& _shield = child("shield");
+    Clip& _popups = child("popups");
+
+    WeekScores _week;
+    int _score = 0;
+    int _factor = 1;
+};
+
+}  // namespace glimmora::ordering

@@ -1,0 +1,73 @@
+#include "features/ordering/ResultBoard.h"
+
+#include "features/ordering/OrderingConstant.h"
+#include "ui/Celebration.h"
+#include "ui/CountSteps.h"
+#include "util/StringUtil.h"
+
+namespace glimmora::ordering {
+namespace {
+
+/// The most steps that the count takes.
+constexpr int TOTALCOUNT = 30;
+constexpr auto COUNT_DELAY = 1000ms;
+constexpr auto COUNT_DELAY_BEST = 2000ms;
+constexpr auto FADE_TIME = 300ms;
+
+void fadeIn(DisplayObject& button, Duration delay) {
+    button.visible = true;
+    button.alpha = 0;
+    button.tween(FADE_TIME).alpha(1).delay(delay);
+}
+
+}  // namespace
+
+ResultBoard::ResultBoard(const Figures& figures) : View("ordering/result"), _score(figures.score) {
+    name = "result";
+    child("bestMC").visible = figures.best;
+    text("charmField").setText(StringUtil::setNotation(figures.charm));
+    showCounted(0);
+
+    const int left = figures.retriesAllowed - figures.retriesUsed;
+    _again.text("feeField").setText(std::to_string(OrderingConstant::AGAIN_FEE));
+    _again.text("textField").setText(std::to_string(left) + "/" + std::to_string(figures.retriesAllowed));
+    makeButton(_again, [this] { again.emit(); });
+    setEnabled(_again, left > 0);
+    makeButton(_close, [this] { closed.emit(); });
+
+    sounds().stopBGM();
+    playFX(FXConstant::SUPERSTAR_SCORE);
+    popIn(*this).then([this, best = figures.best] {
+        if (best) {
+            playFX(FXConstant::BATTLE_VICTORY);
+            child<FanfareLeft>("fanfareLeft").start(1);
+            child<FanfareRight>("fanfareRight").start(1);
+        }
+        after(best ? COUNT_DELAY_BEST : COUNT_DELAY, [this] { countGold(); });
+    });
+}
+
+void ResultBoard::countGold() {
+    if (!CountSteps::takesTime(_score)) return finishCount();
+    sounds().counting();
+    const auto values = CountSteps{.steps = TOTALCOUNT}.numbersBelow(_score);
+    _counting = eachFrame([this, values, shown = std::size_t{0}]() mutable {
+        if (shown + 1 == values.size()) return finishCount();
+        showCounted(values[shown++]);
+    });
+}
+
+void ResultBoard::showCounted(int gold) {
+    text("scoreField").setText(StringUtil::setNotation(_score - gold));
+    text("goldField").setText(StringUtil::setNotation(gold));
+}
+
+void ResultBoard::finishCount() {
+    _counting.cancel();
+    sounds().stopManual();
+    showCounted(_score);
+    fadeIn(_again, 0ms);
+    fadeIn(_close, FADE_TIME);
+}
+
+}  // namespace glimmora::ordering

@@ -1,0 +1,316 @@
+#include <map>
+
+#include "engine/Http.h"
+#include "features/ordering/OrderingKit.h"
+#include "harness/GameTest.h"
+#include "model/LevelTable.h"
+#include "net/CloudClient.h"
+#include "server/BuiltInServer.h"
+#include "util/Base64.h"
+#include "util/StringUtil.h"
+
+namespace glimmora::ordering {
+namespace {
+
+using namespace OrderingConstant;
+using StringUtil::setNotation;
+
+constexpr int BEST_FORTUNE = 4;
+
+TEST(Dealer, KeepsItsStepsAndDealsNothingSpecialInABombsShadow) {
+    const Random random(1);
+    const std::map<int, std::pair<int, int>> steps{{-1, {6, 9}}, {0, {6, 9}}, {2, {4, 6}}, {4, {3, 4}}, {5, {6, 9}}};
+    for (const auto& [fortune, step] : steps) {
+        Dealer dealer(fortune);
+        int firstAfterBomb = 0;
+        for (int number = 1; number <= 3000; ++number) {
+            const Rule& rule = dealer.next();
+            ASSERT_EQ(rule.isSpecial(), number > firstAfterBomb && number % step.second == 0) << number;
+            ASSERT_EQ(rule.points > 1, !rule.isSpecial() && number % step.first == 0) << number;
+            if (rule.run > 0) firstAfterBomb = number + rule.run;
+        }
+    }
+}
+
+template <class Base>
+class Playing : public Base {
+protected:
+    static OrderingKit& board() { return Base::template objectAs<OrderingKit>("board"); }
+    static std::string tile(int number) { return "tile" + std::to_string(number); }
+    static const Rule& ruleOfTile(int number) { return Base::template objectAs<Cell>(tile(number)).rule(); }
+    static std::string score() { return Base::textOf("scorePlate.scoreField"); }
+
+    /// Starts a round whose first special tiles are of these kinds, and waits until it can be played.
+    void startRound(const std::vector<Kind>& specials = {}) {
+        this->player().setTarot(BEST_FORTUNE);
+        this->waitFor("buttonStart");
+        for (int seed = 0; !dealsFirst(seed, specials);) ++seed;
+        this->tap("buttonStart");
+        EXPECT_FALSE(this->canTap(tile(1)));
+        this->waitFor(tile(1));
+    }
+
+    void takeUpTo(int number) {
+        while (board().count() < number) this->tap(tile(board().count() + 1));
+    }
+
+    /// Every reply of the server is this one.
+    static void answer(const Result<std::string>& reply) {
+        Http::getInstance().mount(server::BuiltInServer::ORIGIN, [reply](const auto&, const auto&) { return reply; });
+    }
+
+    /// Week 7 with `rows` players, of whom the player is the one at `myRank`.
+    static std::string ranking(int rows, int myRank) {
+        const auto tag = [](const std::string& name, const std::string& text) {
+            return "<" + name + ">" + text + "</" + name + ">";
+        };
+        const auto scoreAt = [](int rank) { return std::to_string(5400 / rank); };
+        std::string xml = tag("inning", "7") + tag("cleartime", "90000") + tag("rank", std::to_string(myRank));
+        if (myRank > 0) xml += tag("score", scoreAt(myRank));
+        for (int rank = 1; rank <= rows; ++rank) {
+            xml += tag("item", tag("name", Base64::encode(rank == myRank ? "Tester" : "Rosa" + std::to_string(rank))) +
+                                   tag("score", scoreAt(rank)) + tag("userYN", rank == myRank ? "Y" : "N"));
+        }
+        return tag("result", xml);
+    }
+
+private:
+    /// Leaves the game's chance seeded for the board that it has tried.
+    static bool dealsFirst(int seed, const std::vector<Kind>& specials) {
+        Random::getInstance().reseed(seed);
+        const OrderingKit trial(BEST_FORTUNE);
+        Random::getInstance().reseed(seed);
+        for (int i = 0; i < std::ssize(specials); ++i) {
+            const auto* cell = dynamic_cast<Cell*>(trial.find("tiles." + tile((i + 1) * getBonusStep(BEST_FORTUNE))));
+            if (cell->rule().kind != specials[i]) return false;
+        }
+        return true;
+    }
+};
+
+class OrderingTest : public Playing<GameTest> {
+protected:
+    void SetUp() override { start(); }
+};
+
+TEST_F(OrderingTest, PlaysThroughBombsAcrossBatchesWithEverySlotFilled) {
+    open(Constant::ORDER);
+    startRound({ID_BOMB_50});
+    int points = 0;
+    for (int number = 1; number <= 42; ++number) points += ruleOfTile(number).points;
+    tap(tile(2));
+    EXPECT_EQ(board().count(), 0);
+
+    takeUpTo(4);
+    EXPECT_EQ(board().count(), 43);
+    const std::string frozen = textOf("timeField");
+    tap(tile(44));
+    EXPECT_EQ(board().count(), 43) << "taps wait for the bomb";
+    waitUntil([] { return isShown("hint"); }, 1200ms);
+    EXPECT_EQ(textOf("timeField"), frozen);
+    EXPECT_EQ(object("hint").position(), object(tile(44)).position());
+    EXPECT_EQ(score(), setNotation(points + 1)) << "number 43 is a coin";
+
+    for (int bombs = 0; bombs < 6;) {
+        const int next = board().count() + 1;
+        const int run = ruleOfTile(next).run;
+        tap(tile(next));
+        ASSERT_EQ(board().count(), next + std::max(run, 1) - 1);
+        if (run == 0) continue;
+        ++bombs;
+        waitUntil([] { return isShown("hint"); }, 2s);
+        for (int slot = 0; slot < 21; ++slot) {
+            const int row = slot / 7;
+            ASSERT_NE(board().hitTest({90.0 + 130 * (slot % 7), 288.0 + 130 * row}), nullptr) << slot;
+        }
+    }
+}
+
+TEST_F(OrderingTest, AWrongTapDoesNotPutOffTheHint) {
+    open(Constant::ORDER);
+    startRound();
+    takeUpTo(1);
+    wait(2900ms);
+    tap(tile(5));
+    EXPECT_FALSE(isShown("hint"));
+    wait(100ms);
+    EXPECT_TRUE(isShown("hint"));
+    takeUpTo(2);
+    EXPECT_FALSE(isShown("hint"));
+}
+
+TEST_F(OrderingTest, ClocksFillUpToThirtySecondsAndTheFirstFeverToEndEndsThemAll) {
+    open(Constant::ORDER);
+    startRound({ID_TIME_7, ID_X_2, ID_X_3, ID_TIME_7});
+    const auto gainFrom = [this](int number) {
+        takeUpTo(number - 1);
+        const int before = std::stoi(score());
+        takeUpTo(number);
+        return std::stoi(score()) - before;
+    };
+    wait(2s);
+    takeUpTo(4);
+    wait(100ms);
+    EXPECT_EQ(textOf("timeField"), "29:90");
+
+    EXPECT_EQ(gainFrom(8), 2);
+    wait(3s);
+    EXPECT_EQ(gainFrom(12), 3);
+    wait(3900ms);
+    EXPECT_EQ(gainFrom(13), 3);
+    EXPECT_EQ(textOf("feverTitle.scoreField"), score());
+    wait(1100ms);
+    EXPECT_EQ(gainFrom(14), 1);
+    EXPECT_FALSE(isShown("feverTitle"));
+
+    EXPECT_EQ(textOf("timeField"), "21:90");
+    takeUpTo(16);
+    wait(100ms);
+    EXPECT_EQ(textOf("timeField"), "28:80");
+}
+
+TEST_F(OrderingTest, PaysEachRoundAndUploadsOnlyABest) {
+    player().setBill(5);
+    const int gold = player().gold();
+    const int charm = player().charm();
+    open(Constant::ORDER);
+    EXPECT_TRUE(shows(texts().ORDER_NODATA_RANK()));
+    startRound();
+    takeUpTo(2);
+    waitFor("buttonAgain");
+    EXPECT_TRUE(isShown("bestMC"));
+    EXPECT_EQ(textOf("result.goldField"), "2");
+    EXPECT_EQ(player().gold(), gold + 2);
+    EXPECT_EQ(player().charm(), charm + 10 + 2 * LevelTable::getLevel(charm));
+
+    press("buttonAgain");
+    EXPECT_EQ(player().bill(), 2);
+    EXPECT_EQ(textOf("myLine.rankField"), "1st");
+    EXPECT_EQ(textOf("row1.scoreField"), "2");
+
+    startRound();
+    EXPECT_EQ(textOf("topField"), "2");
+    int uploads = 0;
+    Http::getInstance().mount(server::BuiltInServer::ORIGIN,
+                              [&](const auto&, const auto&) { return std::to_string(++uploads); });
+    takeUpTo(2);
+    press("buttonAgain");
+    EXPECT_EQ(uploads, 0);
+    EXPECT_FALSE(isShown("bestMC"));
+    EXPECT_TRUE(shows(texts().TAROT_TITLE_POOR_CASH()));
+    EXPECT_EQ(player().bill(), 2);
+    EXPECT_EQ(player().orderRetry(), 1);
+
+    press("popup.buttonClose");
+    press("result.buttonClose");
+    EXPECT_EQ(page(), Constant::GUIDE_ORDER_FINISH);
+    EXPECT_EQ(player().orderRetry(), 0);
+    EXPECT_EQ(player().gold(), gold + 4);
+}
+
+TEST_F(OrderingTest, AnUnansweredUploadIsStillPaidAndFiveRetriesAreTheLimit) {
+    for (int i = 0; i < 5; ++i) player().addOrderRetry();
+    const int gold = player().gold();
+    open(Constant::ORDER);
+    startRound();
+    takeUpTo(1);
+    answer(Failure{Failure::TIMED_OUT});
+    waitFor("result.buttonClose");
+    EXPECT_EQ(player().gold(), gold + 1);
+    EXPECT_EQ(textOf("buttonAgain.textField"), "0/5");
+    EXPECT_FALSE(canTap("buttonAgain"));
+}
+
+TEST_F(OrderingTest, LastWeeksPrizeIsPaidExactlyOnce) {
+    open(Constant::ORDER);
+    startRound();
+    takeUpTo(1);
+    press("result.buttonClose");
+    _calendar += 7 * 24h;
+    const int bills = player().bill();
+
+    open(Constant::ORDER);
+    press("buttonToggle");
+    press("row1.buttonMe");
+    EXPECT_EQ(player().bill(), bills + 300);
+    EXPECT_FALSE(canTap("buttonMe"));
+
+    restart();
+    open(Constant::ORDER);
+    press("buttonToggle");
+    EXPECT_EQ(textOf("row1.buttonDummy.label"), "300");
+    EXPECT_FALSE(canTap("buttonMe"));
+    EXPECT_EQ(player().bill(), bills + 300);
+
+    press("buttonToggle");
+    startRound();
+    EXPECT_EQ(textOf("topField"), "0") << "last week's winner is not this week's top";
+}
+
+TEST_F(OrderingTest, FourthPlaceWinsNothingAndOnlyALongListScrolls) {
+    answer(ranking(4, 4));
+    open(Constant::ORDER);
+    EXPECT_FALSE(isShown("scrollbar"));
+    press("buttonToggle");
+    EXPECT_FALSE(canTap("buttonMe"));
+    EXPECT_FALSE(isShown("row4.buttonDummy"));
+
+    answer(ranking(12, 12));
+    press("buttonToggle");
+    EXPECT_EQ(textOf("myLine.rankField"), "12");
+    drag(object("scrollbar.thumb").stageBounds().centre(), {935, 639});
+    EXPECT_NEAR(object("row12").stageBounds().bottom(), 640, 8);
+}
+
+TEST_F(OrderingTest, AFailedRankingOffersTheWayOutAndOnlyACutOffAlerts) {
+    const std::vector<Result<std::string>> replies{std::string("Error"), std::string("<result><rank>"),
+                                                   Failure{Failure::TIMED_OUT}};
+    for (const auto& reply : replies) {
+        answer(reply);
+        open(Constant::ORDER);
+        ASSERT_EQ(isShown("popup"), reply.timedOut());
+        if (reply.timedOut()) press("popup.buttonClose");
+        EXPECT_TRUE(canTap("buttonStart"));
+        tap("buttonExit");
+        EXPECT_EQ(page(), Constant::MISSION);
+    }
+}
+
+using OrderingWalk = Playing<Tour>;
+
+GLIMMORA_TOUR_OF(OrderingWalk, Ordering) {
+    start();
+    open(Constant::ORDER);
+    stop("order_rank_empty");
+    press("buttonToggle");
+    stop("order_last_empty");
+    answer(std::string("error"));
+    press("buttonToggle");
+    stop("order_rank_failed");
+    answer(ranking(9, 2));
+    press("buttonToggle");
+    stop("order_last");
+    press("buttonToggle");
+    stop("order_rank");
+    press("buttonStart", 1100ms);
+    stop("order_countdown");
+
+    answer(ranking(9, 0));
+    open(Constant::ORDER);
+    startRound({ID_TIME_7, ID_X_3, ID_X_2, ID_BOMB_100});
+    wait(4s);
+    stop("order_board");
+    takeUpTo(8);
+    tap(tile(14));
+    wait(250ms);
+    stop("order_fever");
+    takeUpTo(16);
+    wait(600ms);
+    stop("order_bomb");
+    waitFor("result.buttonClose");
+    wait(1s);
+    stop("order_result");
+}
+
+}  // namespace
+}  // namespace glimmora::ordering
