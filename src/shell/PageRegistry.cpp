@@ -4,6 +4,7 @@
 
 #include "features/ad/BizPage.h"
 #include "features/battle/BattlePage.h"
+#include "features/clean/CleanPage.h"
 #include "features/coordi/PriceFinish.h"
 #include "features/coordi/PriceIntro.h"
 #include "features/coordi/PricePage.h"
@@ -13,8 +14,10 @@
 #include "features/day/Rest.h"
 #include "features/day/SleepPage.h"
 #include "features/day/SundayPage.h"
+#include "features/fly/GameStage.h"
 #include "features/guide/GuidePage.h"
 #include "features/makeup/MakeupPage.h"
+#include "features/ordering/OrderingPage.h"
 #include "features/party/FollowPage.h"
 #include "features/party/PartyListPage.h"
 #include "features/party/PartyPage.h"
@@ -92,6 +95,9 @@ PageFactory findPageFactory(const PageRule& rule) {
         // Lessons
 
         // Mini-games
+        {Constant::ORDER, make<ordering::OrderingPage>},
+        {Constant::GAME, make<fly::GameStage>},
+        {Constant::CLEAN, make<clean::CleanPage>},
 
         // Adverts
         {Constant::BIZ, make<ad::BizPage>},

@@ -20,13 +20,16 @@ void GameStage::explain(const StageData::Plan& plan) {
     panel.text("limit").setText(std::to_string(plan.limit));
     panel.text("kill").setText(std::to_string(plan.flies));
     panel.child("advice").gotoAndStop(plan.id);
-    makeButton(panel.child("button_start"), [this, &plan] { begin(plan); }, SILENT);
+    makeButton(
+        panel.child("button_start"), [this, &plan] { begin(plan); }, SILENT);
     popIn(panel);
 }
 
 void GameStage::begin(const StageData::Plan& plan) {
     _container.removeChildren();
-    _container.add<FlyStage>(plan, *this).ended.connect(*this, [this, &plan](auto outcome) { conclude(plan, outcome); });
+    _container.add<FlyStage>(plan, *this).ended.connect(*this, [this, &plan](auto outcome) {
+        conclude(plan, outcome);
+    });
 }
 
 void GameStage::conclude(const StageData::Plan& plan, const FlyStage::Outcome& outcome) {

@@ -65,7 +65,8 @@ MoveFly MoveFly::search(Point from, Point reach, double speed) {
 MoveFly::MoveFly(Mode mode, Point from, Point target, double speed)
     : _mode(mode), _target(inField(target)), _speed(speed) {
     const bool looksAbout = mode == Mode::SEARCHING;
-    _angle = angleTowards(from, looksAbout ? randomIn({0, -UI_HEIGHT}, {STAGE_WIDTH, STAGE_HEIGHT - UI_HEIGHT}) : _target);
+    _angle =
+        angleTowards(from, looksAbout ? randomIn({0, -UI_HEIGHT}, {STAGE_WIDTH, STAGE_HEIGHT - UI_HEIGHT}) : _target);
 }
 
 const char* MoveFly::look() const {
