@@ -26,6 +26,7 @@
 #include "features/seek/SeekPage.h"
 #include "features/shop/ShopListPage.h"
 #include "features/shop/ShopPage.h"
+#include "features/superstar/SuperPage.h"
 #include "features/tarot/Tarot.h"
 #include "features/title/GalleryPage.h"
 #include "features/title/IntroPage.h"
@@ -86,6 +87,7 @@ PageFactory findPageFactory(const PageRule& rule) {
         {Constant::SEEK, make<seek::SeekPage>},
 
         // Contest
+        {Constant::SUPER, make<superstar::SuperPage>},
 
         // Friend battle
         {Constant::CLOUD_INDEX, make<cloud::CloudIndex>},

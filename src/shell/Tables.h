@@ -5,6 +5,7 @@
 #include "features/party/FollowTable.h"
 #include "features/party/PartyConfigTable.h"
 #include "features/shop/ShopConfigTable.h"
+#include "features/superstar/SuperItemTable.h"
 
 namespace glimmora {
 
@@ -16,6 +17,7 @@ struct Tables {
     coordi::CoordiList priceTargets;
     party::PartyConfigTable parties;
     party::FollowTable followRewards;
+    superstar::SuperItemTable contests;
 };
 
 }  // namespace glimmora

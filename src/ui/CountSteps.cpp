@@ -16,7 +16,7 @@ std::vector<int> CountSteps::numbersBelow(int value) const {
     return numbers;
 }
 
-void CountSteps::run(TextField& field, int value, Action done) const {
+void CountSteps::run(TextField& field, int value, Action done, int base) const {
     const auto show = [&field, prefix = prefix](int number) {
         field.setText(prefix + StringUtil::setNotation(number));
     };
@@ -24,12 +24,12 @@ void CountSteps::run(TextField& field, int value, Action done) const {
         show(value);
         if (done) done();
     };
-    if (!takesTime(value)) return finish();
+    if (!takesTime(value - base)) return finish();
 
-    const auto numbers = numbersBelow(value);
+    const auto numbers = numbersBelow(value - base);
     const int last = static_cast<int>(numbers.size()) - 1;
     for (int step = 1; step < last; ++step) {
-        field.after(step * interval, [show, number = numbers[step - 1]] { show(number); });
+        field.after(step * interval, [show, number = base + numbers[step - 1]] { show(number); });
     }
     field.after(last * interval, finish);
 }

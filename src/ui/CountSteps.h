@@ -21,8 +21,8 @@ struct CountSteps {
     /// What a count passes on its way to `value`, in rising order.
     std::vector<int> numbersBelow(int value) const;
 
-    /// The count ends with the field.
-    void run(TextField& field, int value, Action done = {}) const;
+    /// Counts from `base`. The count ends with the field.
+    void run(TextField& field, int value, Action done = {}, int base = 0) const;
 };
 
 }  // namespace glimmora

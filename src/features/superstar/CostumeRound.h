@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "features/superstar/FlashFX.h"
+#include "features/superstar/ScoreBoards.h"
+#include "ui/AvatarStage.h"
+
+namespace glimmora::superstar {
+
+/// The second half of a match, up to its verdict. The avatar is dressed item by item while a board adds
+/// up her outfit; then the opponent comes on, the scores are compared, and the loser turns grey.
+/// What a win or a loss means is for the derived stage.
+class CostumeRound : public View {
+protected:
+    /// `figure` is the opponent, standing around her origin as an avatar does. `title` heads the comparison.
+    CostumeRound(std::string title, int walkingScore, Contestant opponent, std::unique_ptr<DisplayObject> figure);
+
+    virtual void decided(bool win) = 0;
+
+    /// These two bring on a closing popup, a child drawn around its origin, and trade the music for a jingle.
+    static void presentWin(DisplayObject& popup);
+    static void presentLoss(DisplayObject& popup);
+
+private:
+    void flashAll();
+    void bringBoard();
+    void dress(int step, int sum);
+    void countTotal(int sum);
+    void dismissBoard();
+    void bringOpponent();
+    void compare();
+    void decide();
+
+    std::string _title;
+    Contestant _mine;
+    Contestant _opponent;
+    AvatarStage& _avatar = child("containerMC").add<AvatarStage>();
+    DisplayObject& _figure;
+    ScorePanel& _board = child<ScorePanel>("board");
+    FlashFX& _flash = child<FlashFX>("flashMC");
+};
+
+/// Puts a popup in the middle of the screen and lets it grow to its size.
+void openCentred(DisplayObject& popup, Duration time = 0.3s);
+
+/// Starts a popup's `fanfareLeft` and `fanfareRight`, once it has had time to open.
+void startFanfares(Clip& popup);
+
+}  // namespace glimmora::superstar

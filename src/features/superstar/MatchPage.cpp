@@ -1,0 +1,34 @@
+#include "features/superstar/MatchPage.h"
+
+#include "features/superstar/OpeningPopups.h"
+#include "features/superstar/StageWalking.h"
+
+namespace glimmora::superstar {
+
+bool MatchPage::enterCity(int city, const char* exitPage) {
+    _city = city;
+    _contest = SuperItemTable::getInstance().getItem(city);
+    if (!_contest) {
+        popups().open(texts().TITLE_ERROR(), texts().BATTLE_ERROR()).onClose(*this, [this, exitPage] {
+            changePage(exitPage);
+        });
+    }
+    return _contest != nullptr;
+}
+
+void MatchPage::showTutorial() {
+    show<PopupTutorial>([this] { showWalking(); });
+}
+
+void MatchPage::showWalking() {
+    // The two rounds bring their own scenery.
+    child("hall").visible = false;
+    show<StageWalking>(_city, *_contest).finished.connect(*this, [this](int walkingScore) {
+        showCostume(walkingScore);
+        sounds().playBGM(FXConstant::BGM_SUPERSTAR2);
+    });
+    sounds().playBGM(FXConstant::BGM_SUPERSTAR1);
+    sounds().stopFX();
+}
+
+}  // namespace glimmora::superstar

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "features/superstar/SuperItemTable.h"
+#include "ui/AbstractPage.h"
+
+namespace glimmora::superstar {
+
+/// A page on which a match is played: the rules, the walking round, then the derived page's costume round.
+class MatchPage : public AbstractPage {
+protected:
+    MatchPage() : AbstractPage("superstar/page") {}
+
+    /// Settles where the match is played. When the table lacks that city it gives false, tells the player,
+    /// and then leaves for `exitPage`.
+    bool enterCity(int city, const char* exitPage);
+    int city() const { return _city; }
+    const SuperItemData& contest() const { return *_contest; }
+
+    /// Replaces the page's screen.
+    template <class Screen, class... Args>
+    Screen& show(Args&&... args) {
+        _screen.removeChildren();
+        return _screen.add<Screen>(std::forward<Args>(args)...);
+    }
+
+    /// Starts the match with its rules.
+    void showTutorial();
+    /// Has to `show` a `CostumeRound`.
+    virtual void showCostume(int walkingScore) = 0;
+
+private:
+    void showWalking();
+
+    Clip& _screen = child("screen");
+    int _city = 0;
+    const SuperItemData* _contest = nullptr;
+};
+
+}  // namespace glimmora::superstar

@@ -1,0 +1,29 @@
+#include "features/superstar/OpeningPopups.h"
+
+#include "features/superstar/CostumeRound.h"
+
+namespace glimmora::superstar {
+
+PopupWelcome::PopupWelcome(Action onStart) : View("superstar/opening#welcome") {
+    child("imageMC").visible = player().superstarClear() > 0;
+    text("textField").setText(texts().SUPERSTAR_WELCOME());
+    button("buttonStart", std::move(onStart));
+    button("buttonBack", [this] { changePage(Constant::CHECK_EVENT); });
+    startFanfares(*this);
+}
+
+PopupIntro::PopupIntro(std::string_view city, Action onNext) : View("superstar/opening#intro") {
+    text("panel.titleField").setText(texts().getSuperStarTitle(city));
+    text("panel.textField").setText(texts().SUPERSTAR_INTRO());
+    button("panel.buttonNext", std::move(onNext));
+    popIn(child("panel"));
+}
+
+PopupTutorial::PopupTutorial(Action onNext) : View("superstar/opening#tutorial") {
+    text("panel.textField1").setText(texts().SUPERSTAR_TUTORIAL1());
+    text("panel.textField2").setText(texts().SUPERSTAR_TUTORIAL2());
+    button("panel.buttonNext", std::move(onNext));
+    popIn(child("panel"));
+}
+
+}  // namespace glimmora::superstar

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/View.h"
+
+namespace glimmora::superstar {
+
+/// Invites the player to the contest. Its back button returns to the day.
+class PopupWelcome final : public View {
+public:
+    explicit PopupWelcome(Action onStart);
+};
+
+/// The master of ceremonies opens a city's contest.
+class PopupIntro final : public View {
+public:
+    PopupIntro(std::string_view city, Action onNext);
+};
+
+/// The rules of the walking round.
+class PopupTutorial final : public View {
+public:
+    explicit PopupTutorial(Action onNext);
+};
+
+}  // namespace glimmora::superstar

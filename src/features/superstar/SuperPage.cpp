@@ -1,0 +1,28 @@
+#include "features/superstar/SuperPage.h"
+
+#include <algorithm>
+
+#include "features/shop/ShopConstant.h"
+#include "features/superstar/OpeningPopups.h"
+#include "features/superstar/StageCostume.h"
+
+namespace glimmora::superstar {
+
+void SuperPage::initialize(const Info& /*info*/) {
+    const int next = std::clamp<int>(player().superstarLevel(), ConfigConstant::TOKYO, ConfigConstant::NEWYORK);
+    if (!enterCity(next, Constant::CHECK_EVENT)) return;
+    show<PopupWelcome>([this] { showIntro(); });
+    playFX(FXConstant::SUPERSTAR_WIN);
+}
+
+void SuperPage::showIntro() {
+    show<PopupIntro>(shop::ShopConstant::getCityName(city()), [this] { showTutorial(); });
+    sounds().stopFX();
+    playFX(FXConstant::SUPERSTAR_START);
+}
+
+void SuperPage::showCostume(int walkingScore) {
+    show<StageCostume>(city(), contest(), walkingScore);
+}
+
+}  // namespace glimmora::superstar
