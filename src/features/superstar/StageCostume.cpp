@@ -28,7 +28,7 @@ std::unique_ptr<DisplayObject> makeHost(int city) {
 Reward bookWin(const SuperItemData& contest, UserInfoManager& player) {
     const double factor = TarotTable::getReward(TarotTable::SUPER, player.tarot());
     const Reward won{floorToInt(contest.charm * factor), floorToInt(contest.gold * factor),
-                       floorToInt(contest.bill * factor)};
+                     floorToInt(contest.bill * factor)};
     player.addCharm(won.charm);
     player.addGold(won.gold);
     player.addBill(won.bill);

@@ -10,8 +10,7 @@ namespace {
 
 constexpr int ROUNDS = 3;
 constexpr int SYMBOLS_PER_ROUND = 3;
-constexpr std::array POSE_SOUNDS{FXConstant::SUPERSTAR_POSE1, FXConstant::SUPERSTAR_POSE2,
-                                 FXConstant::SUPERSTAR_POSE3};
+constexpr std::array POSE_SOUNDS{FXConstant::SUPERSTAR_POSE1, FXConstant::SUPERSTAR_POSE2, FXConstant::SUPERSTAR_POSE3};
 
 constexpr auto ENTRANCE_TIME = 2.4s;
 constexpr double ENTRANCE_X = -50;

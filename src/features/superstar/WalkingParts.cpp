@@ -59,7 +59,8 @@ void Referee::judge(const Scores& scores, bool pleased) {
 
 InputPanel::InputPanel(const Art& art) : View(art) {
     for (int symbol = 0; symbol < Sign::TOTAL; ++symbol) {
-        Clip& key = makeButton(symbolButton(symbol), [] {}, SILENT);
+        Clip& key = makeButton(
+            symbolButton(symbol), [] {}, SILENT);
         _places[symbol] = key.x;
         // Speed is scored, so a symbol counts as the finger comes down.
         key.onPress([this, symbol] {
