@@ -85,6 +85,7 @@ void OrderingRank::show(const Ranking& ranking) {
             .setText(isThisWeek() ? texts().ORDER_NODATA_RANK() : texts().ORDER_NODATA_LASTWEEK());
     }
     _list.setStaticHeight(ROW_PITCH * static_cast<double>(_rows.children().size()));
+    _showpiece.visible = !_rows.overlaps(_showpiece);
 }
 
 void OrderingRank::addRow(const RankRow& row, int inning) {

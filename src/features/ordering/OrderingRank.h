@@ -30,6 +30,8 @@ private:
     Clip& _toggle = child("buttonToggle");
     Clip& _exit = child("buttonExit");
     Clip& _myLine = child("myLine");
+    /// Fills the space below a short list.
+    Clip& _showpiece = child("showpiece");
     Clip& _window = child("window");
     Clip& _rows = _window.child("rows");
     ScrollBar& _scrollBar = child<ScrollBar>("scrollbar");

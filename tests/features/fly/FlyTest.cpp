@@ -111,7 +111,8 @@ TEST_F(FlyTest, RunningOutInTheLastStageTellsHowManyGotAway) {
     press("button_start");
     catchFlies(3);
     waitForPage(Constant::GUIDE_GAME_FAILED);
-    waitUntil([] { return shows("2"); });
+    waitUntil([] { return isShown("missField"); });
+    EXPECT_EQ(textOf("missField"), "2");
 }
 
 using FlyWalk = Swatting<Tour>;
