@@ -5,6 +5,7 @@
 #include "features/ad/BizPage.h"
 #include "features/battle/BattlePage.h"
 #include "features/clean/CleanPage.h"
+#include "features/cloud/CloudBattle.h"
 #include "features/cloud/CloudIndex.h"
 #include "features/coordi/PriceFinish.h"
 #include "features/coordi/PriceIntro.h"
@@ -91,6 +92,7 @@ PageFactory findPageFactory(const PageRule& rule) {
 
         // Friend battle
         {Constant::CLOUD_INDEX, make<cloud::CloudIndex>},
+        {Constant::CLOUD_BATTLE, make<cloud::CloudBattle>},
 
         // Club
 

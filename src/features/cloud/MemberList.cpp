@@ -42,6 +42,8 @@ void MemberList::removeRow(DisplayObject& row) {
 
 void MemberList::measure() {
     _flicking.setStaticHeight(std::max(length() * LIST_GAP - LIST_MARGIN, 1.0));
+    // A list that fills the window would leave only slivers of the room behind it.
+    child("cover").visible = _flicking.canScroll();
 }
 
 void MemberList::hideDistantRows() {

@@ -24,7 +24,7 @@ private:
 };
 
 /// The scrolling list of the ranking and of the received requests. Its slots are named "row0", "row1"…
-/// It draws one face a frame, from the top, so that a hundred friends open as quickly as one.
+/// It draws one face a frame, from the top, so that a long list does not hold up its own opening.
 class MemberList final : public Clip {
 public:
     explicit MemberList(const Art& art);

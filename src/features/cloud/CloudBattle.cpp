@@ -1,0 +1,45 @@
+#include "features/cloud/CloudBattle.h"
+
+#include "features/cloud/AbstractCloudPage.h"
+#include "features/cloud/BattleRules.h"
+#include "features/cloud/StageCloudBattle.h"
+
+namespace glimmora::cloud {
+
+void CloudBattle::initialize(const Info& info) {
+    if (const auto* record = info.object<CloudFriendData>("data")) _opponent = *record;
+    const int mode = info.whole("mode", CloudBattleConstant::NPC);
+    _opponent.type = mode == CloudBattleConstant::REAL ? CloudBattleConstant::REAL : CloudBattleConstant::NPC;
+
+    if (!enterCity(cityOfLevel(player().level()), Constant::CLOUD_INDEX)) return;
+    if (CloudProxy::getInstance().hasRecord) {
+        begin();
+    } else {
+        readRecord();
+    }
+}
+
+/// The hub reads it on the usual way in. Without it the upload would overwrite the player's score.
+void CloudBattle::readRecord() {
+    setLoading(true);
+    CloudClient::getInstance().loadGameInfo(*this, [this](const Result<ResultGameData>& record) {
+        setLoading(false);
+        if (record) {
+            CloudProxy::getInstance().setRecord(*record);
+            begin();
+        } else {
+            showNetworkError().onClose(*this, [this] { changePage(Constant::CLOUD_INDEX); });
+        }
+    });
+}
+
+void CloudBattle::begin() {
+    showTutorial();
+    playFX(FXConstant::SUPERSTAR_START);
+}
+
+void CloudBattle::showCostume(int walkingScore) {
+    show<StageCloudBattle>(contest(), walkingScore, _opponent);
+}
+
+}  // namespace glimmora::cloud

@@ -1,0 +1,95 @@
+#include "features/cloud/StageCloudBattle.h"
+
+#include "features/cloud/BattleRules.h"
+#include "features/cloud/Look.h"
+#include "net/CloudClient.h"
+#include "net/CloudInfo.h"
+#include "net/CloudProxy.h"
+#include "util/StringUtil.h"
+
+namespace glimmora::cloud {
+namespace {
+
+using namespace CloudBattleConstant;
+
+constexpr auto TITLE = "Voravoz Urideduve";
+constexpr auto VERDICT_PAUSE = 1s;
+/// Stored by a first win, so that any place in the next ranking is celebrated as a better one.
+constexpr int BELOW_EVERYONE = 10'000'000;
+
+std::unique_ptr<DisplayObject> makeFigure(std::string_view look) {
+    auto figure = std::make_unique<AvatarStage>();
+    figure->initialize(readLook(look), false);
+    return figure;
+}
+
+}  // namespace
+
+StageCloudBattle::StageCloudBattle(const superstar::SuperItemData& contest, int walkingScore,
+                                   const CloudFriendData& opponent)
+    : CostumeRound(TITLE, walkingScore, drawOpponent(opponent, contest), makeFigure(opponent.data)),
+      _opponent(opponent) {
+    Clip& scenery = child("scenery");
+    scenery.removeChildren();
+    scenery.add<Clip>("cloud/arena");
+}
+
+void StageCloudBattle::decided(bool win) {
+    CloudInfo& stored = CloudInfo::getInstance();
+    if (win && stored.rank == 0) stored.rank = BELOW_EVERYONE;
+    if (_opponent.type == NPC) {
+        stored.addNPCScore(NPC_RIVAL_ID, getRewardScore(!win));
+        stored.NPCisWin(NPC_RIVAL_ID, !win);
+    }
+
+    setLoading(true);
+    const int score = getScore(CloudProxy::getInstance().score, win);
+    CloudClient::getInstance().saveGameResult(*this, _opponent.id, score, win, [this, win](const Result<Done>& sent) {
+        setLoading(false);
+        const auto goOn = [this, win] { settle(win); };
+        if (sent) {
+            after(VERDICT_PAUSE, goOn);
+        } else {
+            popups().open("Error", "Send Data Error : " + sent.failure().text).onClose(*this, goOn);
+        }
+    });
+}
+
+void StageCloudBattle::settle(bool win) {
+    if (win) {
+        reward();
+    } else {
+        penalise();
+    }
+}
+
+void StageCloudBattle::reward() {
+    player().addStamina(getRewardEnergy());
+    player().addBill(getRewardCash());
+
+    Clip& popup = addPopup("cloud/verdict#win");
+    popup.text("trophyField").setText("+" + std::to_string(getRewardEnergy()));
+    popup.text("rewardField").setText("+" + std::to_string(getRewardCash()));
+    popup.text("scoreField").setText("+" + std::to_string(getRewardScore(true)));
+    superstar::startFanfares(popup);
+    presentWin(popup);
+}
+
+void StageCloudBattle::penalise() {
+    const int penalty = getPaneltyGold(player().level());
+    player().addGold(-penalty);
+
+    Clip& popup = addPopup("cloud/verdict#lose");
+    popup.text("scoreField").setText("- " + std::to_string(-getRewardScore(false)));
+    popup.text("goldField").setText("- " + StringUtil::setNotation(penalty));
+    presentLoss(popup);
+}
+
+Clip& StageCloudBattle::addPopup(const Art& art) {
+    auto& popup = add<Clip>(art);
+    popup.name = "verdict";
+    makeButton(popup.child("buttonClose"), [this] { changePage(Constant::CLOUD_INDEX); });
+    return popup;
+}
+
+}  // namespace glimmora::cloud

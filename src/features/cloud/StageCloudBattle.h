@@ -1,0 +1,26 @@
+#pragma once
+
+#include "features/superstar/CostumeRound.h"
+#include "features/superstar/SuperItemTable.h"
+#include "net/CloudFriendData.h"
+
+namespace glimmora::cloud {
+
+/// The friend battle's costume round. It uploads the verdict, then pays the reward or takes the penalty,
+/// whether or not the upload succeeded.
+class StageCloudBattle final : public superstar::CostumeRound {
+public:
+    StageCloudBattle(const superstar::SuperItemData& contest, int walkingScore, const CloudFriendData& opponent);
+
+private:
+    void decided(bool win) override;
+    void settle(bool win);
+    void reward();
+    void penalise();
+    /// A closing popup, whose button leads back to the hub.
+    Clip& addPopup(const Art& art);
+
+    CloudFriendData _opponent;
+};
+
+}  // namespace glimmora::cloud

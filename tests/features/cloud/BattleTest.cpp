@@ -1,0 +1,258 @@
+#include <csignal>
+
+#include "ScriptedServer.h"
+#include "features/cloud/BattleRules.h"
+#include "features/cloud/Look.h"
+#include "harness/Catwalk.h"
+#include "server/Database.h"
+#include "support/ServerProcess.h"
+
+namespace glimmora::cloud {
+namespace {
+
+using namespace CloudDataConstant;
+using namespace ItemConstant;
+using Heard = std::vector<std::string>;
+
+/// The last item set, which beats everyone.
+AvatarInfo bestOutfit() {
+    const PackItemData& set = PackItemList::getInstance().list().back();
+    return {101, set.hair[0], set.clothing[0], set.shoes[0], set.eyes[0], set.neck[0], set.bag[0]};
+}
+
+template <class Fixture>
+class Duel : public superstar::Catwalk<Fixture> {
+protected:
+    static CloudInfo& stored() { return CloudInfo::getInstance(); }
+    static void dressUp() { Fixture::avatar().avatarInfo() = bestOutfit(); }
+
+    void enterHub() { this->open(Constant::CLOUD_INDEX, {}, 1s); }
+
+    /// From a row of the ranking to the end of the walking round.
+    void challenge(const std::string& row) {
+        this->press(row + ".buttonLive", 1s);
+        this->press("buttonStart");
+        this->walkFlawlessly();
+    }
+};
+
+class Battle : public Duel<GameTest> {
+protected:
+    void SetUp() override {
+        start();
+        _server.mount();
+    }
+
+    ScriptedServer _server;
+};
+
+TEST_F(Battle, TheCityGoesByLevelAndAFriendsStrengthByHerOutfit) {
+    for (const auto& [level, city] : {std::pair{30, 0}, {31, 1}, {60, 1}, {61, 2}, {101, 3}, {150, 3}, {151, 4}}) {
+        EXPECT_EQ(cityOfLevel(level), city) << level;
+    }
+
+    // The default outfit is worth 30, one of that for its bag, and 20 more as a set.
+    EXPECT_EQ(outfitCharm(readLook("")), 50);
+    EXPECT_EQ(outfitCharm(readLook("101/201/301/401/501/601/9999")), 29);
+
+    const superstar::SuperItemData contest{.walking = {100, 100}, .costume = {1000, 1000}};
+    for (int draw = 0; draw < 50; ++draw) {
+        const auto person = drawOpponent({.type = CloudBattleConstant::REAL}, contest);
+        EXPECT_TRUE(person.walking >= 100 && person.walking < 180) << person.walking;
+        EXPECT_EQ(person.costume, person.walking / 2);
+        const auto rival = drawOpponent({.type = CloudBattleConstant::NPC}, contest);
+        EXPECT_TRUE(rival.walking >= 80 && rival.walking < 120) << rival.walking;
+        EXPECT_EQ(rival.costume / 10, rival.walking);
+    }
+}
+
+TEST_F(Battle, TheStartLocksAnOpponentForSevenDaysAndCancellingDoesNot) {
+    _server.setFriends({5});
+    player().setDay(13);
+    enterHub();
+    press("row0.buttonLive", 1s);
+    press("buttonCancel");
+    press("row0.buttonLive", 1s);
+    press("buttonStart");
+    EXPECT_EQ(page(), Constant::CLOUD_BATTLE);
+    player().save();
+    kill();
+
+    launch();
+    _server.mount();
+    _server.setFriends({5});
+    for (const int day : {19, 20}) {
+        player().setDay(day);
+        enterHub();
+        EXPECT_EQ(canTap("row0.buttonLive"), day == 20);
+        EXPECT_TRUE(canTap("row1.buttonLive"));
+    }
+}
+
+TEST_F(Battle, ALossCostsGoldEvenWhenItsUploadIsRefused) {
+    _server.setRecord(2);
+    _server.reply(SAVE_GAME_RESULT, std::string("error"));
+    player().setGold(100);
+    enterHub();
+    challenge("row2");
+    waitFor("popup.buttonClose");
+    EXPECT_TRUE(shows("Send Data Error : "));
+    EXPECT_EQ(_server.heard[SAVE_GAME_RESULT], Heard{"me\r0\r0\r0\r1"});
+    EXPECT_EQ(stored().getNPCScore(0), 5);
+    EXPECT_EQ(stored().getNPCWin(0), 1);
+
+    press("popup.buttonClose", 1s);
+    EXPECT_EQ(textOf("verdict.goldField"), "- 280");
+    EXPECT_EQ(player().gold(), 0);
+    press("verdict.buttonClose", 1s);
+    EXPECT_EQ(textOf("row0.nameField"), CloudBattleConstant::NPC_RIVAL_NAME);
+    EXPECT_TRUE(isShown("row0.buttonLock"));
+}
+
+TEST_F(Battle, WithoutTheHubItReadsTheRecordBeforeItStarts) {
+    _server.reply(LOAD_GAME_INFO, Failure{});
+    open(Constant::CLOUD_BATTLE);
+    EXPECT_FALSE(isShown("buttonNext"));
+    press("popup.buttonClose");
+    EXPECT_EQ(page(), Constant::CLOUD_INDEX);
+
+    _server.setRecord(40);
+    dressUp();
+    open(Constant::CLOUD_BATTLE);
+    walkFlawlessly();
+    waitUntil([] { return shows(CloudBattleConstant::GUEST); });
+    waitFor("verdict.buttonClose");
+    EXPECT_EQ(_server.heard[SAVE_GAME_RESULT], Heard{"me\r0\r45\r1\r0"});
+}
+
+/// Two games that take turns, each with its own data folder, against the real server program.
+class TwoGames : public Duel<GameTest> {
+protected:
+    void startServer() {
+        _server.emplace("--listen 127.0.0.1:0 --db '" + _database + "'");
+        _settings.gameServer = _server->url();
+    }
+
+    /// The program runs on the real clock, so a week passes by moving its founding back.
+    void passAWeek() {
+        ASSERT_EQ(_server->stop(SIGTERM), 0);
+        server::Database(_database, server::Durability::CRASH).change("UPDATE server SET founded = founded - 604800");
+        startServer();
+    }
+
+    void resume(const TempFolder& folder) {
+        _settings.root.dataFolder = folder.path();
+        restart();
+        waitForPage(Constant::INTRO);
+        open(Constant::MISSION);
+        press("button8");
+    }
+
+    void goToHub() {
+        waitForPage(Constant::GUIDE_CLOUD_START);
+        press("buttonOK");
+        waitFor("buttonBanner");
+        wait(1s);
+    }
+
+    TempFolder _minas;
+    TempFolder _yukis;
+    std::string _database = _folder.path("shared.db");
+    std::optional<ServerProcess> _server;
+};
+
+TEST_F(TwoGames, BecomeFriendsBattleAndGetTheNextWeeksReport) {
+    startServer();
+    _settings.root.dataFolder = _yukis.path();
+    start(Language::ENGLISH, "Yuki");
+    driver().quit();
+    _settings.root.dataFolder = _minas.path();
+    start(Language::ENGLISH, "Mina");
+    dressUp();
+
+    resume(_minas);
+    goToHub();
+    press("buttonAdd");
+    tap("inputField");
+    driver().type("Yuki");
+    press("buttonSearch");
+    press("result.buttonOK");
+    press("popup.buttonClose");
+
+    resume(_yukis);
+    goToHub();
+    EXPECT_EQ(textOf("countField"), "1");
+    press("buttonInvited");
+    press("row0.buttonYes");
+    press("popup.buttonClose");
+    press("requests.buttonClose");
+    EXPECT_EQ(textOf("row0.nameField"), "Mina");
+    challenge("row0");
+    waitFor("verdict.buttonClose");
+    EXPECT_EQ(textOf("verdict.scoreField"), "- 3") << "she met Mina's outfit";
+    press("verdict.buttonClose", 1s);
+    EXPECT_EQ(textOf("infoMC.loseField"), "1");
+
+    resume(_minas);
+    goToHub();
+    EXPECT_EQ(textOf("row0.nameField"), "Yuki");
+    EXPECT_EQ(textOf("row0.loseField"), "1");
+    player().setStamina(20);
+    const int cash = player().bill();
+    challenge("row0");
+    press("verdict.buttonClose", 2s);
+    EXPECT_EQ(player().stamina(), 30);
+    EXPECT_EQ(player().bill(), cash + 1);
+    EXPECT_EQ(textOf("youMC.textField"), "Yuki");
+    press("buttonNotice");
+    EXPECT_TRUE(isShown("row2.buttonLock"));
+
+    resume(_yukis);
+    goToHub();
+    EXPECT_EQ(textOf("row0.nameField"), "Mina");
+    EXPECT_EQ(textOf("row0.scoreField"), "5");
+
+    passAWeek();
+    resume(_minas);
+    waitForPage(Constant::GUIDE_CLOUD_UPDATED);
+    waitFor("buttonNext");
+    EXPECT_EQ(textOf("rankField"), "1");
+    EXPECT_EQ(textOf("scoreField"), "5");
+    EXPECT_EQ(textOf("winField"), "Win 1 / Loss 0");
+    press("buttonNext");
+    goToHub();
+    EXPECT_EQ(textOf("infoMC.scoreField"), "0");
+    EXPECT_EQ(textOf("totalField"), "1");
+}
+
+/// Loses to the computer rival on the built-in server, and beats her a week of game days later.
+GLIMMORA_TOUR_OF(Duel<Tour>, FriendBattle) {
+    start();
+    enterHub();
+    challenge("row0");
+    waitUntil([] { return isShown("board"); });
+    wait(8s);
+    stop("cloud_costume");
+    waitUntil([] { return isShown("opponent"); });
+    wait(1s);
+    stop("cloud_opponent");
+    wait(4s);
+    stop("cloud_comparison");
+    waitFor("verdict.buttonClose");
+    wait(1s);
+    stop("cloud_lose");
+
+    player().setDay(8);
+    dressUp();
+    press("verdict.buttonClose");
+    challenge("row0");
+    waitFor("verdict.buttonClose");
+    wait(1s);
+    stop("cloud_win");
+    press("verdict.buttonClose", 1s);
+    EXPECT_EQ(textOf("infoMC.scoreField"), "5");
+    EXPECT_EQ(stored().getNPCScore(0), 2);
+}
+
+}  // namespace
+}  // namespace glimmora::cloud
