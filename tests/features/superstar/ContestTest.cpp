@@ -237,7 +237,7 @@ GLIMMORA_TOUR_OF(Contest<Tour>, GrandSlam) {
     waitFor("buttonClose");
     wait(1s);
     stop("super_win");
-    press("buttonClose", 5s);
+    press("buttonClose", 3400ms);
     stop("super_grand_slam");
 }
 
