@@ -123,8 +123,22 @@ void stillPage(benchmark::State& state) {
     }
 }
 
+/// An iteration is a frame of the contest's walking round, in which the whole runway rolls.
+void catwalk(benchmark::State& state) {
+    state.SetLabel("goal 8 ms at scale 1, 20 at 2");
+    Playing game(static_cast<int>(state.range(0)));
+    game.open({Constant::SUPER});
+    for (const char* button : {"buttonStart", "buttonNext", "buttonNext"}) {
+        Driver::wait(1s);
+        game.driver.tap(button);
+    }
+    game.frame();
+    for (auto _ : state) game.frame();
+}
+
 BENCHMARK(launch)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(everyPage)->ArgName("scale")->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(catwalk)->Arg(1)->Arg(2)->Iterations(FRAMES_EACH)->Unit(benchmark::kMillisecond);
 BENCHMARK(stillPage)->Iterations(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
