@@ -10,6 +10,7 @@
 #include "features/coordi/PriceFinish.h"
 #include "features/coordi/PriceIntro.h"
 #include "features/coordi/PricePage.h"
+#include "features/club/Club.h"
 #include "features/day/EndingPage.h"
 #include "features/day/MissionPage.h"
 #include "features/day/Rest.h"
@@ -95,6 +96,7 @@ PageFactory findPageFactory(const PageRule& rule) {
         {Constant::CLOUD_BATTLE, make<cloud::CloudBattle>},
 
         // Club
+        {Constant::CLUB, make<club::Club>},
 
         // Lessons
 

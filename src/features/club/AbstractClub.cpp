@@ -1,0 +1,37 @@
+#include "features/club/AbstractClub.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "ui/AvatarStage.h"
+#include "util/StringUtil.h"
+
+namespace glimmora::club {
+
+std::string nameOf(Man man) {
+    return std::array{"chris", "ryan", "josh"}[man];
+}
+
+std::string withSign(int value) {
+    return (value > 0 ? "+" : value < 0 ? "-" : "") + StringUtil::setNotation(std::abs(value));
+}
+
+Clip& AbstractClub::buttonOnce(std::string_view path, Action action) {
+    Clip& clip = child(path);
+    const auto act = [&clip, action = std::move(action)] {
+        clip.mouseEnabled = false;
+        action();
+    };
+    return makeButton(clip, act, SILENT);
+}
+
+void AbstractClub::showMan(Man man, std::string_view mood, std::string_view holder) {
+    if (has("placeMC")) child("placeMC").add<Clip>("club/" + nameOf(man) + "/place");
+    child(holder).add<Clip>("cast/" + nameOf(man)).gotoAndStop(mood);
+}
+
+void AbstractClub::showPlayer(bool animate) {
+    child("avatarMC").add<AvatarStage>().initialize(avatar().avatarInfo(), animate);
+}
+
+}  // namespace glimmora::club

@@ -1,0 +1,53 @@
+#include "features/club/AbstractDate.h"
+
+#include <cmath>
+
+namespace glimmora::club {
+
+AbstractDate::AbstractDate(Man man, Swing rise, Swing fall)
+    : AbstractClub("club/" + nameOf(man) + "/date"),
+      _man(man),
+      _rise(rise),
+      _fall(fall),
+      _hearts(man, loveLevel(), player().tarot()) {
+    _result.onEvent("complete", [this] { _result.visible = false; });
+}
+
+void AbstractDate::next(Duration delay, Action step) {
+    _step.cancel();
+    _step = after(delay, std::move(step));
+}
+
+void AbstractDate::judge(bool right, Duration fadeIn) {
+    _result.text(right ? "scoreMC.textField" : "lossMC.textField").setText(withSign(_hearts.answer(right)));
+    setMood(right ? "cheer" : "shrug");
+    _result.visible = true;
+    _result.gotoAndStop(right ? "up" : "down");
+    if (fadeIn == Duration::zero()) return _result.play();
+    _result.alpha = 0;
+    _result.tween(fadeIn, Ease::LINEAR).alpha(1).then([this] { _result.play(); });
+}
+
+void AbstractDate::moveGauge() {
+    const double target = _hearts.ratio();
+    if (std::abs(target - _gauge.factor()) < 1e-9) return;
+    const Swing& swing = target > _gauge.factor() ? _rise : _fall;
+    _gauge.tweenTo(target, swing.time);
+    playFX(swing.sound);
+}
+
+void AbstractDate::report() {
+    change(isWon() ? ConstantClub::SUCCESS_LOVE : ConstantClub::FAILED_LOVE, _man);
+}
+
+void AbstractDate::run(Clip& cue) {
+    cue.visible = true;
+    cue.gotoAndPlay(2);
+}
+
+void AbstractDate::putAway(Clip& cue) {
+    cue.visible = false;
+    cue.gotoAndStop(1);
+}
+
+}  // namespace glimmora::club

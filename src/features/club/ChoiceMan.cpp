@@ -1,0 +1,24 @@
+#include "features/club/ChoiceMan.h"
+
+namespace glimmora::club {
+
+ChoiceMan::ChoiceMan() : AbstractClub("club/lobby") {
+    offer(CHRIS, FXConstant::CLUB_SELECT_CHRIS);
+    offer(RYAN, FXConstant::CLUB_SELECT_RYAN);
+    offer(JOSH, FXConstant::CLUB_SELECT_JOSH);
+    buttonOnce("button_close", [this] {
+        _murmur.stop();
+        changePage(Constant::MISSION);
+    });
+    gotoAndPlay("open");
+}
+
+void ChoiceMan::offer(Man man, const char* voice) {
+    buttonOnce("button_" + nameOf(man), [this, man, voice] {
+        _murmur.stop();
+        change(ConstantClub::SELECT_MAN, man);
+        playFX(voice);
+    });
+}
+
+}  // namespace glimmora::club

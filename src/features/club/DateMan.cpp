@@ -1,0 +1,37 @@
+#include "features/club/DateMan.h"
+
+#include <array>
+
+#include "features/club/DateChris.h"
+#include "features/club/DateJosh.h"
+#include "features/club/DateRyan.h"
+
+namespace glimmora::club {
+namespace {
+
+constexpr auto FADE_TIME = 200ms;
+constexpr std::array INTRODUCTIONS{&IText::CLUB_INTRO_CHRIS, &IText::CLUB_INTRO_RYAN, &IText::CLUB_INTRO_JOSH};
+
+}  // namespace
+
+DateMan::DateMan(Man man) : AbstractClub("club/date") {
+    showMan(man, "wink", "explainMC.manMC");
+    buttonOnce("explainMC.button_ok", [this, man] { dateInit(man); });
+
+    Clip& introduction = child("explainMC");
+    introduction.gotoAndStop(nameOf(man));
+    introduction.text("textField").setText((texts().*INTRODUCTIONS[man])());
+    introduction.alpha = 0;
+    introduction.tween(FADE_TIME, Ease::LINEAR).alpha(1);
+}
+
+void DateMan::dateInit(Man man) {
+    child("explainMC").remove();
+    switch (man) {
+        case CHRIS: add<DateChris>(); break;
+        case RYAN: add<DateRyan>(); break;
+        case JOSH: add<DateJosh>(); break;
+    }
+}
+
+}  // namespace glimmora::club
