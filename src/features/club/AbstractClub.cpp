@@ -1,19 +1,13 @@
 #include "features/club/AbstractClub.h"
 
 #include <array>
-#include <cstdlib>
 
 #include "ui/AvatarStage.h"
-#include "util/StringUtil.h"
 
 namespace glimmora::club {
 
 std::string nameOf(Man man) {
     return std::array{"chris", "ryan", "josh"}[man];
-}
-
-std::string withSign(int value) {
-    return (value > 0 ? "+" : value < 0 ? "-" : "") + StringUtil::setNotation(std::abs(value));
 }
 
 Clip& AbstractClub::buttonOnce(std::string_view path, Action action) {

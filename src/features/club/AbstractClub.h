@@ -8,9 +8,6 @@ namespace glimmora::club {
 /// A man's name as the art spells it, in folders and labels: "chris".
 std::string nameOf(Man man);
 
-/// "+1,500", "-2" or "0".
-std::string withSign(int value);
-
 /// Base of whatever fills the club's page.
 class AbstractClub : public View {
 public:

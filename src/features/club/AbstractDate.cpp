@@ -3,6 +3,12 @@
 #include <cmath>
 
 namespace glimmora::club {
+namespace {
+
+/// A tween may end a rounding error away from its goal.
+constexpr double SAME_LEVEL = 1e-9;
+
+}  // namespace
 
 AbstractDate::AbstractDate(Man man, Swing rise, Swing fall)
     : AbstractClub("club/" + nameOf(man) + "/date"),
@@ -19,7 +25,8 @@ void AbstractDate::next(Duration delay, Action step) {
 }
 
 void AbstractDate::judge(bool right, Duration fadeIn) {
-    _result.text(right ? "scoreMC.textField" : "lossMC.textField").setText(withSign(_hearts.answer(right)));
+    const std::string points = std::to_string(_hearts.answer(right));
+    _result.text(right ? "scoreMC.textField" : "lossMC.textField").setText(right ? "+" + points : points);
     setMood(right ? "cheer" : "shrug");
     _result.visible = true;
     _result.gotoAndStop(right ? "up" : "down");
@@ -30,7 +37,7 @@ void AbstractDate::judge(bool right, Duration fadeIn) {
 
 void AbstractDate::moveGauge() {
     const double target = _hearts.ratio();
-    if (std::abs(target - _gauge.factor()) < 1e-9) return;
+    if (std::abs(target - _gauge.factor()) < SAME_LEVEL) return;
     const Swing& swing = target > _gauge.factor() ? _rise : _fall;
     _gauge.tweenTo(target, swing.time);
     playFX(swing.sound);

@@ -56,8 +56,8 @@ int getFee(int playerLevel) {
 
 Reward getReward(Man man, int loveLevel, int fortune) {
     const double factor = TarotTable::getReward(TarotTable::CLUB, fortune);
-    return {.gold = floorToInt(entry(RULES[man].gold, loveLevel) * factor),
-            .charm = floorToInt(entry(RULES[man].charm, loveLevel) * factor)};
+    return {.charm = floorToInt(entry(RULES[man].charm, loveLevel) * factor),
+            .gold = floorToInt(entry(RULES[man].gold, loveLevel) * factor)};
 }
 
 Man getPrince(int endingCount) {

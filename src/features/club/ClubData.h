@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/club/ConstantClub.h"
+#include "model/Reward.h"
 
 /// The club's rules. A love level is the man's level before the date; a fortune is the week's tarot.
 namespace glimmora::club::ClubData {
@@ -8,11 +9,6 @@ namespace glimmora::club::ClubData {
 /// The love level at which a man proposes.
 inline constexpr int TOTAL_MARK = 10;
 inline constexpr int REWARD_PRINCE = 100000;
-
-struct Reward {
-    int gold = 0;
-    int charm = 0;
-};
 
 /// The energy that a date costs, whoever it is with.
 int getFee(int playerLevel);

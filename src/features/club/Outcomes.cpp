@@ -1,31 +1,11 @@
 #include "features/club/Outcomes.h"
 
-#include <cmath>
 #include <optional>
 
+#include "features/club/ClubData.h"
 #include "ui/Celebration.h"
 
 namespace glimmora::club {
-namespace {
-
-/// From the end of the charm amount to the gold icon, and from there to the gold amount.
-constexpr double GAP = 30;
-constexpr double GOLD_WIDTH = 53;
-
-}  // namespace
-
-void ClubRewardField::setValue(const ClubData::Reward& reward) {
-    Clip& line = child("lineMC");
-    TextField& charm = line.text("charmField");
-    TextField& gold = line.text("goldField");
-    charm.setText(withSign(reward.charm));
-    gold.setText(withSign(reward.gold));
-
-    Clip& icon = line.child("iconGold");
-    icon.x = charm.x + std::round(charm.textWidth()) + GAP;
-    gold.x = icon.x + GOLD_WIDTH;
-    line.x = -std::round((gold.x + gold.textWidth()) / 2);
-}
 
 AbstractOutcome::AbstractOutcome(const Art& art, Man man, std::string_view mood, std::string_view sound)
     : AbstractClub(art) {

@@ -1,24 +1,16 @@
 #pragma once
 
 #include "features/club/AbstractClub.h"
-#include "features/club/ClubData.h"
+#include "ui/RewardField.h"
 
 namespace glimmora::club {
-
-/// A charm amount and a gold amount as one line, centred on where the art places it.
-class ClubRewardField final : public Clip {
-public:
-    using Clip::Clip;
-
-    void setValue(const ClubData::Reward& reward);
-};
 
 /// The end of a date, won or lost. Showing it counts the day's club mission.
 class AbstractOutcome : public AbstractClub {
 protected:
     AbstractOutcome(const Art& art, Man man, std::string_view mood, std::string_view sound);
 
-    ClubRewardField& _reward = child<ClubRewardField>("rewardMC");
+    RewardField& _reward = child<RewardField>("rewardMC");
 };
 
 /// Books everything a won date brings at once, so that closing the game here loses nothing.
