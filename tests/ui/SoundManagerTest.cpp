@@ -2,10 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "engine/Package.h"
 #include "engine/Scheduler.h"
+#include "support/RecordingOutput.h"
 
 namespace glimmora {
 namespace {
@@ -13,23 +12,6 @@ namespace {
 using namespace FXConstant;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// Writes "+name" for each file started and "-name" for each one stopped.
-class RecordingOutput final : public AudioOutput {
-public:
-    explicit RecordingOutput(std::vector<std::string>& log) : _log(log) {}
-
-    void start(Id id, const std::string& path, const SoundOptions&) override {
-        _names[id] = std::filesystem::path(path).stem();
-        _log.push_back("+" + _names[id]);
-    }
-    void setPaused(Id, bool) override {}
-    void stop(Id id) override { _log.push_back("-" + _names[id]); }
-
-private:
-    std::vector<std::string>& _log;
-    std::map<Id, std::string> _names;
-};
 
 class SoundManagerTest : public testing::Test {
 protected:
