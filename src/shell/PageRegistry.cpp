@@ -18,6 +18,8 @@
 #include "features/day/SundayPage.h"
 #include "features/fly/GameStage.h"
 #include "features/guide/GuidePage.h"
+#include "features/lesson/ListPage.h"
+#include "features/lesson/ResultPages.h"
 #include "features/makeup/MakeupPage.h"
 #include "features/ordering/OrderingPage.h"
 #include "features/party/FollowPage.h"
@@ -99,6 +101,13 @@ PageFactory findPageFactory(const PageRule& rule) {
         {Constant::CLUB, make<club::Club>},
 
         // Lessons
+        {Constant::VOCA_LIST, make<lesson::VocaListPage>},
+        {Constant::VOCA_PICTURE, make<lesson::VocaLearnPage>},
+        {Constant::VOCA_LEARN, make<lesson::VocaLearnPage>},
+        {Constant::STORY_LIST, make<lesson::StoryList>},
+        {Constant::STORY_LEARN, make<lesson::StoryLearn>},
+        {Constant::LESSON_CLEAR, make<lesson::LessonClear>},
+        {Constant::LESSON_FAIL, make<lesson::LessonFail>},
 
         // Mini-games
         {Constant::ORDER, make<ordering::OrderingPage>},

@@ -1534,6 +1534,14 @@ std::string IText::LESSON_SUMMARY() const {
     });
 }
 
+std::string IText::LESSON_ERROR() const {
+    return pick({
+        "This lesson could not be loaded.",
+        "레슨을 불러오지 못했습니다.",
+        "レッスンを　よみこめませんでした。",
+    });
+}
+
 // Friend battle
 
 std::string IText::GUIDE_CLOUD_TITLE() const {

@@ -175,6 +175,7 @@ public:
     std::string LESSON_QUIZ() const;
     std::string LESSON_PUZZLE() const;
     std::string LESSON_SUMMARY() const;
+    std::string LESSON_ERROR() const;
 
     // Friend battle
     std::string GUIDE_CLOUD_TITLE() const;

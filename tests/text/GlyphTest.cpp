@@ -48,9 +48,11 @@ TEST_F(Glyphs, EveryMessageIsInTheFont) {
     }
 }
 
-TEST_F(Glyphs, EveryWordInTheArtAndTheOffersIsInTheFont) {
+TEST_F(Glyphs, EveryWordInTheArtTheOffersAndTheLessonsIsInTheFont) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(_package.path(""))) {
-        if (file.path().extension() != ".svg" && file.path().filename() != "adverts.xml") continue;
+        const auto folder = file.path().parent_path().filename();
+        const bool isLesson = file.path().extension() == ".xml" && (folder == "voca" || folder == "story");
+        if (file.path().extension() != ".svg" && file.path().filename() != "adverts.xml" && !isLesson) continue;
         std::istringstream lines(readFile(file.path()).value());
         for (std::string line; std::getline(lines, line);) {
             if (line.find("<!--") == std::string::npos) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/View.h"
+
+namespace glimmora::lesson {
+
+/// A row of cards seen two at a time, and turned by a swipe or by its arrows. A press that becomes a drag
+/// ends in no click.
+class CardRow final : public View {
+public:
+    explicit CardRow(const Art& art);
+
+    /// Adds a card at the end.
+    template <class Card, class... Args>
+    Card& append(Args&&... args) {
+        auto& card = _row.add<Card>(std::forward<Args>(args)...);
+        card.x = PITCH * _cards++;
+        return card;
+    }
+
+    /// Shows the row, once it has all its cards, at the page of this one.
+    void openAt(int card);
+
+private:
+    static constexpr int PER_PAGE = 2;
+    /// From one card to the next.
+    static constexpr double PITCH = 390;
+
+    struct Grip {
+        double row;
+        double pointer;
+    };
+
+    int lastPage() const { return (_cards - 1) / PER_PAGE; }
+    static double placeOf(int page) { return -page * PER_PAGE * PITCH; }
+    void grab();
+    void release();
+    void turnTo(int page);
+    void showPage();
+
+    Clip& _row = child("row");
+    Clip& _dots = child("dots");
+    Clip& _previous = button(
+        "prevMc", [this] { turnTo(_page - 1); }, SILENT);
+    Clip& _next = button(
+        "nextMc", [this] { turnTo(_page + 1); }, SILENT);
+    int _cards = 0;
+    int _page = 0;
+    std::optional<Grip> _grip;
+};
+
+}  // namespace glimmora::lesson

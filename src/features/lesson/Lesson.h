@@ -1,0 +1,40 @@
+#pragma once
+
+#include "features/lesson/ContentData.h"
+#include "features/lesson/ProgressList.h"
+#include "ui/Info.h"
+
+namespace glimmora::lesson {
+
+/// One sitting of a lesson: what is taught, at which level, and what its outcome does to the records.
+class Lesson {
+public:
+    /// In the player's two languages and at the level she has reached. Nothing when it cannot be read.
+    static std::optional<Lesson> load(Kind kind, int id);
+
+    Kind kind() const { return _kind; }
+    const std::vector<ContentData>& content() const { return _content; }
+    const ConfigItem& level() const { return _lessons.config[_skill]; }
+
+    /// Saves the clear, counts it for the study quest if it masters the lesson, and gives the clear page's info.
+    Info win();
+    /// Saves the lost clear.
+    void lose();
+
+private:
+    Lesson(Kind kind, int id, LessonList lessons, std::vector<ContentData> content);
+
+    Kind _kind;
+    int _id;
+    LessonList _lessons;
+    std::vector<ContentData> _content;
+    ProgressList _progress = ProgressList::load(_kind, _lessons);
+    int _skill = _lessons.skill(_progress.getProgress(_id));
+};
+
+/// Whether a kind is listened to first and then asked by pictures, rather than asked by cards at once.
+constexpr bool hasTwoSteps(Kind kind) {
+    return kind == Kind::PICTURE || kind == Kind::STORY;
+}
+
+}  // namespace glimmora::lesson

@@ -1,0 +1,309 @@
+#include <gmock/gmock.h>
+
+#include "Pupil.h"
+#include "engine/Package.h"
+#include "engine/Stage.h"
+#include "features/lesson/AnswerKits.h"
+
+namespace glimmora::lesson {
+namespace {
+
+using ConfigConstant::MISSION_STUDY;
+using ConfigConstant::QUEST_STUDY;
+using testing::ElementsAre;
+
+class LessonTest : public Pupil<GameTest> {
+protected:
+    void SetUp() override {
+        start();
+        player().setLessonLanguage(Language::KOREAN);
+        player().setTarot(0);
+    }
+
+    void pauseFor(Duration time) {
+        tap("buttonPause");
+        wait(time);
+        tap("buttonResume");
+    }
+
+    /// From now on the game finds this in place of a file of the package, or nothing if it is empty.
+    void replaceFile(const std::string& file, const std::string& content) {
+        std::filesystem::create_directories(std::filesystem::path(_package.path(file)).parent_path());
+        if (!content.empty()) _package.write(file, content);
+        Package::getInstance().redirect(file, _package.path());
+    }
+
+    TempFolder _package;
+};
+
+class EveryKind : public LessonTest, public testing::WithParamInterface<Kind> {};
+INSTANTIATE_TEST_SUITE_P(Lesson, EveryKind, testing::Values(Kind::PICTURE, Kind::PUZZLE, Kind::SUMMARY, Kind::STORY),
+                         [](const auto& each) { return getName(each.param); });
+
+TEST_P(EveryKind, IsWonAtItsPassMarkAndLostJustBelowIt) {
+    const Kind kind = GetParam();
+    const int needed = kind == Kind::PUZZLE ? 8 : 7;
+    setClears(kind, {2});
+
+    beginQuiz(kind);
+    EXPECT_EQ(player().stamina(), player().totalMaxStamina() - 2);
+    EXPECT_EQ(textOf("missionTxt2"), std::to_string(needed));
+    EXPECT_EQ(textOf("textTxt").empty(), kind != Kind::PUZZLE) << "at this level only the puzzle gives hints";
+    score(needed - 1);
+    EXPECT_EQ(page(), Constant::LESSON_FAIL);
+    EXPECT_EQ(clears(kind), 1);
+    EXPECT_EQ(player().lessonCount(), 0);
+    EXPECT_EQ(player().getMissionRecord(MISSION_STUDY), 1);
+    press("mainMc");
+    EXPECT_EQ(page(), Constant::MISSION);
+
+    setClears(kind, {2});
+    const int charm = player().charm();
+    const int gold = player().gold();
+    beginQuiz(kind);
+    score(needed);
+    EXPECT_EQ(page(), Constant::LESSON_CLEAR);
+    EXPECT_EQ(clears(kind), 3);
+    EXPECT_EQ(player().lessonCount(), 1);
+    EXPECT_EQ(player().charm() - charm, hasTwoSteps(kind) ? 104 : 80);
+    EXPECT_FALSE(isShown("okMc"));
+    waitFor("okMc");
+    EXPECT_EQ(textOf("goldField"), '+' + std::to_string(player().gold() - gold));
+    EXPECT_EQ(textOf("skillTxt"), "75%");
+    press("okMc");
+    EXPECT_EQ(page(), Constant::MISSION);
+}
+
+TEST_P(EveryKind, ABrokenListOrLessonLeadsBackToTheBoardAndCostsNothing) {
+    const Kind kind = GetParam();
+    const auto expectWayBack = [&] {
+        EXPECT_TRUE(shows(texts().LESSON_ERROR()));
+        press("popup.buttonClose");
+        EXPECT_EQ(page(), Constant::MISSION);
+        EXPECT_EQ(player().stamina(), player().totalMaxStamina());
+        EXPECT_EQ(player().getMissionRecord(MISSION_STUDY), 0);
+    };
+    setClears(kind, {2});
+    const auto saved = _folder.read(getName(kind));
+    for (const char* content : {"", "<data><question>", "<data/>"}) {
+        replaceFile(getDataFile(kind, 0), content);
+        enrol(kind);
+        expectWayBack();
+    }
+    for (const char* content : {"", "<root><config>", "<root/>"}) {
+        replaceFile(getListFile(kind), content);
+        openList(kind);
+        expectWayBack();
+    }
+    EXPECT_EQ(_folder.read(getName(kind)), saved);
+}
+
+TEST_P(EveryKind, LeavingMidwayIsSilentAndChangesNoProgress) {
+    setClears(GetParam(), {2});
+    beginQuiz(GetParam());
+    answer(true);
+    const std::string voice = stem(listen().voice);
+    tap("buttonPause");
+    press("buttonTitle", 120s);
+    EXPECT_EQ(page(), Constant::INTRO);
+    EXPECT_EQ(narrations().back(), '-' + voice);
+    EXPECT_EQ(clears(GetParam()), 2);
+}
+
+TEST_F(LessonTest, TheStudyMissionOffersTheFourKindsInTurn) {
+    for (const char* heading : {"Picturing :", "Puzzle :", "Summarizing :", "My Story :"}) {
+        open(Constant::GUIDE_STUDY_START);
+        press("buttonNext");
+        press("buttonNext");
+        EXPECT_EQ(textOf("typeTxt"), heading);
+        EXPECT_TRUE(canTap("lesson1"));
+        player().lessonWin();
+    }
+}
+
+TEST_F(LessonTest, MasteryCountsOnceAndSurvivesEvenACrash) {
+    setClears(Kind::SUMMARY, {3});
+    beginQuiz(Kind::SUMMARY);
+    score(QUESTIONS);
+    kill();
+    launch();
+    EXPECT_EQ(player().getQuest(QUEST_STUDY), 1);
+
+    beginQuiz(Kind::SUMMARY);
+    score(QUESTIONS);
+    beginQuiz(Kind::SUMMARY);
+    score(6);
+    restart();
+    EXPECT_EQ(player().getQuest(QUEST_STUDY), 1);
+    EXPECT_EQ(clears(Kind::SUMMARY), 5);
+    EXPECT_EQ(clears(Kind::PUZZLE), 0);
+}
+
+TEST_F(LessonTest, CardsShowProgressAndOpenOneAfterAnother) {
+    setClears(Kind::PICTURE, {6, 0, 1});
+    openList(Kind::PICTURE);
+    EXPECT_TRUE(canTap("lesson4")) << "it opens at the furthest lesson";
+    EXPECT_EQ(textOf("lesson1.skillTxt") + textOf("lesson1.charmTxt") + textOf("lesson1.staminaTxt"), "100%+170-2");
+    EXPECT_EQ(textOf("lesson3.skillTxt") + textOf("lesson3.charmTxt") + textOf("lesson3.staminaTxt"), "25%+330-3");
+    for (int lesson = 0; lesson < 6; ++lesson) EXPECT_EQ(isShown(cardOf(lesson) + ".lockerMC"), lesson > 3) << lesson;
+
+    press("nextMc", 600ms);
+    EXPECT_FALSE(canTap("nextMc"));
+    press("lesson5");
+    EXPECT_FALSE(isShown("popup"));
+}
+
+TEST_F(LessonTest, ASwipeTurnsThePageAndOnlyATapChooses) {
+    struct Gesture {
+        double distance;
+        int page;
+        bool chooses;
+    };
+    setClears(Kind::STORY, {1});
+    for (const auto [distance, page, chooses] :
+         {Gesture{-9, 0, true}, {-10, 0, false}, {-149, 0, false}, {-150, 1, false}, {60, 0, false}}) {
+        openList(Kind::STORY);
+        drag({700, 300}, {700 + distance, 300});
+        wait(600ms);
+        EXPECT_EQ(object("row").x, -780 * page) << distance;
+        EXPECT_EQ(isShown("popup"), chooses) << distance;
+        if (chooses) press("popup.buttonClose");
+    }
+}
+
+TEST_F(LessonTest, TooLittleStaminaLeadsToTheShopAndBackToTheSameList) {
+    player().setStamina(1);
+    openList(Kind::PUZZLE);
+    press("lesson1");
+    press("buttonBuy");
+    EXPECT_EQ(page(), Constant::GUIDE_ENERGY);
+    press("buttonClose");
+    EXPECT_EQ(textOf("typeTxt"), "Puzzle :");
+
+    player().setStamina(2);
+    press("lesson1");
+    press("popup.buttonOK");
+    EXPECT_EQ(page(), Constant::VOCA_LEARN);
+    EXPECT_EQ(player().stamina(), 0);
+}
+
+TEST_F(LessonTest, EverySentenceIsSpokenOnceInOrderHoweverOftenThePlayerPauses) {
+    enrol(Kind::STORY);
+    press("starter", 0ms);
+    EXPECT_EQ(textOf("textTxt") + textOf("meanTxt"), _lesson->content()[0].text + _lesson->content()[0].mean);
+    pauseFor(5s);
+    EXPECT_THAT(narrations(), ElementsAre("+Story_k1")) << "what fell due starts with the resume";
+    wait(300ms);
+    pauseFor(20s);
+    EXPECT_THAT(narrations(), ElementsAre("|Story_k1", ">Story_k1"));
+
+    for (int i = 0; i < 400 && !isShown("starter"); ++i) {
+        pauseFor(700ms);
+        wait(330ms);
+    }
+    ASSERT_TRUE(isShown("starter"));
+    auto started = narrations();
+    std::erase_if(started, [](const std::string& line) { return line[0] != '+'; });
+    ASSERT_EQ(started.size(), 11U);
+    for (std::size_t i = 0; i < started.size(); ++i) EXPECT_EQ(started[i], "+Story_k" + std::to_string(i + 2));
+}
+
+TEST_F(LessonTest, APauseHoldsTheClockAndAnAnsweredQuestionStaysSilent) {
+    beginQuiz(Kind::PICTURE);
+    wait(200ms);
+    pauseFor(200s);
+    EXPECT_EQ(seconds(), 99);
+    EXPECT_NE(textOf("textTxt"), "") << "the first level shows the word";
+
+    answer(false);
+    EXPECT_FALSE(canTap("imageMc1") || canTap("imageMc2"));
+    pauseFor(400ms);
+    wait(100ms);
+    EXPECT_EQ(seconds(), 94);
+    EXPECT_THAT(narrations(), ElementsAre(testing::StartsWith("-")));
+    EXPECT_FALSE(canTap("imageMc1"));
+}
+
+TEST_F(LessonTest, WrongLettersUseUpTheClockAndThenNoCardIsTaken) {
+    beginQuiz(Kind::PUZZLE);
+    const ContentData& word = listen();
+    wait(3s);
+    EXPECT_THAT(narrations(), testing::Contains('+' + stem(word.voice))) << "the word is read again and again";
+    for (int i = 0; i < 20; ++i) tapCard([&](const std::string& letter) { return letter != word.spell.front(); });
+    wait(100ms);
+    EXPECT_EQ(seconds(), 0);
+    pauseFor(400ms);
+    EXPECT_FALSE(canTap("card0"));
+    waitForPage(Constant::LESSON_FAIL, 600ms);
+}
+
+TEST_F(LessonTest, TheLongestPuzzleCanBeFinishedAtTheHardestLevel) {
+    setClears(Kind::PUZZLE, {1, 1, 7});
+    beginQuiz(Kind::PUZZLE, 2);
+    score(QUESTIONS);
+    EXPECT_EQ(page(), Constant::LESSON_CLEAR);
+}
+
+TEST_F(LessonTest, AnyCardOfTheRightLetterWillDoAndTheNextOneIsNeverBuried) {
+    auto& answers = Stage::getInstance().add();
+    answers.name = "answers";
+    answers.setPosition({480, 200});
+    auto& kit = answers.add<SpellKit>();
+    int finished = 0;
+    kit.finished.connect(kit, [&](bool) { ++finished; });
+    kit.missed.connect(kit, [] { ADD_FAILURE() << "a right letter was refused"; });
+
+    const std::vector<std::string> word{"b", "a", "n", "a", "n", "a", "b", "a", "n", "d", "a", "n", "a"};
+    for (int deal = 1; deal <= 20; ++deal) {
+        kit.initialize(word);
+        for (const std::string& due : word) tapCard([&](const std::string& letter) { return letter == due; });
+        EXPECT_EQ(finished, deal);
+    }
+}
+
+TEST_F(LessonTest, MissingPicturesAndNarrationsDoNotStopALesson) {
+    Package::getInstance().redirect("image/", _package.path());
+    Package::getInstance().redirect("mp3/", _package.path());
+    beginQuiz(Kind::PICTURE);
+    press("imageMc1");
+    EXPECT_TRUE(isShown("viewOX"));
+}
+
+}  // namespace
+
+GLIMMORA_TOUR_OF(Pupil<Tour>, Lessons) {
+    start();
+    player().setLessonLanguage(static_cast<Language>((static_cast<int>(language()) + 1) % 3));
+    for (const Kind kind : {Kind::PICTURE, Kind::PUZZLE, Kind::SUMMARY, Kind::STORY}) {
+        const std::string name = "lesson_" + getName(kind);
+        setClears(kind, {kind == Kind::SUMMARY ? 0 : 4, 0, 0});
+        openList(kind);
+        stop(name + "_list");
+        enrol(kind, kind == Kind::SUMMARY ? 0 : 1);
+        stop(name + "_card");
+        press("starter");
+        if (hasTwoSteps(kind)) {
+            for (std::size_t i = 0; i < 3; ++i) listen();
+            wait(kind == Kind::STORY ? 4500ms : 2000ms);
+            stop(name + "_listen");
+            waitUntil([] { return isShown("starter"); }, 180s);
+            wait(500ms);
+            stop(name + "_second_card");
+            _heard.clear();
+            press("starter");
+        }
+        for (const bool rightly : {true, false, true}) {
+            answer(rightly);
+            wait(600ms);
+            if (kind == Kind::PICTURE) stop(name + (rightly ? "_right" : "_wrong"));
+        }
+        wait(1300ms);
+        stop(name + "_quiz");
+    }
+    open(Constant::LESSON_CLEAR, {{"id", 5}, {"master", 4}, {"skill", 2}, {"charm", 1500}}, 2200ms);
+    stop("lesson_clear");
+    open(Constant::LESSON_FAIL, {}, 1500ms);
+    stop("lesson_fail");
+}
+
+}  // namespace glimmora::lesson
