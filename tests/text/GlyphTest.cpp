@@ -55,7 +55,7 @@ TEST_F(Glyphs, EveryWordInTheArtTheOffersAndTheLessonsIsInTheFont) {
         if (file.path().extension() != ".svg" && file.path().filename() != "adverts.xml" && !isLesson) continue;
         std::istringstream lines(readFile(file.path()).value());
         for (std::string line; std::getline(lines, line);) {
-            if (line.find("<!--") == std::string::npos) {
+            if (line.find("<!--") == std::string::npos && line.find("<?xml") == std::string::npos) {
                 EXPECT_EQ(unusable(line), "") << file.path();
             }
         }
