@@ -121,6 +121,15 @@ Matrix DisplayObject::matrix() const {
     return _pose ? _pose->apply(placed) : placed;
 }
 
+Matrix DisplayObject::restingMatrix() const {
+    Matrix resting{scaleX, 0, shear, scaleY};
+    for (const Tween& each : _tweens) {
+        resting.a = each.goalOf(scaleX, resting.a);
+        resting.d = each.goalOf(scaleY, resting.d);
+    }
+    return resting;
+}
+
 Matrix DisplayObject::stageMatrix() const {
     return _parent ? _parent->stageMatrix() * matrix() : matrix();
 }

@@ -127,6 +127,8 @@ public:
     /// From its own coordinates to its parent's, with what a timeline does to it.
     Matrix matrix() const;
     Matrix stageMatrix() const;
+    /// The same once its scale has stopped moving, as far as that can be known; only its size counts.
+    Matrix restingMatrix() const;
     Point localToGlobal(Point point) const { return stageMatrix() * point; }
     Point globalToLocal(Point point) const { return stageMatrix().inverse() * point; }
     /// Around everything in it that is visible, in its own coordinates.

@@ -140,16 +140,18 @@ void addFootprints(const DrawItem& item, std::uint64_t hash, Point reach, Rect w
 DrawItem DrawListBuilder::build(const DisplayObject& root, const Matrix& matrix, const Rect& view) {
     _displayScale = matrix.stretch().x;
     _lastScales = std::exchange(_scales, {});
-    DrawItem item{.matrix = matrix};
+    DrawItem item{.matrix = matrix, .restingScale = matrix.stretch()};
     if (!addContent(item, root, view)) item = {};
     RasterCache::getInstance().finish(_displayScale);
     return item;
 }
 
-std::optional<DrawItem> DrawListBuilder::itemFor(const DisplayObject& object, const Matrix& outer, const Rect& view) {
+std::optional<DrawItem> DrawListBuilder::itemFor(const DisplayObject& object, const DrawItem& outer, const Rect& view) {
     if (!object.isShown() || object.opacity() < FAINTEST) return std::nullopt;
-    DrawItem item{.matrix = outer * object.matrix(), .alpha = object.opacity(), .effects = object};
+    DrawItem item{.matrix = outer.matrix * object.matrix(), .alpha = object.opacity(), .effects = object};
     if (!item.matrix.invertible()) return std::nullopt;
+    const Point resting = object.restingMatrix().stretch();
+    item.restingScale = {outer.restingScale.x * resting.x, outer.restingScale.y * resting.y};
     if (item.effects.tintAmount == 0) item.effects.tint = {};
     item.effects.blurX *= _displayScale;
     item.effects.blurY *= _displayScale;
@@ -163,7 +165,7 @@ bool DrawListBuilder::addContent(DrawItem& item, const DisplayObject& object, Re
     if (item.clipRect) view = view.intersection((item.matrix * *item.clipRect).roundedOut());
     for (const auto& child : object.children()) {
         if (!child->isMask) continue;
-        auto mask = itemFor(*child, item.matrix, view);
+        auto mask = itemFor(*child, item, view);
         if (!mask) return false;
         view = view.intersection(mask->area);
         item.masks.push_back(std::move(*mask));
@@ -172,7 +174,7 @@ bool DrawListBuilder::addContent(DrawItem& item, const DisplayObject& object, Re
 
     if (object.graphic()) addGraphic(item, object, view);
     for (const auto& child : object.children()) {
-        if (auto part = child->isMask ? std::nullopt : itemFor(*child, item.matrix, view)) {
+        if (auto part = child->isMask ? std::nullopt : itemFor(*child, item, view)) {
             item.area = item.area.united(part->area);
             item.children.push_back(std::move(*part));
         }
@@ -188,13 +190,16 @@ void DrawListBuilder::addGraphic(DrawItem& item, const DisplayObject& object, co
     const Rect area = (item.matrix * ink).inflated(3, 3).roundedOut();
     if (ink.empty() || !area.intersects(view)) return;
 
+    // An object that has just appeared at another scale than its resting one is taken to be on its way there.
     const auto last = _lastScales.find(&object);
-    const bool moving =
-        last != _lastScales.end() && !(isNearly(last->second.x, scale.x) && isNearly(last->second.y, scale.y));
+    const Point before = last != _lastScales.end() ? last->second : _lastScales.empty() ? scale : item.restingScale;
+    const bool moving = !isNearly(before.x, scale.x) || !isNearly(before.y, scale.y);
     _scales[&object] = scale;
     item.area = area;
     item.graphicId = object.graphic()->id();
-    item.raster = RasterCache::getInstance().request(object.graphic(), scale, moving);
+    item.raster = RasterCache::getInstance().request(
+        object.graphic(),
+        {scale, moving ? std::optional(item.restingScale) : std::nullopt, item.matrix.inverse() * view});
 }
 
 void paint(const DrawItem& item, const Canvas& canvas, const Rect& region) {

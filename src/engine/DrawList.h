@@ -13,6 +13,8 @@ struct DrawItem {
     Rect area;
     /// From the object's coordinates to the device.
     Matrix matrix;
+    /// How much that will magnify once the running tweens have ended.
+    Point restingScale;
     double alpha = 1;
     /// With the blur in pixels.
     Effects effects;
@@ -37,7 +39,7 @@ public:
 
 private:
     bool addContent(DrawItem& item, const DisplayObject& object, Rect view);
-    std::optional<DrawItem> itemFor(const DisplayObject& object, const Matrix& outer, const Rect& view);
+    std::optional<DrawItem> itemFor(const DisplayObject& object, const DrawItem& outer, const Rect& view);
     void addGraphic(DrawItem& item, const DisplayObject& object, const Rect& view);
 
     double _displayScale = 1;

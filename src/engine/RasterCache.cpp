@@ -11,64 +11,92 @@ namespace {
 
 /// Each stripe reads its share of the vector art anew, so they must not be too thin.
 constexpr double STRIPE_PIXELS = 40'000;
+/// Magnified by more than this, a graphic is unlikely to be seen whole.
+constexpr double CLOSE_UP = 1.5;
+/// Shrunk by more than this, a raster looks ragged.
+constexpr double MOST_SHRINK = 2.5;
 
 bool isSame(double have, double want) {
     return std::abs(have - want) <= want * 1e-4;
 }
 
-/// Close enough to be stretched for a frame without looking soft or ragged.
-bool isNear(double have, double want) {
-    return have >= want / 1.3 && have <= want * 3;
+/// Large enough to be stretched for a frame without looking soft.
+bool suffices(Point have, Point want) {
+    constexpr double MOST_STRETCH = 1.3;
+    return have.x * MOST_STRETCH >= want.x && have.y * MOST_STRETCH >= want.y;
+}
+
+Point scaleFor(const RasterCache::Need& need) {
+    if (!need.heading) return need.scale;
+    if (suffices(*need.heading, need.scale)) return *need.heading;
+    // It is growing beyond its resting size and will soon need more, so it gets the next power of two at once.
+    const double rounded = std::exp2(std::ceil(std::log2(std::max(need.scale.x, need.scale.y) / 1.15)));
+    return {rounded, rounded};
 }
 
 }  // namespace
 
-std::shared_ptr<const Raster> RasterCache::request(const std::shared_ptr<const Graphic>& graphic, Point scale,
-                                                   bool moving) {
-    Entry* best = nullptr;
-    for (auto [at, end] = _entries.equal_range(graphic->id()); at != end; ++at) {
+std::shared_ptr<const Raster> RasterCache::request(const std::shared_ptr<const Graphic>& graphic, const Need& need) {
+    Entry* found = find(graphic->id(), need);
+    Entry& entry = found ? *found : make(graphic, need);
+    entry.lastUse = _round;
+
+    // Of a close-up only the part in view is drawn. Anything else is drawn whole, so that it scrolls without a hitch.
+    const Raster& raster = *entry.raster;
+    const Matrix toPixels{raster.scale.x, 0, 0, raster.scale.y, -raster.offset.x, -raster.offset.y};
+    const bool closeUp = raster.scale.y > CLOSE_UP * _displayScale;
+    const Rect wanted = closeUp ? (toPixels * need.visible).inflated(2, 2) : raster.pixelArea();
+    std::erase_if(entry.missing, [&](const Rect& stripe) {
+        if (stripe.intersects(wanted)) _jobs.push_back({graphic, entry.raster, stripe});
+        return stripe.intersects(wanted);
+    });
+    return entry.raster;
+}
+
+RasterCache::Entry* RasterCache::find(std::uint64_t graphicId, const Need& need) {
+    Entry* smallest = nullptr;
+    for (auto [at, end] = _entries.equal_range(graphicId); at != end; ++at) {
         Entry& entry = at->second;
-        if (isSame(entry.scale.x, scale.x) && isSame(entry.scale.y, scale.y)) {
-            best = &entry;
-            break;
-        }
-        const double larger = std::max(scale.x, scale.y);
-        const bool usable = moving && isNear(std::max(entry.scale.x, entry.scale.y), larger) &&
-                            entry.scale.x >= scale.x / 1.3 && entry.scale.y >= scale.y / 1.3;
-        if (usable && (!best || entry.scale.x < best->scale.x)) best = &entry;
+        if (isSame(entry.scale.x, need.scale.x) && isSame(entry.scale.y, need.scale.y)) return &entry;
+        const bool usable =
+            need.heading && suffices(entry.scale, need.scale) && entry.scale.x <= scaleFor(need).x * MOST_SHRINK;
+        if (usable && (!smallest || entry.scale.x < smallest->scale.x)) smallest = &entry;
     }
-    if (!best) {
-        // Whatever is growing or flipping will soon need more, so it gets the next power of two at once.
-        if (moving) scale.x = scale.y = std::exp2(std::ceil(std::log2(std::max(scale.x, scale.y) / 1.15)));
-        best = &_entries.emplace(graphic->id(), Entry{scale, std::make_shared<Raster>(), graphic})->second;
-        _jobs.push_back({graphic, scale, best->raster});
-    }
-    best->lastUse = _round;
-    return best->raster;
+    return smallest;
+}
+
+RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& graphic, const Need& need) {
+    const Point scale = scaleFor(need);
+    const auto raster = std::make_shared<Raster>(graphic->blankRaster(scale));
+    _bytes += raster->surface.byteSize();
+    auto stripes =
+        graphic->isThreadSafe() ? stripesOf(raster->pixelArea(), STRIPE_PIXELS) : std::vector{raster->pixelArea()};
+    return _entries.emplace(graphic->id(), Entry{scale, raster, graphic, std::move(stripes)})->second;
 }
 
 void RasterCache::finish(double displayScale) {
+    _displayScale = displayScale;
     if (!_jobs.empty()) {
         runJobs();
-        for (const auto& job : std::exchange(_jobs, {})) _bytes += job.raster->surface.byteSize();
+        _jobs.clear();
         trim(static_cast<std::size_t>(STAGE_BUDGET * std::max(1.0, displayScale * displayScale)));
     }
     ++_round;
 }
 
 void RasterCache::runJobs() {
-    std::vector<std::function<void()>> stripes;
+    // The dearest go first, so that no core is left with a long one at the end.
+    std::ranges::stable_sort(_jobs, std::greater(),
+                             [](const Job& job) { return job.stripe.width * job.stripe.height; });
+    std::vector<std::function<void()>> anywhere;
+    std::vector<std::function<void()>> here;
     for (const Job& job : _jobs) {
-        *job.raster = job.graphic->blankRaster(job.scale);
-        if (!job.graphic->isThreadSafe()) continue;
-        for (const Rect& part : stripesOf(job.raster->pixelArea(), STRIPE_PIXELS)) {
-            stripes.emplace_back([&job, part] { job.graphic->fill(*job.raster, part); });
-        }
+        (job.graphic->isThreadSafe() ? anywhere : here).emplace_back([&job] {
+            job.graphic->fill(*job.raster, job.stripe);
+        });
     }
-    runInParallel(stripes, [this] {
-        for (const Job& job : _jobs) {
-            if (!job.graphic->isThreadSafe()) job.graphic->fill(*job.raster, job.raster->pixelArea());
-        }
+    runInParallel(anywhere, [&here] {
+        for (const auto& job : here) job();
     });
     for (const Job& job : _jobs) job.raster->surface.markChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/Graphic.h"
@@ -13,9 +14,17 @@ public:
     /// Enough for several pages at the stage's own size; larger displays get more in proportion.
     static constexpr std::size_t STAGE_BUDGET = std::size_t{40} << 20;
 
-    /// The raster of `graphic` at `scale`. A graphic whose scale is changing from frame to frame is `moving`
-    /// and makes do with any scale nearby. The raster is empty until `finish` has run.
-    std::shared_ptr<const Raster> request(const std::shared_ptr<const Graphic>& graphic, Point scale, bool moving);
+    struct Need {
+        Point scale;
+        /// For a graphic whose scale is changing from frame to frame: where it will probably settle.
+        /// Meanwhile any raster that is large enough will do.
+        std::optional<Point> heading;
+        /// The part that shows, in the graphic's own coordinates.
+        Rect visible;
+    };
+
+    /// A raster of `graphic` that meets the need. Its pixels are there once `finish` has run.
+    std::shared_ptr<const Raster> request(const std::shared_ptr<const Graphic>& graphic, const Need& need);
 
     /// Rasterises what was requested and is missing, on several cores, then drops what has rested longest.
     void finish(double displayScale);
@@ -27,14 +36,18 @@ private:
         Point scale;
         std::shared_ptr<Raster> raster;
         std::weak_ptr<const Graphic> graphic;
-        std::uint64_t lastUse;
+        /// The stripes that are still blank.
+        std::vector<Rect> missing;
+        std::uint64_t lastUse = 0;
     };
     struct Job {
         std::shared_ptr<const Graphic> graphic;
-        Point scale;
         std::shared_ptr<Raster> raster;
+        Rect stripe;
     };
 
+    Entry* find(std::uint64_t graphicId, const Need& need);
+    Entry& make(const std::shared_ptr<const Graphic>& graphic, const Need& need);
     void runJobs();
     void trim(std::size_t budget);
 
@@ -42,6 +55,7 @@ private:
     std::vector<Job> _jobs;
     std::size_t _bytes = 0;
     std::uint64_t _round = 0;
+    double _displayScale = 1;
 };
 
 }  // namespace glimmora

@@ -122,6 +122,11 @@ Tween& Tween::then(Action action) {
     return *this;
 }
 
+double Tween::goalOf(const double& value, double otherwise) const {
+    const auto track = std::ranges::find(_state->tracks, &value, &State::Track::value);
+    return running() && track != _state->tracks.end() ? track->to : otherwise;
+}
+
 void Tween::cancel() {
     if (_state) _state->timer.cancel();
 }

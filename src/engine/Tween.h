@@ -52,6 +52,9 @@ private:
 
     Tween(DisplayObject& target, Duration time, Ease ease);
 
+    /// Where it is taking that number, or `otherwise` when it leaves it alone.
+    double goalOf(const double& value, double otherwise) const;
+
     std::shared_ptr<State> _state;
 };
 
