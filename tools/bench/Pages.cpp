@@ -11,7 +11,6 @@
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 #include "engine/Stage.h"
-#include "features/shop/ShopPage.h"
 #include "model/UserInfoManager.h"
 #include "shell/HistoryProxy.h"
 #include "shell/PageRegistry.h"
@@ -43,9 +42,7 @@ std::vector<PageData> itinerary() {
         const int cities = name == Constant::SHOP || name == Constant::PARTY ? ConfigConstant::TOTAL_CITY : 1;
         const int places = name == Constant::PARTY ? 5 : name == Constant::SHOP || name == Constant::VACATION ? 3 : 1;
         for (int i = 0; i < cities * places; ++i) {
-            Info info =
-                name == Constant::SHOP ? shop::ShopPage::infoFor(*shop::Shop::load(i / places, i % places)) : Info();
-            pages.push_back({name, info.set("city", i / places).set("id", i % places)});
+            pages.push_back({name, {{"city", i / places}, {"id", i % places}}});
         }
     }
     return pages;

@@ -76,17 +76,24 @@ void BuyWindow::showPrice(const ItemData& item) {
     _price.text("priceField").setText(setNotation(priceOf(item, _discountFactor)));
 }
 
-void BuyWindow::buy() {
+bool BuyWindow::pay() {
     const int price = priceOf(*_item, _discountFactor);
     if (_item->isCashItem()) {
-        // Neither answer leads anywhere: a visit is kept only on the way to the gold and energy shops.
-        if (player().bill() < price) return static_cast<void>(popups().billBank());
+        if (player().bill() < price) {
+            // Unlike `canAfford`'s, this offer leads nowhere: either answer leaves the window as it is.
+            popups().billBank();
+            return false;
+        }
         player().addBill(-price);
     } else {
-        if (!canAfford(PopupManager::GOLD, price)) return;
+        if (!canAfford(PopupManager::GOLD, price)) return false;
         player().addGold(-price);
     }
+    return true;
+}
 
+void BuyWindow::buy() {
+    if (!pay()) return;
     avatar().addOwnedItem(_item->id);
     avatar().save();
     player().setItemsMaxStamina(avatar().ownedItemsValue().maxStamina);

@@ -25,6 +25,8 @@ private:
     void showSets(const ItemData& item);
     void showCharm(const ItemData& item);
     void showPrice(const ItemData& item);
+    /// False, after saying so, when she is short of the item's currency.
+    bool pay();
     void buy();
 
     AvatarStage& _figure = child("figure").add<AvatarStage>();

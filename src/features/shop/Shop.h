@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "features/shop/ShopConfigTable.h"
@@ -21,7 +22,8 @@ struct Progress {
     int total = 0;
 
     bool isComplete() const { return count >= total; }
-    double share() const { return total > 0 ? static_cast<double>(count) / total : 0; }
+    /// From 0 to 1.
+    double share() const { return count > 0 ? static_cast<double>(count) / std::max(count, total) : 0; }
 };
 
 /// One of the fifteen shops: its keeper, her stock, and how far the player has come with it.

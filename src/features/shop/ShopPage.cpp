@@ -15,6 +15,11 @@ const char* musicOf(int city) {
     return TRACKS[ShopConstant::isCity(city) ? city : ConfigConstant::TOKYO];
 }
 
+std::optional<Shop> shopOf(const Info& info) {
+    if (const auto* loaded = info.object<Shop>(NEW_VISIT)) return *loaded;
+    return Shop::load(info.whole("city"), info.whole("id"));
+}
+
 }  // namespace
 
 Info ShopPage::infoFor(const Shop& shop) {
@@ -24,7 +29,7 @@ Info ShopPage::infoFor(const Shop& shop) {
 void ShopPage::initialize(const Info& info) {
     if (const auto* kept = info.object<ShopVisit>(KEPT_VISIT)) {
         _visit = *kept;
-    } else if (const auto* entered = info.object<Shop>(NEW_VISIT)) {
+    } else if (const auto entered = shopOf(info)) {
         _visit.emplace(*entered, entered->drawOffers());
         const bool isDone = shop().found().isComplete() && shop().owned().isComplete();
         if (!isDone) openPopup(std::make_unique<PopupIntro>(shop()));
@@ -42,8 +47,10 @@ Info ShopPage::proxy() const {
 }
 
 void ShopPage::pause() {
-    // A game in the background has just been saved, and may never be woken again.
-    if (_visit && _visit->secureBonuses()) player().save();
+    // A paused game may never be woken again. The finds are saved too, or they would earn the bonus anew.
+    if (!_visit || !_visit->secureBonuses()) return;
+    player().save();
+    avatar().save();
 }
 
 void ShopPage::clear() {

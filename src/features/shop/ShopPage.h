@@ -9,10 +9,11 @@
 
 namespace glimmora::shop {
 
-/// One visit to a shop: its scene, the buy window above that, and one popup at a time above both.
+/// One visit to the shop that the info's "city" and "id" name: its scene, the buy window above that, and
+/// one popup at a time above both.
 class ShopPage final : public AbstractPage {
 public:
-    /// What opens a new visit.
+    /// Opens a new visit to a shop that is loaded already.
     static Info infoFor(const Shop& shop);
 
     ShopPage() : AbstractPage("shop/page") {}

@@ -28,6 +28,13 @@ TEST(ShopConfigTable, ReadsSloppyEntriesAndAnswersForShopsItLacks) {
     EXPECT_EQ(table.getItem(-1, 0), nullptr);
 }
 
+TEST(ShopProgress, AGaugeIsFullOnceTheCountReachesEvenAnEmptyList) {
+    EXPECT_EQ((Progress{7, 14}.share()), 0.5);
+    EXPECT_EQ((Progress{15, 14}.share()), 1);
+    EXPECT_EQ((Progress{2, 0}.share()), 1);
+    EXPECT_EQ((Progress{0, 0}.share()), 0);
+}
+
 TEST(ShopPrice, IsCutDownFromTheDoubleProductInTheItemsOwnCurrency) {
     const struct {
         int gold, cash;

@@ -189,9 +189,29 @@ TEST_F(ShopTest, TheGreetingsExitAndAShopWithoutDataLeadBackToTheList) {
     press("buttonExit");
     EXPECT_EQ(objectAs<Clip>("tab0").currentFrame(), 2);
 
-    open(Constant::SHOP, {{"city", 1}});
+    open(Constant::SHOP, {{"city", 1}, {"id", ShopConstant::UNIT}});
     EXPECT_EQ(page(), Constant::SHOPLIST);
     EXPECT_TRUE(shows(texts().NODATA()));
+}
+
+TEST_F(ShopTest, ACityAndAnIndexAreEnoughToOpenAShop) {
+    open(Constant::SHOP, {{"city", "1"}, {"id", "1"}});
+    press("buttonEnter");
+    search("Neck");
+    EXPECT_TRUE(player().getOpenShop(ConfigConstant::PARIS, 1));
+    EXPECT_EQ(Shop::load(ConfigConstant::PARIS, 1)->found().count, 1);
+}
+
+TEST_F(ShopTest, ABonusPaidAtThePausePanelIsNotEarnedAgainAfterACrash) {
+    findAllButTheGlasses();
+    press("buttonEyes", 0ms);
+    tap("topUI.buttonPause");
+    const int gold = player().gold();
+    kill();
+
+    launch();
+    EXPECT_EQ(player().gold(), gold);
+    EXPECT_EQ(avatar().searchList().total(0), 3);
 }
 
 TEST_F(ShopTest, AVisitIsKeptWhileShePicksUpEnergyOrGold) {
