@@ -1,12 +1,11 @@
 #include "features/seek/SeekPopups.h"
 
 #include <array>
-#include <cmath>
 
 #include "features/seek/SeekConstant.h"
 #include "ui/AvatarStage.h"
 #include "ui/Celebration.h"
-#include "util/StringUtil.h"
+#include "ui/RewardField.h"
 
 namespace glimmora::seek {
 namespace {
@@ -15,31 +14,6 @@ constexpr std::array<const char*, TOTAL_BOYFRIEND> BOYFRIENDS{"cast/chris", "cas
 constexpr Point FLOWERS{350, 300};
 constexpr Point KISS{830, 140};  // On his cheek.
 constexpr double KISS_SCALE = 0.45;
-
-/// Charm and gold side by side, centred on the line's origin however long the numbers are.
-class SeekRewardField final : public Clip {
-public:
-    using Clip::Clip;
-
-    void setValue(int charm, int gold) {
-        const double goldIconX = std::round(write("charmField", charm)) + GAP;
-        child("iconGold").x = goldIconX;
-        child("goldField").x = goldIconX + GOLD_WIDTH;
-        x = -std::round(write("goldField", gold) / 2);
-    }
-
-private:
-    static constexpr int GAP = 30;
-    static constexpr int GOLD_WIDTH = 53;
-
-    /// Gives the x at which the amount ends.
-    double write(const char* fieldName, int amount) {
-        Clip& field = child(fieldName);
-        TextField& value = field.text("value");
-        value.setText((amount > 0 ? "+" : "") + StringUtil::setNotation(amount));
-        return field.x + value.textWidth();
-    }
-};
 
 }  // namespace
 
@@ -95,7 +69,7 @@ PopupResult::PopupResult(int boyfriend, int charm, int gold, bool isWin)
     child("panelMC.titleWin").visible = isWin;
     child("panelMC.titleLose").visible = !isWin;
     text("panelMC.textField").setText(isWin ? texts().SEEK_WIN() : texts().SEEK_LOSE());
-    child<SeekRewardField>("panelMC.rewardMC").setValue(charm, gold);
+    child<RewardField>("panelMC.rewardMC").setValue({.charm = charm, .gold = gold});
     button("panelMC.buttonClose", [this] { closed.emit(); });
     playFX(isWin ? FXConstant::SEEK_WIN : FXConstant::SEEK_LOSE);
 

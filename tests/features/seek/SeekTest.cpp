@@ -1,4 +1,5 @@
 #include "harness/GameTest.h"
+#include "ui/SoundManager.h"
 
 namespace glimmora::seek {
 namespace {
@@ -40,8 +41,8 @@ TEST_F(SeekTest, FindingHimPaysForTheSecondsLeft) {
     pick(driver(), object("guest0"));
 
     waitFor("panelMC.buttonClose", 3s);
-    EXPECT_EQ(textOf("charmField.value"), "+600");
-    EXPECT_EQ(textOf("goldField.value"), "+1,800");
+    EXPECT_EQ(textOf("rewardMC.charmField"), "+600");
+    EXPECT_EQ(textOf("rewardMC.goldField"), "+1,800");
     wait(30s);
     EXPECT_TRUE(isShown("titleWin"));
     EXPECT_EQ(player().charm(), 8000);
@@ -60,7 +61,7 @@ TEST_F(SeekTest, RunningOutOfTimePaysNothing) {
     pick(driver(), object("guest0"));
     wait(600ms);
     EXPECT_TRUE(isShown("titleLose"));
-    EXPECT_EQ(textOf("goldField.value"), "0");
+    EXPECT_EQ(textOf("rewardMC.goldField"), "0");
     EXPECT_EQ(player().gold(), 30000);
 }
 
@@ -77,6 +78,26 @@ TEST_F(SeekTest, TheFeeIsTakenOnlyWhenSheGoesAndCanPay) {
     player().setStamina(3);
     beginSearch();
     EXPECT_EQ(player().stamina(), 0);
+}
+
+TEST_F(SeekTest, SheComesBackFromTheEnergyShopToANewInvitation) {
+    player().setStamina(0);
+    open(Constant::SEEK);
+    press("panelMC.buttonOK");
+    press("popupBuy.buttonBuy");
+    ASSERT_EQ(page(), Constant::GUIDE_ENERGY);
+    press("button0");
+    press("buttonOK", 1s);
+    press("popup.buttonClose");
+    ASSERT_EQ(player().stamina(), 100);
+
+    press("buttonClose");
+    ASSERT_EQ(page(), Constant::SEEK);
+    EXPECT_EQ(SoundManager::getInstance().music(), FXConstant::BGM_SEEK);
+    press("panelMC.buttonOK", 600ms);
+    press("panelMC.buttonClose", 1500ms);
+    EXPECT_EQ(player().stamina(), 97);
+    EXPECT_EQ(secondsShown(), 28);
 }
 
 GLIMMORA_TOUR(Seek) {
