@@ -11,8 +11,12 @@ namespace {
 
 constexpr auto SLIDE_TIME = 0.3s;
 
-std::optional<ADItem> firstOf(const Result<std::vector<ADItem>>& list) {
-    return list && !list->empty() ? std::optional(list->front()) : std::nullopt;
+/// A failed request counts as an empty list.
+void requestFirst(const Owner& owner, ADConstant::Position position,
+                  const std::function<void(const std::optional<ADItem>&)>& done) {
+    ADClient::getInstance().getADList(owner, position, SetFont::language2String(), [done](const auto& list) {
+        done(list && !list->empty() ? std::optional(list->front()) : std::nullopt);
+    });
 }
 
 }  // namespace
@@ -46,11 +50,10 @@ void AdHost::updateBanners() {
 }
 
 void AdHost::loadBannerAD(const Action& then) {
-    ADClient::getInstance().getADList(*this, ADConstant::POS_LIST, SetFont::language2String(),
-                                      [this, then](const auto& list) {
-                                          showBanner(firstOf(list));
-                                          if (then) then();
-                                      });
+    requestFirst(*this, ADConstant::POS_LIST, [this, then](const std::optional<ADItem>& item) {
+        showBanner(item);
+        if (then) then();
+    });
 }
 
 void AdHost::showBanner(const std::optional<ADItem>& item) {
@@ -65,22 +68,22 @@ void AdHost::showBanner(const std::optional<ADItem>& item) {
 }
 
 void AdHost::showOpeningAD(const Action& answered) {
-    ADClient::getInstance().getADList(*this, ADConstant::POS_START, SetFont::language2String(),
-                                      [this, answered](const auto& list) {
-                                          answered();
-                                          const auto item = firstOf(list);
-                                          if (!item) return;
-                                          const auto claim = [this, item = *item, claimer = Claimer()] {
-                                              claimer.claim(*this, item, [this, item] {
-                                                  // After Cancel the reward is still paid, but the player has said no
-                                                  // to the link.
-                                                  if (_fullAD) openLink(item);
-                                                  closeFullAD();
-                                              });
-                                          };
-                                          _fullAD = add<ADFull>(*item, claim, [this] { closeFullAD(); });
-                                          updateBanners();
-                                      });
+    requestFirst(*this, ADConstant::POS_START, [this, answered](const std::optional<ADItem>& item) {
+        answered();
+        if (item) openFullAD(*item);
+    });
+}
+
+void AdHost::openFullAD(const ADItem& item) {
+    const auto claim = [this, item, claimer = Claimer()] {
+        claimer.claim(*this, item, [this, item] {
+            // After Cancel the reward is still paid, but the player has said no to the link.
+            if (_fullAD) openLink(item);
+            closeFullAD();
+        });
+    };
+    _fullAD = add<ADFull>(item, claim, [this] { closeFullAD(); });
+    updateBanners();
 }
 
 void AdHost::closeFullAD() {

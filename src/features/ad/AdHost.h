@@ -27,6 +27,7 @@ public:
     void showOpeningAD(const Action& answered);
 
 private:
+    void openFullAD(const ADItem& item);
     void closeFullAD();
     void updateBanners();
 

@@ -31,18 +31,23 @@ void AdView::showContent(const std::function<void(bool)>& done) {
     });
 }
 
+std::string AdView::caption(bool shown) const {
+    if (_item.hasImage()) return shown ? "" : texts().NODATA();
+    return _item.explain.empty() ? texts().NODATA() : _item.text();
+}
+
 ADFull::ADFull(ADItem item, Action claim, Action cancel) : AdView("ad/full", std::move(item)) {
     name = "adFull";
-    button("buttonOK", std::move(claim));
-    button("buttonCancel", std::move(cancel));
-    showContent([this](bool shown) { showText(!shown ? texts().NODATA() : _item.hasImage() ? "" : textOrNoData()); });
+    button("buttonOK", std::move(claim), SILENT);
+    button("buttonCancel", std::move(cancel), SILENT);
+    showContent([this](bool shown) { showText(caption(shown)); });
 }
 
 ADBottom::ADBottom(ADItem item, Action claim) : AdView("ad/bottom", std::move(item)) {
     name = "adBottom";
     mouseChildren = false;
     showContent([this, claim = std::move(claim)](bool shown) {
-        showText(!shown ? texts().NODATA() : _item.hasImage() ? "" : textOrNoData());
+        showText(caption(shown));
         if (shown) onClick(claim);
     });
 }

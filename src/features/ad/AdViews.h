@@ -10,11 +10,11 @@ class AdView : public View {
 protected:
     AdView(const Art& art, ADItem item);
 
-    /// `shown` tells whether there is something to see; it is false when the picture could not be had.
+    /// `shown` is false when the picture could not be had.
     void showContent(const std::function<void(bool shown)>& done);
     void showText(std::string_view words) { text("textField").setText(words); }
-    /// The advert's own text, or the no-data message.
-    std::string textOrNoData() const { return _item.explain.empty() ? texts().NODATA() : _item.text(); }
+    /// Nothing beside a picture, the advert's text in place of one, and the no-data message for want of both.
+    std::string caption(bool shown) const;
 
     ADItem _item;
 };

@@ -11,8 +11,8 @@ BizPage::BizPage() : AbstractPage("ad/offers") {
     child("banner").add<ADLocal>();
     child<ScrollBar>("scrollbar").control(_flicking);
     text("nodata.textField").setText(texts().NOAD());
-    button(
-        "buttonBack", [this] { changePage(Constant::HISTORY_BACK); }, SILENT);
+    const auto leave = [this] { changePage(Constant::HISTORY_BACK); };
+    button("buttonBack", leave, SILENT);
 }
 
 void BizPage::initialize(const Info& /*info*/) {
