@@ -40,8 +40,8 @@ PopupVictory::PopupVictory(int roundsWon, const Reward& pot) : View("battle/popu
         child("medal" + std::to_string(round)).gotoAndStop(round <= roundsWon ? "live" : "dumb");
     }
     child<RewardField>("rewardMC").setValue(pot);
-    button(
-        "buttonClose", [this] { changePage(Constant::GUIDE_BATTLE_WIN); }, SILENT);
+    const auto leave = [this] { changePage(Constant::GUIDE_BATTLE_WIN); };
+    button("buttonClose", leave, SILENT);
 }
 
 }  // namespace glimmora::battle

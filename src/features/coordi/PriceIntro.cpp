@@ -6,13 +6,8 @@ namespace glimmora::coordi {
 
 PriceIntro::PriceIntro() : AbstractPricePage("coordi/intro") {
     text("textField").setText(texts().COORDI_INTRO());
-    makeButton(
-        _start,
-        [this] {
-            changePage(Constant::COORDI, {{ROW, _row}});
-        },
-        SILENT);
-    _start.visible = false;
+    const auto play = [this] { changePage(Constant::COORDI, {{ROW, _row}}); };
+    makeButton(_start, play, SILENT).visible = false;
 }
 
 void PriceIntro::initialize(const Info& /*info*/) {

@@ -37,10 +37,8 @@ int idOf(const ItemData* item) {
 }  // namespace
 
 PricePage::PricePage() : AbstractPricePage("coordi/page") {
-    button(
-        "buttons.buttonFinish", [this] { judge(); }, SILENT);
-    button(
-        "buttons.buttonReset", [this] { chooseAgain(); }, SILENT);
+    button("buttons.buttonFinish", std::bind_front(&PricePage::judge, this), SILENT);
+    button("buttons.buttonReset", std::bind_front(&PricePage::chooseAgain, this), SILENT);
     _buttons.visible = false;
     showProgress(-1);
 }

@@ -28,8 +28,8 @@ ChatStage::ChatStage(int city, int party, int host)
     playFX(FXConstant::PARTY_ENTER);
 
     allowDragging();
-    button(
-        "buttonNext", [this] { exited.emit(); }, FXConstant::SHOP_OUT);
+    const auto leave = [this] { exited.emit(); };
+    button("buttonNext", leave, FXConstant::SHOP_OUT);
 }
 
 void ChatStage::turnedTo(bool secondHalf) {

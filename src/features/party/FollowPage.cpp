@@ -25,9 +25,8 @@ public:
         text("followField").setText(StringUtil::setNotation(item.follow));
         showReward(*this, item);
         child("bgOff").visible = false;
-        button(
-            "buttonOK", [this] { selected.emit(); }, FXConstant::PARTY_GIFT)
-            .visible = followers >= item.follow;
+        const auto select = [this] { selected.emit(); };
+        button("buttonOK", select, FXConstant::PARTY_GIFT).visible = followers >= item.follow;
     }
 
     void accept() {
@@ -41,9 +40,8 @@ public:
 
 FollowPage::FollowPage() : AbstractPage("party/follow") {
     text("textField").setText(texts().FOLLOW_MESSAGE());
-    button(
-        "buttonExit", [this] { changePage(Constant::MISSION); }, SILENT)
-        .visible = false;
+    const auto leave = [this] { changePage(Constant::MISSION); };
+    button("buttonExit", leave, SILENT).visible = false;
     child("listMC").clipRect = WINDOW;
     _rows.hitByBounds = true;
 }
@@ -86,17 +84,17 @@ void FollowPage::offer(int id, FollowListBar& row) {
     showReward(popup, item);
     popIn(popup, Ease::BACK_OUT);
 
-    const auto claim = [this, id, &item, &row] {
+    const auto close = [this] { _popupLayer.removeChildren(); };
+    const auto claim = [id, &item, &row, close] {
         player().addCharm(item.charm);
         player().addGold(item.gold);
         player().addBill(item.bill);
         player().addFollowRecord(id);
         row.accept();
-        _popupLayer.removeChildren();
+        close();
     };
     makeButton(popup.child("buttonOK"), claim, SILENT);
-    makeButton(
-        popup.child("buttonCancel"), [this] { _popupLayer.removeChildren(); }, SILENT);
+    makeButton(popup.child("buttonCancel"), close, SILENT);
 }
 
 }  // namespace glimmora::party

@@ -59,9 +59,7 @@ void PartyListPage::setUpTab(int city) {
     tab.text("nameField").setText(shop::ShopConstant::getCityName(city));
     tab.text("levelField").setText("Level " + std::to_string(limit));
     tab.child("lockMC").visible = !isOpen;
-    if (isOpen)
-        makeButton(
-            tab, [this, city] { showCity(city); }, SILENT);
+    if (isOpen) makeButton(tab, std::bind_front(&PartyListPage::showCity, this, city), SILENT);
 }
 
 void PartyListPage::showCity(int city) {

@@ -11,10 +11,8 @@ PartyStage::PartyStage(const PartyLayout& layout) : View(layout.art), _scrolling
     _figures.mouseEnabled = false;
     _overlay.mouseEnabled = false;
     if (_scrolling) {
-        button(
-            "buttonUp", [this] { moveScene(Scrolling::UP); }, SILENT);
-        button(
-            "buttonDown", [this] { moveScene(Scrolling::DOWN); }, SILENT);
+        button("buttonUp", std::bind_front(&PartyStage::moveScene, this, Scrolling::UP), SILENT);
+        button("buttonDown", std::bind_front(&PartyStage::moveScene, this, Scrolling::DOWN), SILENT);
     }
     playFX(FXConstant::SHOP_IN);
 }

@@ -8,8 +8,8 @@
 namespace glimmora::rank {
 
 RankPage::RankPage() : AbstractPage("rank/page") {
-    button(
-        "buttonClose", [this] { changePage(Constant::INTRO); }, SILENT);
+    const auto leave = [this] { changePage(Constant::INTRO); };
+    button("buttonClose", leave, SILENT);
     child("listMC").clipRect = WINDOW;
     _rows.setPosition(LIST_ORIGIN);
     _rows.hitByBounds = true;
