@@ -88,6 +88,7 @@ TEST_F(AdvertsTest, EachPlaceShowsClaimsAndPaysOnceAgainstARealServer) {
     waitFor("adFull");
     waitUntil([] { return isShown("adFull.pictureArea.picture"); });
     EXPECT_FALSE(isShown("adBottom"));
+    EXPECT_TRUE(isShown("buttonContinue") && !canTap("buttonContinue")) << "the title lies under the advert";
     tap("adFull.buttonOK");
     press("adFull.buttonOK");
     EXPECT_EQ(player().bill(), 207);
