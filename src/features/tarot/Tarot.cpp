@@ -5,6 +5,7 @@
 #include "features/tarot/TarotResult.h"
 #include "model/TarotTable.h"
 #include "ui/Celebration.h"
+#include "util/VepClip.h"
 
 namespace glimmora::tarot {
 namespace {
@@ -101,8 +102,7 @@ void Tarot::deal(int index, Duration delay) {
     }
     Clip& card = *_cards[index].clip;
     card.bringToFront();
-    card.tween(DEAL_BLUR.x * FRAME_TIME, Ease::LINEAR).blurX(DEAL_BLUR.x);
-    card.tween(DEAL_BLUR.y * FRAME_TIME, Ease::LINEAR).blurY(DEAL_BLUR.y);
+    startBlur(card, 1, DEAL_BLUR);
     card.tween(DEAL_TIME, Ease::SINE_OUT).position(POSISION_INFO[index]).delay(delay).then([this, &card, index] {
         card.stopTweens();
         card.blurX = card.blurY = 0;
