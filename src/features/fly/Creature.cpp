@@ -35,7 +35,7 @@ Creature::Creature(Kind kind) : Clip(kind == Kind::FLY ? "fly/fly" : "fly/butter
     visible = false;
     mouseChildren = false;
 
-    onPress([this] { die(); });
+    onPress([this] { swat(); });
     onEvent("die", [this] { died.emit(); });
 }
 
@@ -66,7 +66,7 @@ void Creature::startMove(const MoveFly& move) {
     });
 }
 
-void Creature::die() {
+void Creature::swat() {
     mouseEnabled = false;
     if (_kind == Kind::FLY) {
         _moving.cancel();

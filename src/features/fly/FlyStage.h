@@ -24,6 +24,7 @@ public:
 
 private:
     void addCreature(Creature::Kind kind);
+    void swatNear(Point place);
     void start();
     void releaseOne();
     void releaseRun(int count, Duration interval);

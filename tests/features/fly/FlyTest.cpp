@@ -70,6 +70,17 @@ TEST_F(FlyTest, TheFirstStageSendsOneFlyThenOneThenThree) {
     waitForPage(Constant::GUIDE_GAME_FAILED, 1100ms);
 }
 
+TEST_F(FlyTest, ANearMissCatchesAFlyAndAWideOneDoesNot) {
+    open(Constant::GAME);
+    press("button_start", 2s);
+    const Point fly = out("fly").at(0)->position();
+    const Point inwards{fly.x < 480 ? 1.0 : -1.0, 0};
+    driver().tap(fly + inwards * 95);
+    EXPECT_EQ(textOf("killTxt"), "00/05");
+    for (int press = 0; press < 2; ++press) driver().tap(fly + inwards * 85);
+    EXPECT_EQ(textOf("killTxt"), "01/05");
+}
+
 TEST_F(FlyTest, TheSwarmIsOutInTimeAndStaysWithinReach) {
     open(Constant::GAME);
     press("button_start");
