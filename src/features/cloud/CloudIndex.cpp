@@ -19,21 +19,21 @@ NPCInfo dressRival() {
     return {.id = NPC_RIVAL_ID, .items = model ? writeLook(model->look) : ""};
 }
 
-std::unique_ptr<AbstractCloudPage> makeScreen(Screen screen) {
+std::unique_ptr<AbstractCloudPage> makeScreen(Screen screen, const Owner& hub) {
     if (screen == Screen::ADD) return std::make_unique<CloudFriendPage>();
     if (screen == Screen::INVITED) return std::make_unique<CloudInvitedPage>();
-    return std::make_unique<CloudRankPage>();
+    return std::make_unique<CloudRankPage>(hub);
 }
 
 }  // namespace
 
 CloudIndex::CloudIndex() : AbstractPage("cloud/hub"), _look(writeLook(avatar().avatarInfo())) {
-    button(
-        "infoMC.buttonAdd", [this] { show(Screen::ADD); }, SILENT);
-    button(
-        "infoMC.buttonInvited", [this] { show(Screen::INVITED); }, SILENT);
-    button(
-        "infoMC.buttonExit", [this] { goHome(); }, SILENT);
+    const auto showSearch = [this] { show(Screen::ADD); };
+    button("infoMC.buttonAdd", showSearch, SILENT);
+    const auto showRequests = [this] { show(Screen::INVITED); };
+    button("infoMC.buttonInvited", showRequests, SILENT);
+    const auto leave = [this] { goHome(); };
+    button("infoMC.buttonExit", leave, SILENT);
 
     on<Screen>([this](Screen screen) { show(screen); });
     on<RankEvent>([this](const RankEvent& rank) { showPlace(rank); });
@@ -61,13 +61,15 @@ void CloudIndex::showRecord(const Result<ResultGameData>& record) {
     // A refusal shows as an empty week, which is never taken for her real one.
     if (record) CloudProxy::getInstance().setRecord(*record);
     _panel.initialize(record ? *record : ResultGameData{});
-    CloudClient::getInstance().saveGameData(*this, player().totalCharm(), _look);
+    // Any answer frees the menu, so a slow ranking does not hold the player here.
+    CloudClient::getInstance().saveGameData(*this, player().totalCharm(), _look,
+                                            [this](const auto&) { setLoading(false); });
     show(Screen::RANK);
 }
 
 void CloudIndex::show(Screen screen) {
     _screens.removeChildren();
-    static_cast<AbstractCloudPage&>(_screens.adopt(makeScreen(screen))).start();
+    static_cast<AbstractCloudPage&>(_screens.adopt(makeScreen(screen, *this))).start();
 }
 
 void CloudIndex::showPlace(const RankEvent& rank) {

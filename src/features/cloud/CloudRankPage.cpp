@@ -25,9 +25,8 @@ public:
         text("loseField").setText(StringUtil::setNotation(record.lose));
         text("buttonLive.label").setText(ICloudText::BUTTON_TRY_BATTLE());
         child("buttonLock").visible = !free;
-        button(
-            "buttonLive", [this] { dispatch(ChallengeEvent{member()}); }, SILENT)
-            .visible = free;
+        const auto challenge = [this] { dispatch(ChallengeEvent{member()}); };
+        button("buttonLive", challenge, SILENT).visible = free;
     }
 };
 
@@ -35,13 +34,53 @@ public:
 class RankBanner final : public View {
 public:
     RankBanner() : View("cloud/rows#banner") {
-        Clip& face = button(
-            "buttonBanner", [this] { dispatch(Screen::ADD); }, SILENT);
+        const auto findFriends = [this] { dispatch(Screen::ADD); };
+        Clip& face = button("buttonBanner", findFriends, SILENT);
         face.text("textField").setText(GetCloudText::getText().BANNER_RANKPAGE());
         face.text("cashField").setText("+" + std::to_string(getRewardCash()));
         face.text("energyField").setText("+" + std::to_string(getRewardEnergy()));
     }
 };
+
+CloudFriendData rivalRow() {
+    const CloudInfo& stored = CloudInfo::getInstance();
+    return {.name = getNPCName(NPC_RIVAL_ID),
+            .type = NPC,
+            .score = stored.getNPCScore(NPC_RIVAL_ID),
+            .win = stored.getNPCWin(NPC_RIVAL_ID),
+            .lose = stored.getNPCLose(NPC_RIVAL_ID),
+            .data = CloudProxy::getInstance().npcItemsList.at(NPC_RIVAL_ID).items,
+            .gameTime = stored.getNPCCoolTime(NPC_RIVAL_ID, UserInfoManager::getInstance().day())};
+}
+
+CloudFriendData playerRow() {
+    const CloudProxy& week = CloudProxy::getInstance();
+    return {.name = CloudInfo::getInstance().userName,
+            .type = USER,
+            .score = week.score,
+            .win = week.win,
+            .lose = week.lose,
+            .data = writeLook(AvatarManager::getInstance().avatarInfo())};
+}
+
+std::vector<CloudFriendData> cachedRanking() {
+    const auto friends = CloudProxy::getInstance().realList.value_or(std::vector<CloudFriendData>{});
+    return mergeRanking(friends, rivalRow(), playerRow());
+}
+
+/// Finds the player in the rows and stores her week, unless it has not been read. The answer points into `rows`.
+RankEvent recordPlace(const std::vector<CloudFriendData>& rows) {
+    const int place = static_cast<int>(std::ranges::find(rows, USER, &CloudFriendData::type) - rows.begin()) + 1;
+    const CloudProxy& week = CloudProxy::getInstance();
+    if (!week.hasRecord) return {place, nullptr};
+
+    CloudInfo& stored = CloudInfo::getInstance();
+    const bool last = place == std::ssize(rows);
+    const bool climbed = !last && place < stored.rank;
+    // Coming last counts as having no place.
+    stored.updateMyInfo(last ? 0 : place, week.score, week.win, week.lose);
+    return {place, climbed ? &rows[place] : nullptr};
+}
 
 }  // namespace
 
@@ -54,7 +93,7 @@ std::vector<CloudFriendData> mergeRanking(std::vector<CloudFriendData> friends, 
     return friends;
 }
 
-CloudRankPage::CloudRankPage() : AbstractCloudPage("cloud/ranking") {
+CloudRankPage::CloudRankPage(const Owner& hub) : AbstractCloudPage("cloud/ranking"), _hub(hub) {
     name = "ranking";
     setHeading(cloudTexts().TITLE_RANKPAGE());
 }
@@ -63,56 +102,34 @@ void CloudRankPage::start() {
     if (cache().realList) return build();
 
     setLoading(true);
-    server().rankGame(*this, player().day(), [this](const Result<ResultGameRank>& ranking) {
-        setLoading(false);
-        if (ranking.timedOut()) leaveAfterTimeOut(*this);
-        if (!ranking) return;
-        cache().coolTime = ranking->coolTime;
-        cache().realList = ranking->list;
-        build();
+    server().rankGame(_hub, player().day(), [screen = Ref(*this)](const Result<ResultGameRank>& ranking) {
+        if (ranking) {
+            cache().coolTime = ranking->coolTime;
+            cache().realList = ranking->list;
+        }
+        if (screen) {
+            screen->receive(ranking);
+        } else if (ranking) {
+            recordPlace(cachedRanking());
+        }
     });
+}
+
+void CloudRankPage::receive(const Result<ResultGameRank>& ranking) {
+    setLoading(false);
+    if (ranking) build();
+    if (ranking.timedOut()) leaveAfterTimeOut(*this);
 }
 
 void CloudRankPage::build() {
     setHeading(cloudTexts().TITLE_RANKPAGE(), cloudTexts().SUB_RANKPAGE(cache().coolTime));
-    const auto rows = mergeRanking(cache().realList.value_or(std::vector<CloudFriendData>{}), rivalRow(), playerRow());
+    const auto rows = cachedRanking();
     int place = 0;
     for (const CloudFriendData& row : rows) {
         _list.append<RankListBar>(++place, row);
-        if (row.type != USER) continue;
-        _list.append<RankBanner>();
-        announcePlace(place, &row == &rows.back() ? nullptr : &rows[place]);
+        if (row.type == USER) _list.append<RankBanner>();
     }
-}
-
-void CloudRankPage::announcePlace(int place, const CloudFriendData* below) {
-    CloudInfo& stored = CloudInfo::getInstance();
-    const bool climbed = cache().hasRecord && place < stored.rank;
-    dispatch(RankEvent{place, climbed ? below : nullptr});
-    // Coming last counts as having no place.
-    if (cache().hasRecord) stored.updateMyInfo(below ? place : 0, cache().score, cache().win, cache().lose);
-}
-
-CloudFriendData CloudRankPage::rivalRow() {
-    const CloudInfo& stored = CloudInfo::getInstance();
-    const NPCInfo& looks = cache().npcItemsList.at(NPC_RIVAL_ID);
-    return {.name = getNPCName(NPC_RIVAL_ID),
-            .type = NPC,
-            .score = stored.getNPCScore(NPC_RIVAL_ID),
-            .win = stored.getNPCWin(NPC_RIVAL_ID),
-            .lose = stored.getNPCLose(NPC_RIVAL_ID),
-            .data = looks.items,
-            .charm = looks.charm,
-            .gameTime = stored.getNPCCoolTime(NPC_RIVAL_ID, player().day())};
-}
-
-CloudFriendData CloudRankPage::playerRow() {
-    return {.name = CloudInfo::getInstance().userName,
-            .type = USER,
-            .score = cache().score,
-            .win = cache().win,
-            .lose = cache().lose,
-            .data = writeLook(avatar().avatarInfo())};
+    dispatch(recordPlace(rows));
 }
 
 }  // namespace glimmora::cloud

@@ -13,15 +13,15 @@ std::vector<CloudFriendData> mergeRanking(std::vector<CloudFriendData> friends, 
 /// This week's ranking of the player, her friends and the computer rival, from which battles are started.
 class CloudRankPage final : public AbstractCloudPage {
 public:
-    CloudRankPage();
+    /// `hub` owns the request, so that a ranking which comes after the player has turned elsewhere is still kept.
+    explicit CloudRankPage(const Owner& hub);
     void start() override;
 
 private:
+    void receive(const Result<ResultGameRank>& ranking);
     void build();
-    void announcePlace(int place, const CloudFriendData* below);
-    static CloudFriendData rivalRow();
-    static CloudFriendData playerRow();
 
+    const Owner& _hub;
     MemberList& _list = child<MemberList>("list");
 };
 

@@ -1,4 +1,5 @@
 #include "ScriptedServer.h"
+#include "features/cloud/AbstractCloudPage.h"
 #include "text/ICloudText.h"
 
 namespace glimmora::cloud {
@@ -85,6 +86,21 @@ TEST_F(Hub, CelebratesABetterPlaceOnceAndNeverTheFirst) {
     _server.setRecord(0);
     enter();
     EXPECT_EQ(stored().rank, 0);
+}
+
+TEST_F(Hub, ARankingThatComesAfterItsScreenHasGoneIsKept) {
+    _server.setFriends({10, 2});
+    _server.setRecord(5);
+    open(Constant::CLOUD_INDEX, {}, 0ms);
+    waitUntil([] { return isShown("ranking"); });
+    ASSERT_FALSE(isShown("row0"));
+    object("ranking").dispatch(Screen::ADD);
+    waitFor("search.buttonClose");
+    EXPECT_EQ(stored().rank, 2);
+
+    press("search.buttonClose");
+    EXPECT_EQ(textOf("row0.nameField"), "Mina");
+    EXPECT_EQ(_server.heard[RANK_GAME].size(), 1);
 }
 
 TEST_F(Hub, AnUnreadRecordStartsNoBattleAndIsNotStored) {
