@@ -14,6 +14,8 @@ namespace glimmora {
 class CloudInfo final : public Service<CloudInfo> {
 public:
     static constexpr const char* FILE_NAME = "cloud_index";
+    /// The `rank` that a first win stores, so that any place in the next ranking is celebrated as a better one.
+    static constexpr int BELOW_EVERYONE = 10'000'000;
 
     /// The place in this week's friend ranking as last shown; 0 is none.
     int rank = 0;
@@ -32,6 +34,7 @@ public:
     /// Whether a code can be saved: it is not empty and holds none of the file's separators.
     static bool isStorableCode(std::string_view code);
 
+    bool hasPlace() const { return rank > 0 && rank != BELOW_EVERYONE; }
     void updateMyInfo(int newRank, int newScore, int newWin, int newLose);
     /// Starts a new week. The member, the mileage and the days of battles against friends stay.
     void resetMyInfo(int week);

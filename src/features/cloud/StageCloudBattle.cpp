@@ -13,9 +13,6 @@ namespace {
 using namespace CloudBattleConstant;
 
 constexpr auto TITLE = "Voravoz Urideduve";
-constexpr auto VERDICT_PAUSE = 1s;
-/// Stored by a first win, so that any place in the next ranking is celebrated as a better one.
-constexpr int BELOW_EVERYONE = 10'000'000;
 
 std::unique_ptr<DisplayObject> makeFigure(std::string_view look) {
     auto figure = std::make_unique<AvatarStage>();
@@ -36,7 +33,7 @@ StageCloudBattle::StageCloudBattle(const superstar::SuperItemData& contest, int 
 
 void StageCloudBattle::decided(bool win) {
     CloudInfo& stored = CloudInfo::getInstance();
-    if (win && stored.rank == 0) stored.rank = BELOW_EVERYONE;
+    if (win && stored.rank == 0) stored.rank = CloudInfo::BELOW_EVERYONE;
     if (_opponent.type == NPC) {
         stored.addNPCScore(NPC_RIVAL_ID, getRewardScore(!win));
         stored.NPCisWin(NPC_RIVAL_ID, !win);
@@ -88,7 +85,8 @@ void StageCloudBattle::penalise() {
 Clip& StageCloudBattle::addPopup(const Art& art) {
     auto& popup = add<Clip>(art);
     popup.name = "verdict";
-    makeButton(popup.child("buttonClose"), [this] { changePage(Constant::CLOUD_INDEX); });
+    const auto leave = [this] { changePage(Constant::CLOUD_INDEX); };
+    makeButton(popup.child("buttonClose"), leave, SILENT);
     return popup;
 }
 

@@ -17,7 +17,7 @@ void GuideWeeklyReport::initialize(const Info& info) {
     const bool played = record.inning == week - 1;
     const auto figure = [played](int value) { return StringUtil::setNotation(played ? value : 0); };
     field("subField").setText(played ? texts().GUIDE_WEEK_TEXT2() : texts().GUIDE_WEEK_NODATA());
-    field("rankField").setText(played ? figure(record.rank) : "--");
+    field("rankField").setText(played && record.hasPlace() ? figure(record.rank) : "--");
     field("scoreField").setText(figure(record.score));
     field("winField").setText("Win " + figure(record.win) + " / Loss " + figure(record.lose));
 

@@ -13,6 +13,9 @@ namespace glimmora::superstar {
 /// What a win or a loss means is for the derived stage.
 class CostumeRound : public View {
 protected:
+    /// How long the loser stands there, grey, before the closing popup.
+    static constexpr auto VERDICT_PAUSE = 1s;
+
     /// `figure` is the opponent, standing around her origin as an avatar does. `title` heads the comparison.
     CostumeRound(std::string title, int walkingScore, Contestant opponent, std::unique_ptr<DisplayObject> figure);
 

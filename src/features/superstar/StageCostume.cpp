@@ -8,8 +8,6 @@
 namespace glimmora::superstar {
 namespace {
 
-constexpr auto VERDICT_PAUSE = 1s;
-
 std::string titleOf(int city) {
     return std::string(shop::ShopConstant::getCityName(city)) + " Superstar";
 }

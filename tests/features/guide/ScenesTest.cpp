@@ -166,9 +166,12 @@ TEST_F(Scenes, APartyOutingCountsNewFollowersFromZero) {
 
 TEST_F(Scenes, TheWeeklyReportShowsOnlyTheWeekJustEndedAndStartsTheNext) {
     auto& record = CloudInfo::getInstance();
-    for (const auto& [storedWeek, report] : {std::pair{41, "3|1,250|Win 30 / Loss 12"}, {40, "--|0|Win 0 / Loss 0"}}) {
+    for (const auto& [storedWeek, place, report] : {std::tuple{41, 3, "3|1,250|Win 30 / Loss 12"},
+                                                    {41, 0, "--|1,250|Win 30 / Loss 12"},
+                                                    {41, CloudInfo::BELOW_EVERYONE, "--|1,250|Win 30 / Loss 12"},
+                                                    {40, 3, "--|0|Win 0 / Loss 0"}}) {
         record.resetMyInfo(storedWeek);
-        record.updateMyInfo(3, 1250, 30, 12);
+        record.updateMyInfo(place, 1250, 30, 12);
         open(GUIDE_CLOUD_UPDATED, {{"inning", 42}});
         EXPECT_EQ(textOf("rankField") + '|' + textOf("scoreField") + '|' + textOf("winField"), report);
         EXPECT_EQ(record.inning, 42);
