@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/AvatarManager.h"
+#include "ui/Flash.h"
 #include "ui/ItemThumb.h"
 
 namespace glimmora {
@@ -31,11 +32,6 @@ constexpr std::array<Layer, 10> LAYERS{{{"hairBack", HAIR, &ItemData::back},
                                         {"hairFront", HAIR, &ItemData::front},
                                         {"eyes", EYES, &ItemData::front},
                                         {"bag", BAG, &ItemData::front}}};
-
-void flash(DisplayObject& object) {
-    object.brightness = 1;
-    object.tween(FLASH_TIME, Ease::LINEAR).brightness(0);
-}
 
 }  // namespace
 
@@ -67,7 +63,7 @@ void AvatarStage::takeOff(const ItemData* skin, const ItemData* hair, bool anima
     dress(SKIN, skin, true);
     dress(HAIR, hair, true);
     for (const Category category : {CLOTHING, SHOES, EYES, NECK, BAG}) dress(category, nullptr, false);
-    if (animate) flash(*this);
+    if (animate) flashWhite(*this, FLASH_TIME);
 }
 
 void AvatarStage::dress(Category category, const ItemData* item, bool animate) {
@@ -75,7 +71,7 @@ void AvatarStage::dress(Category category, const ItemData* item, bool animate) {
         if (layer.category != category) continue;
         DisplayObject& holder = *find(layer.name);
         holder.removeChildren();
-        if (item && addItemPart(holder, item->*layer.part) && animate) flash(holder);
+        if (item && addItemPart(holder, item->*layer.part) && animate) flashWhite(holder, FLASH_TIME);
     }
 }
 

@@ -31,8 +31,8 @@ void CleanPage::showList() {
     auto& intro = add<Clip>("clean/intro");
     intro.text("subField").setText(texts().CLEAN_SUB());
     intro.text("buttonStart.label").setText(texts().CLEAN_BUTTON_START());
-    makeButton(
-        intro.child("buttonStart"), [this] { startRound(); }, SILENT);
+    const auto start = [this] { startRound(); };
+    makeButton(intro.child("buttonStart"), start, SILENT);
 
     int number = 0;
     for (const Stray& stray : _strays) {

@@ -24,8 +24,8 @@ void AbstractCloudPage::setHeading(const std::string& title, const std::string& 
 }
 
 void AbstractCloudPage::closeToRanking() {
-    button(
-        "buttonClose", [this] { dispatch(Screen::RANK); }, SILENT);
+    const auto close = [this] { dispatch(Screen::RANK); };
+    button("buttonClose", close, SILENT);
 }
 
 int countFriends() {

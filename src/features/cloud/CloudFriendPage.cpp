@@ -14,8 +14,8 @@ CloudFriendPage::CloudFriendPage() : AbstractCloudPage("cloud/search") {
     text("messageField").setText(cloudTexts().FRIEND_MESSAGE());
     text("hintTitleField").setText(cloudTexts().FRIEND_HINT_TITLE());
     text("hintField").setText(cloudTexts().FRIEND_HINT());
-    button(
-        "buttonSearch", [this] { checkName(); }, SILENT);
+    const auto submit = [this] { checkName(); };
+    button("buttonSearch", submit, SILENT);
     closeToRanking();
 }
 
@@ -63,8 +63,8 @@ void CloudFriendPage::showMember(const CloudFriendData& member) {
     auto& bar = _result.add<MemberBar>("cloud/rows#found", member);
     bar.load();
     bar.text("buttonOK.label").setText(cloudTexts().BUTTON_ADD_FRIEND());
-    makeButton(
-        bar.child("buttonOK"), [this, code = member.id] { invite(code); }, SILENT);
+    const auto ask = [this, code = member.id] { invite(code); };
+    makeButton(bar.child("buttonOK"), ask, SILENT);
 }
 
 void CloudFriendPage::showMessage(const std::string& title, const std::string& message) {

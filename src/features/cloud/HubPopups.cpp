@@ -39,9 +39,8 @@ BattleStartPopup::BattleStartPopup(const std::string& myLook, const CloudFriendD
     panel.child<Thumb86>("yourMC").loadAvatar(opponent.data);
 
     button("panel.buttonStart", std::move(start), SILENT);
-    for (const char* path : {"panel.buttonCancel", "panel.buttonClose"})
-        button(
-            path, [this] { remove(); }, SILENT);
+    const auto close = [this] { remove(); };
+    for (const char* path : {"panel.buttonCancel", "panel.buttonClose"}) button(path, close, SILENT);
     growIn(panel);
 }
 
@@ -59,9 +58,8 @@ RankPassPopup::RankPassPopup(const std::string& myLook, int myScore, int place, 
     showPlace(mine, place, CloudBattleConstant::YOU, myLook, hers.position());
     showPlace(hers, place + 1, passed.name, passed.data, lower);
 
-    for (const char* path : {"panel.buttonNotice", "panel.buttonClose"})
-        button(
-            path, [this] { remove(); }, SILENT);
+    const auto close = [this] { remove(); };
+    for (const char* path : {"panel.buttonNotice", "panel.buttonClose"}) button(path, close, SILENT);
     growIn(panel);
 }
 

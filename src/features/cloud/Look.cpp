@@ -20,8 +20,9 @@ AvatarInfo readLook(std::string_view look) {
 
     AvatarInfo outfit;
     for (std::size_t slot = 0; slot < fields.size() && slot <= ItemConstant::BAG; ++slot) {
-        if (const auto id = parseNumber(fields[slot]))
+        if (const auto id = parseNumber(fields[slot])) {
             outfit.slot(static_cast<ItemConstant::Category>(slot)) = toInt(*id);
+        }
     }
     return outfit;
 }

@@ -1,6 +1,7 @@
 #include "features/coordi/PriceFinish.h"
 
 #include "ui/Celebration.h"
+#include "ui/Flash.h"
 #include "ui/ItemThumb.h"
 #include "util/StringUtil.h"
 
@@ -8,7 +9,6 @@ namespace glimmora::coordi {
 namespace {
 
 constexpr int DANCE_START = 3;
-constexpr auto FLASH_TIME = 0.8s;
 constexpr auto STEP_PAUSE = 1000ms;
 constexpr auto WIN_DELAY = 500ms;
 constexpr auto LOSE_DELAY = 800ms;
@@ -54,8 +54,7 @@ void PriceFinish::dance() {
 void PriceFinish::stepOut() {
     _dance.visible = false;
     _figure.visible = true;
-    _figure.brightness = 1;
-    _figure.tween(FLASH_TIME, Ease::LINEAR).brightness(0);
+    flashWhite(_figure);
     after(STEP_PAUSE, [this] {
         text("targetField").setText(rangeText(_range));
         ringUp(0);

@@ -20,8 +20,8 @@ void GameStage::explain(const StageData::Plan& plan) {
     panel.text("limit").setText(std::to_string(plan.limit));
     panel.text("kill").setText(std::to_string(plan.flies));
     panel.child("advice").gotoAndStop(plan.id);
-    makeButton(
-        panel.child("button_start"), [this, &plan] { begin(plan); }, SILENT);
+    const auto start = [this, &plan] { begin(plan); };
+    makeButton(panel.child("button_start"), start, SILENT);
     popIn(panel);
 }
 

@@ -31,9 +31,12 @@ OrderingRank::OrderingRank() : View("ordering/rank"), _list(_rows, THIS_WEEK_TOP
 
     _rows.hitByBounds = true;
     _scrollBar.control(_list);
-    makeButton(_toggle, [this] { load(isThisWeek() ? CloudClient::Week::LAST : CloudClient::Week::THIS); });
-    makeButton(_exit, [this] { changePage(Constant::MISSION); });
-    button("buttonStart", [this] { started.emit(); });
+    const auto toggle = [this] { load(isThisWeek() ? CloudClient::Week::LAST : CloudClient::Week::THIS); };
+    const auto leave = [this] { changePage(Constant::MISSION); };
+    const auto start = [this] { started.emit(); };
+    makeButton(_toggle, toggle, SILENT);
+    makeButton(_exit, leave, SILENT);
+    button("buttonStart", start, SILENT);
 }
 
 void OrderingRank::load(CloudClient::Week week) {
@@ -106,13 +109,14 @@ void OrderingRank::offerPrize(Clip& bar, int prize, int inning) {
     Clip& claim = bar.child("buttonMe");
     claim.visible = true;
     claim.text("label").setText(setNotation(prize));
-    makeButton(claim, [&bar, &claim, prize, inning] {
+    const auto collect = [&bar, &claim, prize, inning] {
         claim.visible = false;
         bar.child("buttonDummy").visible = true;
         if (player().orderRewardInning() >= inning) return;
         player().setOrderRewardInning(inning);
         player().addBill(prize);
-    });
+    };
+    makeButton(claim, collect, SILENT);
 }
 
 }  // namespace glimmora::ordering

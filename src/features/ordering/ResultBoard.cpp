@@ -31,9 +31,11 @@ ResultBoard::ResultBoard(const Figures& figures) : View("ordering/result"), _sco
     const int left = figures.retriesAllowed - figures.retriesUsed;
     _again.text("feeField").setText(std::to_string(OrderingConstant::AGAIN_FEE));
     _again.text("textField").setText(std::to_string(left) + "/" + std::to_string(figures.retriesAllowed));
-    makeButton(_again, [this] { again.emit(); });
+    const auto retry = [this] { again.emit(); };
+    makeButton(_again, retry, SILENT);
     setEnabled(_again, left > 0);
-    makeButton(_close, [this] { closed.emit(); });
+    const auto close = [this] { closed.emit(); };
+    makeButton(_close, close, SILENT);
 
     sounds().stopBGM();
     playFX(FXConstant::SUPERSTAR_SCORE);

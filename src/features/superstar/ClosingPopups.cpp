@@ -3,6 +3,7 @@
 #include "features/superstar/CostumeRound.h"
 #include "features/superstar/SuperItemTable.h"
 #include "ui/Celebration.h"
+#include "ui/Flash.h"
 #include "ui/ItemThumb.h"
 #include "util/StringUtil.h"
 
@@ -14,6 +15,11 @@ constexpr auto BUTTON_FADE_TIME = 2s;
 /// The popup makes room for the crowd.
 constexpr double RAISED_Y = 290;
 
+void leadBackToTheDay(Clip& popup) {
+    const auto leave = [&popup] { popup.dispatch(PageEvent{Constant::CHECK_EVENT, {}}); };
+    makeButton(popup.child("buttonClose"), leave, SILENT);
+}
+
 }  // namespace
 
 PopupWin::PopupWin(const std::string& title, const Reward& won, Action onClose) : View("superstar/popups#win") {
@@ -22,17 +28,19 @@ PopupWin::PopupWin(const std::string& title, const Reward& won, Action onClose) 
     text("goldField").setText("+" + StringUtil::setNotation(won.gold));
     text("billField").setText("+" + StringUtil::setNotation(won.bill));
     startFanfares(*this);
-    button("buttonClose", [this, onClose = std::move(onClose)] {
+    const auto close = [this, onClose = std::move(onClose)] {
         mouseEnabled = false;
         onClose();
-    });
+    };
+    button("buttonClose", close, SILENT);
 }
 
 PopupLose::PopupLose() : View("superstar/popups#lose") {
-    button("buttonClose", [this] { changePage(Constant::CHECK_EVENT); });
+    leadBackToTheDay(*this);
 }
 
 PopupGrandSlam::PopupGrandSlam(int opened) : View("superstar/popups#grandSlam") {
+    leadBackToTheDay(*this);
     for (int index = 0; index < opened; ++index) {
         after((index + 1) * REVEAL_TIME, [this, index, opened] { reveal(index, index + 1 == opened); });
     }

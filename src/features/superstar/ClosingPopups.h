@@ -26,7 +26,7 @@ private:
     void reveal(int index, bool isNewest);
     void cheer();
 
-    Clip& _close = button("buttonClose", [this] { changePage(Constant::CHECK_EVENT); });
+    Clip& _close = child("buttonClose");
 };
 
 }  // namespace glimmora::superstar

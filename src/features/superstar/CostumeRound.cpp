@@ -4,6 +4,7 @@
 
 #include "features/coordi/CoordiConstant.h"
 #include "ui/Celebration.h"
+#include "ui/Flash.h"
 
 namespace glimmora::superstar {
 namespace {

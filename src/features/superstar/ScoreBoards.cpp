@@ -5,6 +5,7 @@
 
 #include "ui/AvatarStage.h"
 #include "ui/CountSteps.h"
+#include "ui/Flash.h"
 #include "ui/Gem.h"
 #include "util/StringUtil.h"
 
@@ -35,11 +36,6 @@ Duration countFully(TextField& field, int score) {
 }
 
 }  // namespace
-
-void flashWhite(DisplayObject& object, Duration time, Ease ease) {
-    object.brightness = 1;
-    object.tween(time, ease).brightness(0);
-}
 
 void ScorePanel::countItem(ItemConstant::Category category, int charm, Action done) {
     start(ITEM_FIELDS.at(category - ItemConstant::HAIR), 0, charm, std::move(done));

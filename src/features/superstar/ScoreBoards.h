@@ -51,7 +51,4 @@ private:
     Contestant _yours;
 };
 
-/// Shows an object all white and lets its colours come back.
-void flashWhite(DisplayObject& object, Duration time = 0.8s, Ease ease = Ease::LINEAR);
-
 }  // namespace glimmora::superstar

@@ -58,11 +58,11 @@ void Referee::judge(const Scores& scores, bool pleased) {
 }
 
 InputPanel::InputPanel(const Art& art) : View(art) {
+    // Speed is scored, so a symbol counts as the finger comes down, and the click does nothing.
+    const auto ignore = [] {};
     for (int symbol = 0; symbol < Sign::TOTAL; ++symbol) {
-        Clip& key = makeButton(
-            symbolButton(symbol), [] {}, SILENT);
+        Clip& key = makeButton(symbolButton(symbol), ignore, SILENT);
         _places[symbol] = key.x;
-        // Speed is scored, so a symbol counts as the finger comes down.
         key.onPress([this, symbol] {
             if (_live) selected.emit(symbol);
         });
