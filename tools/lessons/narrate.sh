@@ -1,23 +1,44 @@
 #!/usr/bin/env bash
 # Speaks a word or a sentence, slowly enough for a learner.
-# Usage: narrate.sh eng|jap|kor WORDS MP3
+# Usage: narrate.sh eng|jap|kor WORDS MP3 [PRONUNCIATION LIST]
 set -euo pipefail
-language=$1 words=$2 source=$3
+language=$1 words=$2 source=$3 pronunciation=${4-}
 . "$(dirname "$0")/../sound/common.sh"
 
 LOUDNESS=-17 # RMS in dB
 
-# eSpeak reads kana letter by letter, so spell them as they are said: the particles は and へ (which end a
-# word) as wa and e, を as o, and a long o as one vowel.
-as_spoken() {
-    LC_ALL=C.UTF-8 sed -E 's/は　/わ　/g; s/へ　/え　/g; s/を/お/g; s/(お|こ|そ|と|の|ほ|も|よ|ろ|ご|ぞ|ど|ぼ|ぽ|ょ)う/\1ー/g' <<<"$1"
+# look_up WORD: how the pronunciation list says it, or nothing.
+look_up() {
+    awk -v word="$1" '$1 == word { print $2 }' "$pronunciation"
+}
+
+# The sentence in phonemes. It ends in "!" because the voice lets a plain statement rise like a question, with
+# its accents low instead of high.
+as_japanese() {
+    local text=${words//　/ } word said phonemes=()
+    for word in ${text%。}; do
+        said=$(look_up "$word")
+        [[ $said ]] || fail "$word is not in $pronunciation"
+        phonemes+=("$said")
+    done
+    echo "[[${phonemes[*]}]]!"
+}
+
+# The sentence with its listed words respelled.
+as_korean() {
+    local word said respelled=()
+    for word in ${words%.}; do
+        said=$(look_up "$word")
+        respelled+=("${said:-$word}")
+    done
+    echo "${respelled[*]}."
 }
 
 speech=$scratch/speech.wav
 case $language in
 eng) flite -voice slt --setf duration_stretch=1.25 -t "$words" -o "$speech" ;;
-jap) espeak-ng -b 1 -v ja+f3 -s 120 -g 2 -w "$speech" "$(as_spoken "$words")" ;;
-kor) espeak-ng -b 1 -v ko+f3 -s 120 -g 2 -w "$speech" "$words" ;;
+jap) as_japanese | espeak-ng -b 1 -v ja+f3 -s 120 -g 2 -w "$speech" ;;
+kor) as_korean | espeak-ng -b 1 -v ko+f3 -s 120 -g 2 -w "$speech" ;;
 *) fail "unknown language $language" ;;
 esac
 
