@@ -34,7 +34,7 @@ void LessonClear::initialize(const Info& info) {
 
     showCharm();
     showSkill(info.whole("skill"), std::max(info.whole("master"), 1));
-    button("okMc", [this] { changePage(Constant::MISSION); });
+    button("okMc", [this] { changePage(Constant::MISSION); }, SILENT);
     sounds().playFX(FXConstant::LESSON_SUCCESS, *this);
     child<FanfareLeft>("fanfareLeft").start();
     child<FanfareRight>("fanfareRight").start();
@@ -65,7 +65,7 @@ void LessonClear::growReels() {
 }
 
 void LessonClear::spin() {
-    child("coinMC").gotoAndPlay("spin");
+    child("coinMC").gotoAndStop("spin");
     child("lever").gotoAndPlay("pull");
     sounds().playFX(FXConstant::LESSON_LOTTO, *this);
     _spin = every(SPIN_TICK, [this] { tick(); });
@@ -90,7 +90,7 @@ void LessonClear::showGold() {
 }
 
 void LessonFail::initialize(const Info& /*info*/) {
-    button("mainMc", [this] { changePage(Constant::MISSION); });
+    button("mainMc", [this] { changePage(Constant::MISSION); }, SILENT);
     sounds().playFX(FXConstant::LESSON_FAIL, *this);
 }
 
