@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/TarotTable.h"
+#include "model/UserInfoManager.h"
 #include "util/Numbers.h"
 
 namespace glimmora::club::ClubData {
@@ -62,6 +63,11 @@ Reward getReward(Man man, int loveLevel, int fortune) {
 
 Man getPrince(int endingCount) {
     return entry(PRINCE_INFO, endingCount);
+}
+
+bool isOver(const UserInfoManager& player) {
+    return std::ranges::any_of(std::array{CHRIS, RYAN, JOSH},
+                               [&](Man man) { return player.getClubLevel(man) >= TOTAL_MARK; });
 }
 
 Hearts::Hearts(Man man, int loveLevel, int fortune)

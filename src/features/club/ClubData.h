@@ -3,6 +3,10 @@
 #include "features/club/ConstantClub.h"
 #include "model/Reward.h"
 
+namespace glimmora {
+class UserInfoManager;
+}
+
 /// The club's rules. A love level is the man's level before the date; a fortune is the week's tarot.
 namespace glimmora::club::ClubData {
 
@@ -17,6 +21,9 @@ Reward getReward(Man man, int loveLevel, int fortune);
 
 /// The crown prince of the run that follows this many endings.
 Man getPrince(int endingCount);
+
+/// True once a man has proposed, which closes the club for the rest of the run.
+bool isOver(const UserInfoManager& player);
 
 /// The heart points of one date.
 class Hearts {

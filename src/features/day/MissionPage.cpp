@@ -1,21 +1,9 @@
 #include "features/day/MissionPage.h"
 
+#include "features/club/ClubData.h"
 #include "features/day/TarotIcon.h"
 
 namespace glimmora::day {
-namespace {
-
-constexpr int CLUB_MEN = 3;
-constexpr int TOP_LOVE_LEVEL = 10;
-
-bool hasWonTheClub(const UserInfoManager& player) {
-    for (int man = 0; man < CLUB_MEN; ++man) {
-        if (player.getClubLevel(man) >= TOP_LOVE_LEVEL) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 MissionPage::MissionPage() : AbstractPage("day/mission") {
     using namespace ConfigConstant;
@@ -24,7 +12,7 @@ MissionPage::MissionPage() : AbstractPage("day/mission") {
     _panel.text("dayField").setText(texts().todayIs(player().day()));
 
     // With nobody left to win there, the club counts as done, or the day's bonus would be out of reach.
-    if (player().getMissionRecord(MISSION_CLUB) <= 0 && hasWonTheClub(player())) {
+    if (player().getMissionRecord(MISSION_CLUB) <= 0 && club::ClubData::isOver(player())) {
         player().addMissionRecord(MISSION_CLUB);
     }
     offerMission("button0", MISSION_COORDI, TarotTable::COORDI, opening(Constant::GUIDE_COORDI_START));

@@ -34,7 +34,8 @@ void LessonClear::initialize(const Info& info) {
 
     showCharm();
     showSkill(info.whole("skill"), std::max(info.whole("master"), 1));
-    button("okMc", [this] { changePage(Constant::MISSION); }, SILENT);
+    button(
+        "okMc", [this] { changePage(Constant::MISSION); }, SILENT);
     sounds().playFX(FXConstant::LESSON_SUCCESS, *this);
     child<FanfareLeft>("fanfareLeft").start();
     child<FanfareRight>("fanfareRight").start();
@@ -90,7 +91,8 @@ void LessonClear::showGold() {
 }
 
 void LessonFail::initialize(const Info& /*info*/) {
-    button("mainMc", [this] { changePage(Constant::MISSION); }, SILENT);
+    button(
+        "mainMc", [this] { changePage(Constant::MISSION); }, SILENT);
     sounds().playFX(FXConstant::LESSON_FAIL, *this);
 }
 
