@@ -36,6 +36,22 @@ std::optional<std::uint32_t> declaredSide(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// As every photograph is.
+bool isOpaque(SDL_Surface& file) {
+    return file.format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(&file);
+}
+
+bool copyOpaque(const SDL_Surface& file, Surface& surface) {
+    return SDL_ConvertPixels(file.w, file.h, file.format->format, file.pixels, file.pitch, SDL_PIXELFORMAT_ARGB8888,
+                             surface.pixels(), file.w * 4) == 0;
+}
+
+bool copyPremultiplied(SDL_Surface& file, Surface& surface) {
+    const SdlSurface argb(SDL_ConvertSurfaceFormat(&file, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    return argb && SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                                        SDL_PIXELFORMAT_ARGB8888, surface.pixels(), argb->w * 4) == 0;
+}
+
 }  // namespace
 
 Surface::Surface(int width, int height)
@@ -49,12 +65,9 @@ std::optional<Surface> Surface::decode(std::string_view bytes) {
     const SdlSurface file(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                           SDL_FreeSurface);
     if (!file) return std::nullopt;
-    const SdlSurface argb(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    if (!argb) return std::nullopt;
-
-    Surface surface(argb->w, argb->h);
-    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, surface.pixels(), argb->w * 4);
+    Surface surface(file->w, file->h);
+    const bool copied = isOpaque(*file) ? copyOpaque(*file, surface) : copyPremultiplied(*file, surface);
+    if (!copied) return std::nullopt;
     surface.markChanged();
     return surface;
 }
