@@ -42,9 +42,15 @@ std::vector<Point> probesOver(const Rect& area) {
         }
     }
     std::ranges::stable_sort(probes, {}, [middle = area.centre()](Point probe) {
-        return std::hypot(probe.x - middle.x, probe.y - middle.y);
+        const Point away = probe - middle;
+        return away.x * away.x + away.y * away.y;
     });
     return probes;
+}
+
+bool takesPointer(const DisplayObject* object) {
+    while (object && object->mouseEnabled) object = object->parent();
+    return !object;
 }
 
 const DisplayObject* firstListener(const DisplayObject* object) {
@@ -92,6 +98,7 @@ std::vector<DisplayObject*> findShown(std::string_view pathEnd) {
 }
 
 std::optional<Point> findHit(const DisplayObject& object) {
+    if (!takesPointer(&object)) return std::nullopt;
     const Rect area = object.stageBounds().intersection(Stage::AREA);
     if (area.empty()) return std::nullopt;
 
