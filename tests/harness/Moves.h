@@ -4,6 +4,10 @@
 
 #include "harness/Playtest.h"
 
+namespace glimmora::clean {
+struct Thing;
+}
+
 /// How each part of the game is played by hand. The features' tests and the whole-game player share these.
 namespace glimmora::moves {
 
@@ -32,5 +36,35 @@ void wear(Playtest& game, int id);
 void fightRound(Playtest& game);
 /// The tile of the price game that holds the target's own item.
 std::string targetTile(int row, int step);
+
+/// The things still lying about in the cleaning game, the topmost last.
+std::vector<clean::Thing*> things();
+Point box(int number);
+/// Until the cleaning game's countdown is over.
+void waitForPlay(Playtest& game);
+void putAway(Playtest& game, const clean::Thing& thing);
+
+/// The fly game's creatures of that name that have come out and can still be hit.
+std::vector<DisplayObject*> creaturesOut(std::string_view name);
+/// Taps the middle of one that is in view and uncovered; false when there is none.
+bool swat(Playtest& game, std::string_view name);
+
+/// Reads the catwalk's bubble, and returns the moment the answer panel starts to rise.
+std::vector<int> watchSymbols(Playtest& game);
+void pickSymbol(Playtest& game, int symbol);
+/// Repeats the round's symbols `delay` after the panel has opened.
+void passRound(Playtest& game, Duration delay = 500ms);
+/// From the rules through three rounds.
+void walkFlawlessly(Playtest& game, Duration delay = 500ms);
+
+/// What an eye that stays on Ryan's cups has seen.
+struct Shuffle {
+    /// Where the cup with the ball ended up, from the left.
+    int place = 0;
+    /// The first frame of each move.
+    std::vector<int> moves;
+};
+/// Throws when a cup jumps.
+Shuffle followCups(Playtest& game);
 
 }  // namespace glimmora::moves

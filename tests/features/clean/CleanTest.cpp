@@ -3,6 +3,7 @@
 
 #include "features/clean/CleanGame.h"
 #include "harness/GameTest.h"
+#include "harness/Moves.h"
 
 namespace glimmora::clean {
 namespace {
@@ -24,30 +25,16 @@ TEST(CleanItemTable, DrawsDifferentThingsOnDifferentSpotsOfTheirOwn) {
     }
 }
 
-template <class Base>
-class Tidying : public Base {
-protected:
-    static std::vector<Thing*> things() {
-        std::vector<Thing*> lying;
-        for (const auto& thing : Base::object("mc").children()) lying.push_back(dynamic_cast<Thing*>(thing.get()));
-        return lying;
-    }
-    static Point box(int number) { return Base::object("box" + std::to_string(number)).position(); }
+using namespace moves;
 
-    void waitForPlay() {
-        this->waitUntil([] { return !Base::isShown("bgMC"); }, 4s);
-    }
-    void putAway(const Thing& thing) { this->drag(thing.position(), box(thing.data.to)); }
-};
-
-class CleanTest : public Tidying<GameTest> {
+class CleanTest : public GameTest {
 protected:
     void SetUp() override { start(); }
 
     void play() {
         open(Constant::CLEAN);
         tap("buttonStart");
-        waitForPlay();
+        waitForPlay(*this);
     }
 };
 
@@ -69,13 +56,13 @@ TEST_F(CleanTest, PuttingAwayEverythingOnTheListWins) {
         if (isShown(kind.name)) listed.insert(kind.name);
     }
     press("buttonStart");
-    putAway(*things().front());
+    putAway(*this, *things().front());
     EXPECT_EQ(things().size(), listed.size()) << "nothing can be taken during the countdown";
 
-    waitForPlay();
+    waitForPlay(*this);
     for (const Thing* thing : things()) {
         EXPECT_TRUE(listed.contains(thing->name));
-        putAway(*thing);
+        putAway(*this, *thing);
     }
     const std::string total = std::to_string(listed.size());
     EXPECT_EQ(textOf("scoreField"), total + "/" + total);
@@ -106,7 +93,7 @@ TEST_F(CleanTest, AMissedThingGlidesHomeUnlessItIsCaughtOnTheWay) {
 
 TEST_F(CleanTest, TheClockWarnsAtFiveSecondsAndALateDropDoesNotCount) {
     play();
-    putAway(*things().front());
+    putAway(*this, *things().front());
     const auto warns = [] { return objectAs<Clip>("boardMC").currentFrame() > 1; };
     waitUntil([] { return textOf("timeField") == "5:10"; });
     EXPECT_FALSE(warns());
@@ -133,16 +120,15 @@ TEST_F(CleanTest, EachOfTheFirstWeeksTakesASecondOffTheClock) {
     }
 }
 
-using CleanWalk = Tidying<Tour>;
 
-GLIMMORA_TOUR_OF(CleanWalk, Clean) {
+GLIMMORA_TOUR(Clean) {
     start();
     Random::getInstance().reseed(static_cast<int>(language()));
     open(Constant::CLEAN, {}, 4s);
     stop("clean_list");
     press("buttonStart", 1200ms);
     stop("clean_countdown");
-    waitForPlay();
+    waitForPlay(*this);
     stop("clean_room");
     driver().down(things().front()->position());
     Driver::move({480, 300});

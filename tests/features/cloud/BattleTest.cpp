@@ -3,7 +3,8 @@
 #include "ScriptedServer.h"
 #include "features/cloud/BattleRules.h"
 #include "features/cloud/Look.h"
-#include "harness/Catwalk.h"
+#include "harness/GameTest.h"
+#include "harness/Moves.h"
 #include "server/Database.h"
 #include "support/ServerProcess.h"
 
@@ -21,7 +22,7 @@ AvatarInfo bestOutfit() {
 }
 
 template <class Fixture>
-class Duel : public superstar::Catwalk<Fixture> {
+class Duel : public Fixture {
 protected:
     static CloudInfo& stored() { return CloudInfo::getInstance(); }
     static void dressUp() { Fixture::avatar().avatarInfo() = bestOutfit(); }
@@ -32,7 +33,7 @@ protected:
     void challenge(const std::string& row) {
         this->press(row + ".buttonLive", 1s);
         this->press("buttonStart");
-        this->walkFlawlessly();
+        moves::walkFlawlessly(*this);
     }
 };
 
@@ -119,7 +120,7 @@ TEST_F(Battle, WithoutTheHubItReadsTheRecordBeforeItStarts) {
     _server.setRecord(40);
     dressUp();
     open(Constant::CLOUD_BATTLE);
-    walkFlawlessly();
+    moves::walkFlawlessly(*this);
     waitUntil([] { return shows(CloudBattleConstant::GUEST); });
     waitFor("verdict.buttonClose");
     EXPECT_EQ(_server.heard[SAVE_GAME_RESULT], Heard{"me\r0\r45\r1\r0"});

@@ -5,6 +5,7 @@
 #include "features/club/AbstractClub.h"
 #include "features/club/ClubData.h"
 #include "harness/GameTest.h"
+#include "harness/Moves.h"
 #include "model/TarotTable.h"
 #include "ui/Gauge.h"
 #include "util/Numbers.h"
@@ -60,38 +61,20 @@ protected:
         return parseInt(textOf(isShown("scoreMC.textField") ? "scoreMC.textField" : "lossMC.textField"));
     }
 
-    static Clip& shuffle() { return Fixture::template objectAs<Clip>("shuffleMC"); }
-    static double placeOf(const DisplayObject& cup) { return cup.localToGlobal({}).x; }
-
     static std::string moveAt(int frame) {
+        const auto& shuffle = dynamic_cast<Clip&>(*object("putupMC").parent()->find("shuffleMC"));
         std::string move;
         for (const char* each : {"a01", "a12", "a02", "b01", "b12", "b02", "c01", "c12", "c02", "x01", "x12", "x02"}) {
-            if (shuffle().frameOf(each) <= frame) move = each;
+            if (shuffle.frameOf(each) <= frame) move = each;
         }
         return move;
     }
 
-    static int cupNearest(const std::string& cups, double x) {
-        const auto distance = [&](int cup) { return std::abs(placeOf(object(cups + std::to_string(cup))) - x); };
-        const int nearest = std::ranges::min({0, 1, 2}, {}, distance);
-        EXPECT_LT(distance(nearest), 40) << "a cup has jumped";
-        return nearest;
-    }
-
-    /// Keeps an eye on the cup that was set down on the ball, and gives the place where it ends up.
+    /// Gives the place where the ball ends up.
     int followCups() {
-        waitUntil([&] { return isShown("shuffleMC"); });
-        double x = placeOf(object("shuffleMC.cup1"));
-        for (int lastFrame = 0, cup = 1; isShown("shuffleMC"); wait(FRAME_TIME)) {
-            // The cups look alike, so at each new move the eye stays with whichever stands where it was looking.
-            if (shuffle().currentFrame() != lastFrame + 1) {
-                cup = cupNearest("shuffleMC.cup", x);
-                _moves.push_back(moveAt(shuffle().currentFrame()));
-            }
-            lastFrame = shuffle().currentFrame();
-            x = placeOf(object("shuffleMC.cup" + std::to_string(cup)));
-        }
-        return cupNearest("putupMC.cup", x);
+        const moves::Shuffle seen = moves::followCups(*this);
+        for (const int frame : seen.moves) _moves.push_back(moveAt(frame));
+        return seen.place;
     }
 
     /// Wins a date with Ryan, and gives the rounds it took.

@@ -3,6 +3,7 @@
 #include "engine/Stage.h"
 #include "features/fly/Creature.h"
 #include "harness/GameTest.h"
+#include "harness/Moves.h"
 
 namespace glimmora::fly {
 namespace {
@@ -10,24 +11,8 @@ namespace {
 template <class Base>
 class Swatting : public Base {
 protected:
-    /// The creatures of that name that have come out and can still be hit.
-    static std::vector<DisplayObject*> out(std::string_view name) {
-        std::vector<DisplayObject*> found;
-        for (const auto& creature : Base::object("container").children().front()->children()) {
-            if (creature->name == name && creature->visible && creature->mouseEnabled) found.push_back(creature.get());
-        }
-        return found;
-    }
-
-    /// Waits until one is in view and uncovered, and taps its middle.
     void hit(std::string_view name) {
-        this->waitUntil([&] {
-            return std::ranges::any_of(out(name), [this](DisplayObject* creature) {
-                if (Stage::getInstance().hitTest(creature->position()) != creature) return false;
-                this->driver().tap(creature->position());
-                return true;
-            });
-        });
+        this->waitUntil([&] { return moves::swat(*this, name); });
     }
 
     void catchFlies(int count) {
@@ -53,20 +38,20 @@ TEST_F(FlyTest, TheFirstStageSendsOneFlyThenOneThenThree) {
     open(Constant::GAME);
     press("button_start");
     EXPECT_EQ(textOf("timerTxt"), "15:00");
-    EXPECT_TRUE(out("fly").empty());
+    EXPECT_TRUE(moves::creaturesOut("fly").empty());
     wait(1s);
     for (const int next : {1, 3}) {
-        ASSERT_EQ(out("fly").size(), 1);
+        ASSERT_EQ(moves::creaturesOut("fly").size(), 1);
         hit("fly");
         wait(100ms);
-        EXPECT_TRUE(out("fly").empty()) << "the next waits until this one has died";
+        EXPECT_TRUE(moves::creaturesOut("fly").empty()) << "the next waits until this one has died";
         wait(150ms);
-        EXPECT_EQ(out("fly").size(), next);
+        EXPECT_EQ(moves::creaturesOut("fly").size(), next);
     }
     EXPECT_EQ(textOf("killTxt"), "02/05");
 
     waitUntil([] { return textOf("timerTxt") == "00:00"; }, 14s);
-    EXPECT_TRUE(out("fly").empty());
+    EXPECT_TRUE(moves::creaturesOut("fly").empty());
     waitForPage(Constant::GUIDE_GAME_FAILED, 1100ms);
 }
 
@@ -86,11 +71,11 @@ TEST_F(FlyTest, TheSwarmIsOutInTimeAndStaysWithinReach) {
     press("button_start");
     catchFlies(5);
     press("button_start", 5500ms);
-    ASSERT_EQ(out("fly").size(), 25);
+    ASSERT_EQ(moves::creaturesOut("fly").size(), 25);
     wait(1s);
     for (int frame = 0; frame < 150; ++frame) {
         wait(FRAME_TIME);
-        for (const DisplayObject* fly : out("fly")) {
+        for (const DisplayObject* fly : moves::creaturesOut("fly")) {
             ASSERT_TRUE((Rect{49, 99, 862, 392}.contains(fly->position())));
             ASSERT_LT(fly->height(), 170);
         }
@@ -101,9 +86,9 @@ TEST_F(FlyTest, AButterflyShutsTheDoorAndTheFifthFlyWins) {
     reachLastStage();
     EXPECT_EQ(textOf("kill"), "5");
     press("button_start", 3s);
-    EXPECT_EQ(out("fly").size(), 1);
+    EXPECT_EQ(moves::creaturesOut("fly").size(), 1);
     hit("butterfly");
-    EXPECT_EQ(out("butterfly").size(), 4);
+    EXPECT_EQ(moves::creaturesOut("butterfly").size(), 4);
     EXPECT_EQ(textOf("killTxt"), "00/05");
     wait(2900ms);
     EXPECT_FALSE(canTap("fly"));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "Pupil.h"
 #include "engine/Package.h"
 #include "engine/Stage.h"
@@ -10,6 +12,7 @@ namespace {
 
 using ConfigConstant::MISSION_STUDY;
 using ConfigConstant::QUEST_STUDY;
+using moves::QUESTIONS, moves::stem;
 using testing::ElementsAre;
 
 class LessonTest : public Pupil<GameTest> {
@@ -49,7 +52,7 @@ TEST_P(EveryKind, IsWonAtItsPassMarkAndLostJustBelowIt) {
     EXPECT_EQ(player().stamina(), player().totalMaxStamina() - 2);
     EXPECT_EQ(textOf("missionTxt2"), std::to_string(needed));
     EXPECT_EQ(textOf("textTxt").empty(), kind != Kind::PUZZLE) << "at this level only the puzzle gives hints";
-    score(needed - 1);
+    _learner.score(needed - 1);
     EXPECT_EQ(page(), Constant::LESSON_FAIL);
     EXPECT_EQ(clears(kind), 1);
     EXPECT_EQ(player().lessonCount(), 0);
@@ -61,7 +64,7 @@ TEST_P(EveryKind, IsWonAtItsPassMarkAndLostJustBelowIt) {
     const int charm = player().charm();
     const int gold = player().gold();
     beginQuiz(kind);
-    score(needed);
+    _learner.score(needed);
     EXPECT_EQ(page(), Constant::LESSON_CLEAR);
     EXPECT_EQ(clears(kind), 3);
     EXPECT_EQ(player().lessonCount(), 1);
@@ -103,12 +106,12 @@ TEST_P(EveryKind, ABrokenListOrLessonLeadsBackToTheBoardAndCostsNothing) {
 TEST_P(EveryKind, LeavingMidwayIsSilentAndChangesNoProgress) {
     setClears(GetParam(), {2});
     beginQuiz(GetParam());
-    answer(true);
-    const std::string voice = stem(listen().voice);
+    _learner.answer(true);
+    const std::string voice = stem(_learner.listen().voice);
     tap("buttonPause");
     press("buttonTitle", 120s);
     EXPECT_EQ(page(), Constant::INTRO);
-    EXPECT_EQ(narrations().back(), '-' + voice);
+    EXPECT_EQ(_learner.narrations().back(), '-' + voice);
     EXPECT_EQ(clears(GetParam()), 2);
 }
 
@@ -126,15 +129,15 @@ TEST_F(LessonTest, TheStudyMissionOffersTheFourKindsInTurn) {
 TEST_F(LessonTest, MasteryCountsOnceAndSurvivesEvenACrash) {
     setClears(Kind::SUMMARY, {3});
     beginQuiz(Kind::SUMMARY);
-    score(QUESTIONS);
+    _learner.score(QUESTIONS);
     kill();
     launch();
     EXPECT_EQ(player().getQuest(QUEST_STUDY), 1);
 
     beginQuiz(Kind::SUMMARY);
-    score(QUESTIONS);
+    _learner.score(QUESTIONS);
     beginQuiz(Kind::SUMMARY);
-    score(6);
+    _learner.score(6);
     restart();
     EXPECT_EQ(player().getQuest(QUEST_STUDY), 1);
     EXPECT_EQ(clears(Kind::SUMMARY), 5);
@@ -147,7 +150,7 @@ TEST_F(LessonTest, CardsShowProgressAndOpenOneAfterAnother) {
     EXPECT_TRUE(canTap("lesson4")) << "it opens at the furthest lesson";
     EXPECT_EQ(textOf("lesson1.skillTxt") + textOf("lesson1.charmTxt") + textOf("lesson1.staminaTxt"), "100%+170-2");
     EXPECT_EQ(textOf("lesson3.skillTxt") + textOf("lesson3.charmTxt") + textOf("lesson3.staminaTxt"), "25%+330-3");
-    for (int lesson = 0; lesson < 6; ++lesson) EXPECT_EQ(isShown(cardOf(lesson) + ".lockerMC"), lesson > 3) << lesson;
+    for (int lesson = 0; lesson < 6; ++lesson) EXPECT_EQ(isShown("lesson" + std::to_string(lesson + 1) + ".lockerMC"), lesson > 3) << lesson;
 
     press("nextMc", 600ms);
     EXPECT_FALSE(canTap("nextMc"));
@@ -192,19 +195,19 @@ TEST_F(LessonTest, TooLittleStaminaLeadsToTheShopAndBackToTheSameList) {
 TEST_F(LessonTest, EverySentenceIsSpokenOnceInOrderHoweverOftenThePlayerPauses) {
     enrol(Kind::STORY);
     press("starter", 0ms);
-    EXPECT_EQ(textOf("textTxt") + textOf("meanTxt"), _lesson->content()[0].text + _lesson->content()[0].mean);
+    EXPECT_EQ(textOf("textTxt") + textOf("meanTxt"), _learner.content()[0].text + _learner.content()[0].mean);
     pauseFor(5s);
-    EXPECT_THAT(narrations(), ElementsAre("+Story_k1")) << "what fell due starts with the resume";
+    EXPECT_THAT(_learner.narrations(), ElementsAre("+Story_k1")) << "what fell due starts with the resume";
     wait(300ms);
     pauseFor(20s);
-    EXPECT_THAT(narrations(), ElementsAre("|Story_k1", ">Story_k1"));
+    EXPECT_THAT(_learner.narrations(), ElementsAre("|Story_k1", ">Story_k1"));
 
     for (int i = 0; i < 400 && !isShown("starter"); ++i) {
         pauseFor(700ms);
         wait(330ms);
     }
     ASSERT_TRUE(isShown("starter"));
-    auto started = narrations();
+    auto started = _learner.narrations();
     std::erase_if(started, [](const std::string& line) { return line[0] != '+'; });
     ASSERT_EQ(started.size(), 11U);
     for (std::size_t i = 0; i < started.size(); ++i) EXPECT_EQ(started[i], "+Story_k" + std::to_string(i + 2));
@@ -217,21 +220,21 @@ TEST_F(LessonTest, APauseHoldsTheClockAndAnAnsweredQuestionStaysSilent) {
     EXPECT_EQ(seconds(), 99);
     EXPECT_NE(textOf("textTxt"), "") << "the first level shows the word";
 
-    answer(false);
+    _learner.answer(false);
     EXPECT_FALSE(canTap("imageMc1") || canTap("imageMc2"));
     pauseFor(400ms);
     wait(100ms);
     EXPECT_EQ(seconds(), 94);
-    EXPECT_THAT(narrations(), ElementsAre(testing::StartsWith("-")));
+    EXPECT_THAT(_learner.narrations(), ElementsAre(testing::StartsWith("-")));
     EXPECT_FALSE(canTap("imageMc1"));
 }
 
 TEST_F(LessonTest, WrongLettersUseUpTheClockAndThenNoCardIsTaken) {
     beginQuiz(Kind::PUZZLE);
-    const ContentData& word = listen();
+    const ContentData& word = _learner.listen();
     wait(3s);
-    EXPECT_THAT(narrations(), testing::Contains('+' + stem(word.voice))) << "the word is read again and again";
-    for (int i = 0; i < 20; ++i) tapCard([&](const std::string& letter) { return letter != word.spell.front(); });
+    EXPECT_THAT(_learner.narrations(), testing::Contains('+' + stem(word.voice))) << "the word is read again and again";
+    for (int i = 0; i < 20; ++i) _learner.tapCard([&](const std::string& letter) { return letter != word.spell.front(); });
     wait(100ms);
     EXPECT_EQ(seconds(), 0);
     pauseFor(400ms);
@@ -242,7 +245,7 @@ TEST_F(LessonTest, WrongLettersUseUpTheClockAndThenNoCardIsTaken) {
 TEST_F(LessonTest, TheLongestPuzzleCanBeFinishedAtTheHardestLevel) {
     setClears(Kind::PUZZLE, {1, 1, 7});
     beginQuiz(Kind::PUZZLE, 2);
-    score(QUESTIONS);
+    _learner.score(QUESTIONS);
     EXPECT_EQ(page(), Constant::LESSON_CLEAR);
 }
 
@@ -258,7 +261,7 @@ TEST_F(LessonTest, AnyCardOfTheRightLetterWillDoAndTheNextOneIsNeverBuried) {
     const std::vector<std::string> word{"b", "a", "n", "a", "n", "a", "b", "a", "n", "d", "a", "n", "a"};
     for (int deal = 1; deal <= 20; ++deal) {
         kit.initialize(word);
-        for (const std::string& due : word) tapCard([&](const std::string& letter) { return letter == due; });
+        for (const std::string& due : word) _learner.tapCard([&](const std::string& letter) { return letter == due; });
         EXPECT_EQ(finished, deal);
     }
 }
@@ -285,17 +288,17 @@ GLIMMORA_TOUR_OF(Pupil<Tour>, Lessons) {
         stop(name + "_card");
         press("starter");
         if (hasTwoSteps(kind)) {
-            for (std::size_t i = 0; i < 3; ++i) listen();
+            for (std::size_t i = 0; i < 3; ++i) _learner.listen();
             wait(kind == Kind::STORY ? 4500ms : 2000ms);
             stop(name + "_listen");
             waitUntil([] { return isShown("starter"); }, 180s);
             wait(500ms);
             stop(name + "_second_card");
-            _heard.clear();
+            _learner.narrations();
             press("starter");
         }
         for (const bool rightly : {true, false, true}) {
-            answer(rightly);
+            _learner.answer(rightly);
             wait(600ms);
             if (kind == Kind::PICTURE) stop(name + (rightly ? "_right" : "_wrong"));
         }

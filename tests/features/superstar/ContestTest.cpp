@@ -2,7 +2,8 @@
 #include <memory>
 
 #include "features/superstar/SuperItemTable.h"
-#include "harness/Catwalk.h"
+#include "harness/GameTest.h"
+#include "harness/Moves.h"
 #include "model/TarotTable.h"
 #include "ui/SoundManager.h"
 #include "util/StringUtil.h"
@@ -11,9 +12,10 @@ namespace glimmora::superstar {
 namespace {
 
 using namespace ItemConstant;
+using namespace moves;
 
 template <class Fixture>
-class Contest : public Catwalk<Fixture> {
+class Contest : public Fixture {
 protected:
     /// Makes it a Wednesday on which the contest is next, and goes on with the day.
     void arrive(int citiesWon = 0, int clears = 0) {
@@ -36,6 +38,14 @@ protected:
         avatar.avatarInfo() = {101, best(HAIR), best(CLOTHING), best(SHOES), best(EYES), best(NECK), best(BAG)};
     }
 
+    /// Gets the first symbol right and the second wrong.
+    void failRound() {
+        const auto symbols = watchSymbols(*this);
+        Fixture::wait(500ms);
+        pickSymbol(*this, symbols[0]);
+        pickSymbol(*this, symbols[2]);
+    }
+
     void goToRules() {
         this->press("buttonStart");
         this->press("buttonNext");
@@ -43,7 +53,7 @@ protected:
 
     void playToTheVerdict() {
         goToRules();
-        this->walkFlawlessly();
+        walkFlawlessly(*this);
         this->waitFor("buttonClose");
     }
 
@@ -78,11 +88,11 @@ TEST_F(ContestTest, JudgesScoreTheSpeedAndTheirSumGoesToTheCostumeRound) {
     press("buttonNext");
     EXPECT_EQ(SoundManager::getInstance().music(), FXConstant::BGM_SUPERSTAR1);
     // The panel's 0.3 s on its way up are not held against her.
-    passRound(1790ms);
+    passRound(*this, 1790ms);
     EXPECT_EQ(cards(), "10/10/10");
-    passRound(1810ms);
+    passRound(*this, 1810ms);
     EXPECT_EQ(cards(), "6/6/5");
-    passRound(2810ms);
+    passRound(*this, 2810ms);
     EXPECT_EQ(cards(), "3/3/5");
     waitForText("myField1", "58");
     EXPECT_EQ(SoundManager::getInstance().music(), FXConstant::BGM_SUPERSTAR2);
@@ -96,19 +106,19 @@ TEST_F(ContestTest, AWrongPickOrTheTimeLosesARoundAndALossBooksNothing) {
     press("buttonNext");
 
     failRound();
-    pick(0);
+    pickSymbol(*this, 0);
     EXPECT_EQ(object("echo").children().size(), 2U) << "a press after the round is lost does not count";
     EXPECT_EQ(cards(), "0/0/0");
     EXPECT_TRUE(object("echo").children().empty());
 
-    watchSymbols();
+    watchSymbols(*this);
     wait(6250ms);
     EXPECT_EQ(object("inputMC").y, 490);
     wait(500ms);
     EXPECT_EQ(object("inputMC").y, 660);
     EXPECT_EQ(cards(), "0/0/0");
 
-    passRound();
+    passRound(*this);
     waitForText("myField1", "30");
     waitFor("buttonClose");
     EXPECT_TRUE(shows("You Lose"));
@@ -123,7 +133,7 @@ TEST_F(ContestTest, TheBoardAddsTheItemsThenTheSetBonus) {
     start();
     arrive();
     goToRules();
-    walkFlawlessly();
+    walkFlawlessly(*this);
     waitForText("totalField", "30");
     EXPECT_EQ(textOf("clothingField"), "2");
     EXPECT_EQ(textOf("eyesField"), "7");
@@ -223,13 +233,13 @@ GLIMMORA_TOUR_OF(Contest<Tour>, GrandSlam) {
     press("buttonNext");
     stop("super_rules");
     press("buttonNext");
-    passRound();
+    passRound(*this);
     wait(1350ms);
     stop("super_pose");
     wait(1300ms);
     stop("super_judges");
-    passRound();
-    passRound();
+    passRound(*this);
+    passRound(*this);
     waitForText("totalField", StringUtil::setNotation(avatar().wearItemsPrice()));
     stop("super_board");
     waitForText("myField2", StringUtil::setNotation(avatar().wearItemsPrice()));
@@ -247,11 +257,11 @@ GLIMMORA_TOUR_OF(Contest<Tour>, LostContest) {
     goToRules();
     press("buttonNext", 4800ms);
     stop("super_symbol");
-    const auto symbols = watchSymbols();
+    const auto symbols = watchSymbols(*this);
     wait(1500ms);
-    pick(symbols[0]);
+    pickSymbol(*this, symbols[0]);
     stop("super_answer");
-    pick(symbols[0]);
+    pickSymbol(*this, symbols[0]);
     wait(1800ms);
     stop("super_fall");
     waitUntil([] { return isShown("opponent"); }, 90s);
