@@ -76,7 +76,8 @@ std::string targetTile(int row, int step) {
 
 std::vector<clean::Thing*> things() {
     std::vector<clean::Thing*> lying;
-    for (const auto& thing : Playtest::object("mc").children()) lying.push_back(dynamic_cast<clean::Thing*>(thing.get()));
+    for (const auto& thing : Playtest::object("mc").children())
+        lying.push_back(dynamic_cast<clean::Thing*>(thing.get()));
     return lying;
 }
 

@@ -34,13 +34,17 @@ Progress Shop::owned() const {
     return {list.ownedAmount(AvatarManager::getInstance().ownedList()), list.total()};
 }
 
+ItemArray Shop::stockOf(ItemConstant::Category kind) const {
+    ItemArray stock = list.getAllList(kind);
+    std::erase_if(stock, [kind](const ItemData* item) { return item->category != kind; });
+    return stock;
+}
+
 Offers Shop::drawOffers() const {
     Offers offers{};
     const auto deal = [&](ItemConstant::Category kind, std::vector<Slot> slots) {
         if (!config.offers(kind)) return;
-        ItemArray stock = list.getAllList(kind);
-        std::erase_if(stock, [kind](const ItemData* item) { return item->category != kind; });
-        stock = ArrayUtil::randomArray(std::move(stock));
+        const ItemArray stock = ArrayUtil::randomArray(stockOf(kind));
         for (std::size_t i = 0; i < std::min(slots.size(), stock.size()); ++i) offers[slots[i]] = stock[i];
     };
     deal(ItemConstant::HAIR, {HAIR});

@@ -45,6 +45,8 @@ struct Shop {
     Progress found() const;
     Progress owned() const;
 
+    /// Its items of just that category.
+    ItemArray stockOf(ItemConstant::Category kind) const;
     /// Draws the offers of one visit. Items that are found or owned come up like any other.
     Offers drawOffers() const;
 };

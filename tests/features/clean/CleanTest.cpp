@@ -120,7 +120,6 @@ TEST_F(CleanTest, EachOfTheFirstWeeksTakesASecondOffTheClock) {
     }
 }
 
-
 GLIMMORA_TOUR(Clean) {
     start();
     Random::getInstance().reseed(static_cast<int>(language()));

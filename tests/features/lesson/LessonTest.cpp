@@ -150,7 +150,8 @@ TEST_F(LessonTest, CardsShowProgressAndOpenOneAfterAnother) {
     EXPECT_TRUE(canTap("lesson4")) << "it opens at the furthest lesson";
     EXPECT_EQ(textOf("lesson1.skillTxt") + textOf("lesson1.charmTxt") + textOf("lesson1.staminaTxt"), "100%+170-2");
     EXPECT_EQ(textOf("lesson3.skillTxt") + textOf("lesson3.charmTxt") + textOf("lesson3.staminaTxt"), "25%+330-3");
-    for (int lesson = 0; lesson < 6; ++lesson) EXPECT_EQ(isShown("lesson" + std::to_string(lesson + 1) + ".lockerMC"), lesson > 3) << lesson;
+    for (int lesson = 0; lesson < 6; ++lesson)
+        EXPECT_EQ(isShown("lesson" + std::to_string(lesson + 1) + ".lockerMC"), lesson > 3) << lesson;
 
     press("nextMc", 600ms);
     EXPECT_FALSE(canTap("nextMc"));
@@ -234,7 +235,8 @@ TEST_F(LessonTest, WrongLettersUseUpTheClockAndThenNoCardIsTaken) {
     const ContentData& word = _learner.listen();
     wait(3s);
     EXPECT_THAT(_learner.narrations(), testing::Contains('+' + stem(word.voice))) << "the word is read again and again";
-    for (int i = 0; i < 20; ++i) _learner.tapCard([&](const std::string& letter) { return letter != word.spell.front(); });
+    for (int i = 0; i < 20; ++i)
+        _learner.tapCard([&](const std::string& letter) { return letter != word.spell.front(); });
     wait(100ms);
     EXPECT_EQ(seconds(), 0);
     pauseFor(400ms);

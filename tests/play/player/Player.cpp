@@ -25,14 +25,10 @@ constexpr int DEAREST_LESSON = 6;
 /// The pages that leave nothing to decide, and the buttons that lead through them. Any other page that she has
 /// no plan for is a scene of the guide with a "next" button.
 const std::map<std::string, std::vector<std::string>> WAYS_THROUGH{
-    {Constant::INTRO, {"buttonContinue"}},
-    {Constant::MAKEUP, {"buttonBuy"}},
-    {Constant::COORDI_START, {"buttonStart"}},
-    {Constant::COORDI_FINISH, {"buttonClose"}},
-    {Constant::GUIDE_CLOUD_START, {"buttonOK"}},
-    {Constant::LESSON_CLEAR, {"okMc"}},
-    {Constant::LESSON_FAIL, {"mainMc"}},
-    {Constant::GUIDE_ENDING, {"button0"}},
+    {Constant::INTRO, {"buttonContinue"}},       {Constant::MAKEUP, {"buttonBuy"}},
+    {Constant::COORDI_START, {"buttonStart"}},   {Constant::COORDI_FINISH, {"buttonClose"}},
+    {Constant::GUIDE_CLOUD_START, {"buttonOK"}}, {Constant::LESSON_CLEAR, {"okMc"}},
+    {Constant::LESSON_FAIL, {"mainMc"}},         {Constant::GUIDE_ENDING, {"button0"}},
 };
 
 /// What the three main saves hold. The night's energy is left out: it comes after the bedtime save.

@@ -11,9 +11,8 @@ using shop::Shop;
 
 constexpr int MOST_SHOPS_A_DAY = 3;
 /// By `shop::Slot`.
-constexpr std::array SPOT_KINDS{ItemConstant::HAIR,  ItemConstant::CLOTHING, ItemConstant::CLOTHING,
-                                ItemConstant::SHOES, ItemConstant::EYES,     ItemConstant::NECK,
-                                ItemConstant::BAG};
+constexpr std::array SPOT_KINDS{ItemConstant::HAIR, ItemConstant::CLOTHING, ItemConstant::CLOTHING, ItemConstant::SHOES,
+                                ItemConstant::EYES, ItemConstant::NECK,     ItemConstant::BAG};
 
 /// A shop, and the spots that she means to search there.
 struct Call {
@@ -23,17 +22,11 @@ struct Call {
     double promise = 0;
 };
 
-ItemArray stockOf(const Shop& shop, ItemConstant::Category kind) {
-    ItemArray stock = shop.list.getAllList(kind);
-    std::erase_if(stock, [kind](const ItemData* item) { return item->category != kind; });
-    return stock;
-}
-
 Call planCall(const Shop& shop, const WishList& wishes) {
     Call call{shop, {}, Playtest::player().getOpenShop(shop.city, shop.id) ? 0.0 : 1.0};
     std::optional<shop::Slot> anySpot;
     for (const shop::Slot spot : shop::SLOTS) {
-        const ItemArray stock = stockOf(shop, SPOT_KINDS.at(spot));
+        const ItemArray stock = shop.stockOf(SPOT_KINDS.at(spot));
         if (stock.empty() || (spot == shop::CLOTHING1 && !shop.isFlagship())) continue;
         anySpot = spot;
         const auto wanted = std::ranges::count_if(stock, [&](const ItemData* item) { return wishes.wants(*item); });
@@ -71,7 +64,7 @@ void searchAndBuy(Playtest& game, const Shop& shop, shop::Slot slot) {
     const std::string tryOn = "preview" + spot + ".card.buttonTry";
     if (!Playtest::isShown(tryOn)) return;
     game.press(tryOn);
-    const ItemArray stock = stockOf(shop, SPOT_KINDS.at(slot));
+    const ItemArray stock = shop.stockOf(SPOT_KINDS.at(slot));
     const ItemData& found = **std::ranges::find(stock, Playtest::textOf("buyWindow.nameField"), &ItemData::name);
     game.press(WishList().wants(found) ? "buyWindow.buttonBuy" : "buyWindow.buttonClose");
     closePopups(game);
