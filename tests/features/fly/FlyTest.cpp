@@ -58,7 +58,7 @@ TEST_F(FlyTest, TheFirstStageSendsOneFlyThenOneThenThree) {
 TEST_F(FlyTest, ANearMissCatchesAFlyAndAWideOneDoesNot) {
     open(Constant::GAME);
     press("button_start", 2s);
-    const Point fly = out("fly").at(0)->position();
+    const Point fly = moves::creaturesOut("fly").at(0)->position();
     const Point inwards{fly.x < 480 ? 1.0 : -1.0, 0};
     driver().tap(fly + inwards * 95);
     EXPECT_EQ(textOf("killTxt"), "00/05");
