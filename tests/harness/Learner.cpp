@@ -59,7 +59,7 @@ void Learner::score(int right) {
 }
 
 std::vector<std::string> Learner::narrations() {
-    auto heard = std::exchange(_heard, {});
+    auto heard = sounds();
     std::erase_if(heard, [](const std::string& line) { return line.find("voca") != 1 && line.find("Story") != 1; });
     return heard;
 }

@@ -29,7 +29,9 @@ public:
     void score(int right);
 
     const std::vector<lesson::ContentData>& content() const { return _lesson->content(); }
-    /// What has happened to narrations since the last call, as RecordingOutput writes it.
+    /// What has been played since the last call, as RecordingOutput writes it.
+    std::vector<std::string> sounds() { return std::exchange(_heard, {}); }
+    /// The narrations among those.
     std::vector<std::string> narrations();
     /// Waits for the next narration, and gives the word or sentence that it speaks.
     const lesson::ContentData& listen();

@@ -73,10 +73,10 @@ TEST_P(EveryKind, IsWonAtItsPassMarkAndLostJustBelowIt) {
     waitFor("okMc");
     EXPECT_EQ(textOf("goldField"), '+' + std::to_string(player().gold() - gold));
     EXPECT_EQ(textOf("skillTxt"), "75%");
-    _heard.clear();
+    _learner.sounds();
     press("okMc");
     EXPECT_EQ(page(), Constant::MISSION);
-    EXPECT_EQ(std::ranges::count(_heard, "+click"), 0);
+    EXPECT_EQ(std::ranges::count(_learner.sounds(), "+click"), 0);
 }
 
 TEST_P(EveryKind, ABrokenListOrLessonLeadsBackToTheBoardAndCostsNothing) {
