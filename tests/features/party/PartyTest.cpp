@@ -286,5 +286,19 @@ GLIMMORA_TOUR(Party) {
     stop("party-reward");
 }
 
+GLIMMORA_TOUR(PartyRooms) {
+    start();
+    wearSet(8);
+    for (int room = 0; room < ConfigConstant::TOTAL_PARTY; ++room) {
+        const std::string name = "party-room-" + std::to_string(room + 1);
+        open(Constant::PARTY, {{"city", room / 5}, {"id", room % 5}}, 1s);
+        stop(name);
+        if (const auto scrolling = PartyLayout::of(room / 5, room % 5).scrolling) {
+            press(scrolling->awayButton == Scrolling::UP ? "buttonUp" : "buttonDown", 1s);
+            stop(name + "-far");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace glimmora::party
