@@ -13,7 +13,7 @@ namespace {
 constexpr std::array<const char*, TOTAL_BOYFRIEND> BOYFRIENDS{"cast/chris", "cast/ryan", "cast/josh"};
 constexpr Point FLOWERS{350, 300};
 constexpr Point KISS{830, 140};  // On his cheek.
-constexpr double KISS_SCALE = 0.45;
+constexpr double KISS_SCALE = 0.24;
 
 }  // namespace
 
