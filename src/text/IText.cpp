@@ -109,9 +109,9 @@ std::string IText::INTRO_NEW_ID() const {
     return pick({
         "Tap 'Play' and create your name first\r"
         "to join the game.",
-        "먼저 'Play'를 눌러 이름을 만들어야\r"
+        "먼저 '시작'을 눌러 이름을 만들어야\r"
         "게임에 참여할 수 있습니다.",
-        "まず 'Play' を　おして\r"
+        "まず「プレイ」を　おして\r"
         "なまえを　つくって　ください。",
     });
 }
@@ -120,7 +120,7 @@ std::string IText::TUTORIAL1() const {
     return pick({
         "One day, I was given 100 days\r"
         "to start my life all over again.",
-        "어느 날, 나에게 인생을 새로 시작할\r"
+        "어느 날, 저에게 인생을 새로 시작할\r"
         "100일이 주어졌어요.",
         "あるひ、わたしは　じんせいを　やりなおす\r"
         "１００にちを　もらったの。",
@@ -142,7 +142,7 @@ std::string IText::TUTORIAL3() const {
     return pick({
         "I can fill my dressing room with the costumes,\r"
         "hair, shoes and accessories I collect.",
-        "내가 모은 의상과 헤어, 구두, 액세서리로\r"
+        "하나둘 모은 의상과 헤어, 구두, 액세서리로\r"
         "드레스 룸을 꾸밀 수 있어요.",
         "あつめた　ドレスや　ヘア、くつ、アクセサリーで\r"
         "ドレスルームを　かざれるの。",
@@ -153,7 +153,7 @@ std::string IText::TUTORIAL4() const {
     return pick({
         "Sometimes I will measure my beauty\r"
         "against other women.",
-        "때로는 다른 여자들과\r"
+        "때로는 라이벌과\r"
         "아름다움을 겨루기도 하고,",
         "ときには　ライバルと\r"
         "うつくしさを　きそったり、",
@@ -412,7 +412,7 @@ std::string IText::GUIDE_BONUS_FAILED() const {
         "오늘의 미션 6개를 다 마치지 못하셨군요.\r"
         "오늘은 특별 보너스가 없습니다.\r"
         "가장 중요한 훈련, 패션 배틀은 놓치지 마세요.",
-        "６つの　ミッションが　おわりませんでしたね。\r"
+        "ミッションを　やりのこして　しまいましたね。\r"
         "きょうは　とくべつボーナスは　ありません。\r"
         "だいじな　ファッションバトルは　おわすれなく。",
     });
@@ -425,12 +425,12 @@ std::string IText::TAROT_INTRO() const {
         "I am a fortune teller who can predict the future.\r"
         "I will also guide your path to become the Glimmora.\r"
         "Tap the crystal orb to see your future for a week.",
-        "나는 미래를 내다보는 점술가랍니다.\r"
+        "저는 미래를 내다보는 점술가랍니다.\r"
         "글리모라가 되는 길을 안내해 드리지요.\r"
         "수정 구슬을 눌러 이번 주의 운세를 확인하세요.",
         "わたしは　みらいを　みとおす　うらないし。\r"
         "グリモーラへの　みちを　しめしましょう。\r"
-        "すいしょうに　ふれて　こんしゅうを　うらなって。",
+        "すいしょうに　ふれれば　こんしゅうが　みえますよ。",
     });
 }
 
@@ -453,7 +453,7 @@ std::string IText::TAROT_STEP2() const {
         "Miss, Your fortune, in a word, is Good.\r"
         "You will get better results than usual. However, arrogance\r"
         "can be your downfall. Don't let your guard down.",
-        "아가씨의 운세는 한마디로 Good이에요.\r"
+        "아가씨의 운세는 한마디로 길운이에요.\r"
         "평소보다 좋은 결과를 얻겠군요. 하지만 자만은\r"
         "화를 부르는 법, 방심하지 마세요.",
         "おじょうさまの　うんせいは　ずばり　こうちょう。\r"
@@ -467,7 +467,7 @@ std::string IText::TAROT_STEP3() const {
         "Your fortune is very Normal.\r"
         "You will gain as much as you worked. But don't feel down.\r"
         "Instead of looking for a shortcut, face your destiny head on.",
-        "이번 주 운세는 아주 Normal하군요.\r"
+        "이번 주 운세는 아주 평범하군요.\r"
         "노력한 만큼 얻게 될 테니 실망하지 마세요.\r"
         "지름길을 찾기보다 운명에 당당히 맞서세요.",
         "こんしゅうは　ごく　ふつうの　うんせいです。\r"
@@ -673,7 +673,7 @@ std::string IText::GUIDE_BATTLE_TEXT() const {
         "우리의 목표는 슈퍼스타 콘테스트 우승입니다.\r"
         "패션 배틀쯤은 가볍게 이기셔야죠!",
         "めざすは　コンテストの　ゆうしょうです。\r"
-        "ファッションバトルなど　あさめしまえ！",
+        "ファッションバトルなど　あさめしまえです！",
     });
 }
 
@@ -684,7 +684,7 @@ std::string IText::GUIDE_BATTLE_KEY() const {
         "상금의 몇 배를 걸지 골라 주세요.\r"
         "패배하면 건 배수만큼 잃게 됩니다.",
         "しょうきんの　なんばいを　かけますか？\r"
-        "まけると　かけた　ばいすうぶん　うしないます。",
+        "まけると　かけた　ぶんを　うしないます。",
     });
 }
 
@@ -774,7 +774,7 @@ std::string IText::GUIDE_ORDER(int seconds) const {
                           "だした　ひとが　しょうきんを　もらえます。\r"
                           "うんが　よい　しゅうは　ばくだんなどの\r"
                           "マジックアイテムが　でやすく　なります。\r"
-                          "せかい１いを　めざしましょう！",
+                          "せかいいちを　めざしましょう！",
                       }),
                       seconds);
 }
@@ -902,7 +902,7 @@ std::string IText::GUIDE_GAME_TITLE() const {
     return pick({
         "Ah, what the...!",
         "아니, 이런...!",
-        "ああ、なんと　いうことだ...！",
+        "ああ、なんと　いうことでしょう！",
     });
 }
 
@@ -1151,7 +1151,7 @@ std::string IText::SHOP_SEARCH_TODAY() const {
 std::string IText::SHOP_BUY_COMPLETE() const {
     return pick({
         "Delivering item to your Dressing Room.",
-        "아이템을 Dress Room으로 배송합니다.",
+        "아이템을 드레스 룸으로 배송합니다.",
         "ドレスルームへ　おとどけします。",
     });
 }
@@ -1212,7 +1212,7 @@ std::string IText::GUIDE_CLUB() const {
         "Oh, and this is only a rumor, Miss,\r"
         "but they say the crown prince\r"
         "is often seen there.",
-        "좋은 휴식은 신선한 꿀 한 모금과 같지요.\r"
+        "좋은 휴식은 달콤한 꿀 한 모금과 같지요.\r"
         "클럽에 가서 비트에 몸을 맡기고\r"
         "재미있는 사람들도 만나 보세요.\r\r"
         "아, 그리고 이건 소문입니다만,\r"
@@ -1565,7 +1565,7 @@ std::string IText::GUIDE_CLOUD() const {
         "친구는 많을수록 좋습니다.\r"
         "지금 친구 배틀을 시작하시겠습니까?",
         "ともだちとの　ファッションバトルに　かつと\r"
-        "エネルギーが　ただで　かいふく　します。\r"
+        "エネルギーが　むりょうで　かいふく　します。\r"
         "ボーナスの　キャッシュも　もらえます。\r"
         "ともだちは　おおいほど　おとくです。\r"
         "いま　フレンドバトルを　はじめますか？",
@@ -1801,7 +1801,7 @@ std::string IText::ENDING_WEDDING() const {
         "and I know just the dress for her.\r"
         "As for my own wedding...\r"
         "I am saving the best plan for last.",
-        "저는 인생에서 가장 행복한 날을 준비해요.\r"
+        "저는 누군가의 가장 행복한 날을 준비해요.\r"
         "신부를 한 번 보기만 해도\r"
         "꼭 맞는 드레스가 떠오르죠.\r"
         "제 결혼식은 언제냐고요?\r"
@@ -1862,12 +1862,12 @@ std::string IText::ENDING_CEO() const {
         "I meet all the right people at parties.\r"
         "So you see, partying is work!",
         "저의 100일을 게임으로 만들었더니\r"
-        "어느새 게임회사의 대표가 되었어요.\r"
+        "어느새 게임 회사의 대표가 되었어요.\r"
         "중요한 계약은 책상에서 이뤄지지 않아요.\r"
         "필요한 인맥은 모두 파티에서 만나죠.\r"
         "그러니까 파티도 일이라고요!",
         "わたしの　１００にちを　ゲームに　したら\r"
-        "ゲームかいしゃの　しゃちょうに　なったの。\r"
+        "ゲームがいしゃの　しゃちょうに　なったの。\r"
         "だいじな　はなしは　オフィスでは　きまらない。\r"
         "じんみゃくは　パーティーで　つくるものよ。\r"
         "だから　パーティーも　しごとなの！",
@@ -1904,8 +1904,8 @@ std::string IText::ENDING_PRINCESS() const {
         "제 마음을 가져간 그 사람은 황태자였고\r"
         "온 나라가 우리의 결혼을 축복했어요.\r"
         "이제 궁전 한 채가 통째로 제 드레스 룸이죠.\r"
-        "그렇게 우리는 행복하게,\r"
-        "저는 영원히 쇼핑하며 살았답니다.",
+        "그리하여 저는 오래오래\r"
+        "행복하게 쇼핑하며 살았답니다.",
         "わたしが　こいした　かれは　おうじさま。\r"
         "くにじゅうが　けっこんを　いわって　くれたの。\r"
         "おしろの　はんぶんが　わたしの　ドレスルーム。\r"
@@ -1990,7 +1990,7 @@ std::string IText::REBORN() const {
         "(Level stays the same.)",
         "에너지, 최대 에너지, 아이템, 캐쉬, 골드를 제외한\r"
         "모든 진행 상황이 초기화됩니다.\r"
-        "1일째부터 다시 시작합니다.\r"
+        "첫째 날부터 다시 시작합니다.\r"
         "(레벨은 그대로 유지됩니다.)",
         "エネルギーと　その　さいだいち、アイテム、\r"
         "キャッシュ、ゴールド　いがいは　リセットされ、\r"

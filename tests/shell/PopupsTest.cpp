@@ -78,6 +78,13 @@ GLIMMORA_TOUR(Popups) {
     see("popup-energy", "popupBuy.buttonCancel");
     popups.language();
     see("popup-language", "popupLanguage.buttonClose");
+
+    open("mission");
+    press("topUI.buttonPause");
+    see("pause", "pausePanel.buttonResume");
+    open("guide_goldshop");
+    press("topUI.buttonPause", 500ms);
+    stop("top-bar-refusal");
 }
 
 }  // namespace

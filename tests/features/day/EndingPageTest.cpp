@@ -58,6 +58,8 @@ TEST_F(EndingPageTest, QuittingOnItShowsTheSameEndingAgainAndCountsItOnce) {
 
 GLIMMORA_TOUR(Endings) {
     start();
+    open(Constant::GALLERY, {}, 1s);
+    stop("gallery-locked");
     open(Constant::ENDING, {}, 1s);
     stop("ending0");
     press("buttonFinish");
@@ -75,11 +77,11 @@ GLIMMORA_TOUR(Endings) {
         stop("ending" + std::to_string(ending));
     }
 
-    open(Constant::GALLERY, {}, 1s);
+    open(Constant::GALLERY, {}, 2s);
     stop("gallery");
     press("buttonView");
     for (int ending = 0; ending < EndingTable::TOTAL; ++ending) {
-        stop("gallery-viewer");
+        stop("gallery-viewer" + std::to_string(ending));
         press("buttonNext", 600ms);
     }
 }
