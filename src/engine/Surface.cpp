@@ -41,9 +41,13 @@ bool isOpaque(SDL_Surface& file) {
     return file.format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(&file);
 }
 
-bool copyOpaque(const SDL_Surface& file, Surface& surface) {
-    return SDL_ConvertPixels(file.w, file.h, file.format->format, file.pixels, file.pitch, SDL_PIXELFORMAT_ARGB8888,
-                             surface.pixels(), file.w * 4) == 0;
+/// By hand, because SDL has only its slowest, general loop for this pair of formats.
+void copyOpaque(const SDL_Surface& file, Surface& surface) {
+    auto* out = surface.pixels();
+    for (std::ptrdiff_t row = 0; row < file.h; ++row) {
+        const auto* in = static_cast<const std::uint8_t*>(file.pixels) + row * file.pitch;
+        for (int left = file.w; left > 0; --left, in += 3) *out++ = 0xff000000U | in[0] << 16 | in[1] << 8 | in[2];
+    }
 }
 
 bool copyPremultiplied(SDL_Surface& file, Surface& surface) {
@@ -66,8 +70,11 @@ std::optional<Surface> Surface::decode(std::string_view bytes) {
                           SDL_FreeSurface);
     if (!file) return std::nullopt;
     Surface surface(file->w, file->h);
-    const bool copied = isOpaque(*file) ? copyOpaque(*file, surface) : copyPremultiplied(*file, surface);
-    if (!copied) return std::nullopt;
+    if (isOpaque(*file)) {
+        copyOpaque(*file, surface);
+    } else if (!copyPremultiplied(*file, surface)) {
+        return std::nullopt;
+    }
     surface.markChanged();
     return surface;
 }
