@@ -114,5 +114,14 @@ TEST_F(DrawingTest, PartialRedrawsMatchAFullOneAndAStillScreenDrawsNothing) {
     EXPECT_TRUE(running.render().empty());
 }
 
+TEST_F(DrawingTest, AChangeOfHeightAloneIsRedrawn) {
+    Shape& bar = box(_stage, {0, 0, 20, 20});
+    Renderer running(Stage::WIDTH, Stage::HEIGHT);
+    running.render();
+    bar.scaleY = 2;
+    running.render();
+    EXPECT_EQ(running.picture().pixel(10, 30), 0xffff0000);
+}
+
 }  // namespace
 }  // namespace glimmora
