@@ -16,8 +16,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-/// After a stall (a suspended machine, a modal dialog) the game skips the time instead of racing through it.
-constexpr Duration LONGEST_STEP = 250ms;
+/// After a stall (a new page's first frame, a suspended machine) the game skips the time instead of racing through it.
+constexpr Duration LONGEST_STEP = 100ms;
+/// Buttons come and go under a pointer that rests, so the cursor is looked after this often while the picture changes.
+constexpr Duration CURSOR_CHECK = 200ms;
 constexpr int SMALLEST_WIDTH = 480;
 constexpr int SMALLEST_HEIGHT = 320;
 constexpr auto ICON_FILE = "icon.png";
@@ -115,7 +117,7 @@ void WindowHost::handle(const SDL_Event& event, Application& application) {
         case SDL_TEXTINPUT: stage.typeText(event.text.text); break;
         case SDL_MOUSEMOTION:
             stage.pointerMove(toStage(event.motion.x, event.motion.y));
-            _pointerMoved = true;
+            _cursorDue = {};
             break;
         case SDL_MOUSEBUTTONDOWN:
             application.inputBegins();
@@ -123,7 +125,7 @@ void WindowHost::handle(const SDL_Event& event, Application& application) {
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) stage.pointerUp(toStage(event.button.x, event.button.y));
-            _pointerMoved = true;
+            _cursorDue = {};
             break;
         default: break;
     }
@@ -186,6 +188,7 @@ void WindowHost::present() {
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     }
     if (patches.empty()) return;
+    _cursorDue = std::min(_cursorDue, Scheduler::getInstance().now() + CURSOR_CHECK);
 
     const SdlSurface picture = wrap(_renderer->picture(), SDL_PIXELFORMAT_RGB888);
     std::vector<SDL_Rect> changed;
@@ -200,7 +203,8 @@ void WindowHost::present() {
 
 void WindowHost::updatePointerAndKeyboard() {
     Stage& stage = Stage::getInstance();
-    if (std::exchange(_pointerMoved, false) && !stage.isPointerDown()) {
+    if (_cursorDue <= Scheduler::getInstance().now() && !stage.isPointerDown()) {
+        _cursorDue = Duration::max();
         SDL_SetCursor(stage.isInteractiveAt(stage.pointer()) ? _hand : SDL_GetDefaultCursor());
     }
     const bool typing = stage.focus() != nullptr;

@@ -45,8 +45,9 @@ private:
     SDL_Cursor* _hand = nullptr;
     std::optional<Renderer> _renderer;
     Rect _picture;
+    /// When to ask again what lies under the pointer, on the game's clock.
+    Duration _cursorDue = Duration::max();
     bool _exposed = true;
-    bool _pointerMoved = false;
     bool _running = true;
 };
 
