@@ -129,7 +129,9 @@ void addFootprints(const DrawItem& item, std::uint64_t hash, Point reach, Rect w
     }
     within = within.intersection(item.area.inflated(reach.x, reach.y));
     if (item.raster) {
-        all.push_back({mix(mix(mix(hash, item.graphicId), {item.raster->scale.x, item.raster->scale.y}), rasterMatrix(item)), within});
+        all.push_back(
+            {mix(mix(mix(hash, item.graphicId), {item.raster->scale.x, item.raster->scale.y}), rasterMatrix(item)),
+             within});
     }
     const Rect blur = withBlur({}, fx);
     for (const auto& child : item.children) addFootprints(child, hash, reach - Point{blur.x, blur.y}, within, all);

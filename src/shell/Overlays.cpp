@@ -7,6 +7,9 @@ namespace glimmora {
 namespace {
 
 constexpr auto POPUP_LINGER = 300ms;
+/// Most answers come within a frame or two, and a shield shown that briefly is only a dark flash.
+constexpr auto NETWORK_GRACE = 250ms;
+constexpr auto NETWORK_FADE = 150ms;
 
 }  // namespace
 
@@ -84,8 +87,11 @@ void Overlays::updateShields() {
     if (!_waiting && !_pageLoading) {
         _shieldNetwork.removeChildren();
     } else if (_shieldNetwork.children().empty()) {
-        _shieldNetwork.add<Clip>("kit/widgets#shield");
-        _shieldNetwork.add<Clip>("shell/network").setPosition(Stage::AREA.centre());
+        DisplayObject& cover = _shieldNetwork.add();
+        cover.add<Clip>("kit/widgets#shield");
+        cover.add<Clip>("shell/network").setPosition(Stage::AREA.centre());
+        cover.alpha = 0;
+        cover.tween(NETWORK_FADE, Ease::LINEAR).alpha(1).delay(NETWORK_GRACE);
     }
 }
 

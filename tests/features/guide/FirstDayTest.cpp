@@ -41,7 +41,10 @@ TEST_F(FirstDay, ASilentServerHoldsHerForFifteenSecondsOnly) {
     _settings.gameServer = silent.url();
     introduceHerself();
 
+    EXPECT_FALSE(canTap("buttonBack"));
+    EXPECT_FALSE(shows("One moment…")) << "a quick answer would make it flash";
     wait(14s);
+    EXPECT_TRUE(shows("One moment…"));
     EXPECT_FALSE(canTap("buttonBack"));
     wait(2s);
     EXPECT_EQ(textOf("alertField"), texts().NETWORK_ERROR());
