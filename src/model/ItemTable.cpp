@@ -5,8 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Xml.h"
 #include "model/ItemOwnedList.h"
-#include "util/Numbers.h"
 #include "util/StringUtil.h"
+#include "util/XmlNumbers.h"
 
 namespace glimmora {
 namespace {
@@ -16,7 +16,7 @@ constexpr std::array FILES{"item_skin.xml", "item_hair.xml", "item_clothing.xml"
                            "item_eyes.xml", "item_neck.xml", "item_bag.xml"};
 
 ItemData readItem(const Xml& item, const std::string& mediaPath) {
-    const auto number = [&](std::string_view tag) { return parseInt(item.child(tag).text); };
+    const auto number = [&](std::string_view tag) { return childInt(item, tag); };
     const auto media = [&](std::string_view tag) {
         const auto& file = item.child(tag).text;
         return StringUtil::clearBlank(file).empty() ? "" : mediaPath + file;

@@ -4,6 +4,7 @@
 
 #include "engine/Xml.h"
 #include "util/Numbers.h"
+#include "util/XmlNumbers.h"
 
 namespace glimmora {
 
@@ -20,10 +21,10 @@ bool PackItemList::load(std::string_view file) {
     _sets.clear();
     for (const Xml* set : root->all("item")) {
         const auto ids = [set](std::string_view tag) { return parseIntList(set->child(tag).text); };
-        const int id = parseInt(set->child("id").text);
+        const int id = childInt(*set, "id");
         if (id <= 0) continue;
-        addItem({id, set->child("title").text, parseInt(set->child("charm").text), ids("hair"), ids("clothing"),
-                 ids("shoes"), ids("eyes"), ids("neck"), ids("bag")});
+        addItem({id, set->child("title").text, childInt(*set, "charm"), ids("hair"), ids("clothing"), ids("shoes"),
+                 ids("eyes"), ids("neck"), ids("bag")});
     }
     return true;
 }

@@ -11,4 +11,7 @@ struct Reward {
     bool operator==(const Reward&) const = default;
 };
 
+/// Books all three amounts to the player.
+void payReward(const Reward& reward);
+
 }  // namespace glimmora

@@ -9,6 +9,7 @@
 #include "util/Base64.h"
 #include "util/Numbers.h"
 #include "util/StringUtil.h"
+#include "util/XmlNumbers.h"
 
 namespace glimmora {
 
@@ -139,14 +140,15 @@ Result<Ranking> GetCloudData::resultRanking(std::string_view reply) {
     const auto root = Xml::parse(reply);
     if (!root) return Failure{Failure::TIMED_OUT, "the ranking is not well-formed XML"};
 
-    const auto number = [](const Xml& parent, std::string_view tag) { return parseInt(parent.child(tag).text); };
-    Ranking ranking{number(*root, "rank"), number(*root, "score"), number(*root, "inning"), number(*root, "cleartime")};
+    Ranking ranking{childInt(*root, "rank"), childInt(*root, "score"), childInt(*root, "inning"),
+                    childInt(*root, "cleartime")};
     for (const Xml* item : root->all("item")) {
         const auto& name = item->child("name").text;
         if (name.empty()) break;
         const int position = static_cast<int>(ranking.rows.size()) + 1;
-        ranking.rows.push_back({item->child("rank").text.empty() ? position : number(*item, "rank"),
-                                Base64::decode(name), number(*item, "score"), isWord(item->child("userYN").text, "y")});
+        ranking.rows.push_back({item->child("rank").text.empty() ? position : childInt(*item, "rank"),
+                                Base64::decode(name), childInt(*item, "score"),
+                                isWord(item->child("userYN").text, "y")});
     }
     return ranking;
 }

@@ -1,6 +1,7 @@
 #include "ui/Button.h"
 
 #include "model/ConfigConstant.h"
+#include "ui/Entrances.h"
 
 namespace glimmora {
 namespace {
@@ -10,7 +11,6 @@ constexpr auto PRESS = "press";
 /// How a clip without a pressed frame answers the finger.
 constexpr double DIP = 2;
 constexpr double DIMMED = 0.1;
-constexpr double POP_START = 0.1;
 
 void showPressed(Clip& clip, bool pressed) {
     if (!clip.hasLabel(PRESS)) {
@@ -47,9 +47,7 @@ void setEnabled(DisplayObject& object, bool enabled) {
 }
 
 Tween popIn(DisplayObject& panel, Ease ease) {
-    panel.visible = true;
-    panel.setScale(POP_START);
-    return panel.tween(ConfigConstant::PANEL_MOVETIME, ease).scale(1);
+    return growIn(panel, ConfigConstant::PANEL_MOVETIME, ease);
 }
 
 }  // namespace glimmora

@@ -23,4 +23,9 @@ Celebration& Celebration::start(int passes) {
     return *this;
 }
 
+void fireFanfares(Clip& clip, int passes) {
+    clip.child<FanfareLeft>("fanfareLeft").start(passes);
+    clip.child<FanfareRight>("fanfareRight").start(passes);
+}
+
 }  // namespace glimmora

@@ -53,4 +53,7 @@ struct FanfareRight final : Celebration {
     explicit FanfareRight(const Art& art = "kit/celebration#fanfareRight") : Celebration(art) {}
 };
 
+/// Starts the pair of poppers that a clip's art names `fanfareLeft` and `fanfareRight`.
+void fireFanfares(Clip& clip, int passes = Celebration::ENDLESS);
+
 }  // namespace glimmora

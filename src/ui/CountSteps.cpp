@@ -34,4 +34,23 @@ void CountSteps::run(TextField& field, int value, Action done, int base) const {
     field.after(last * interval, finish);
 }
 
+void CountSteps::runFully(TextField& field, int value, Action done) const {
+    std::vector<std::string> passed;
+    for (const int number : numbersBelow(std::max(value, 1)))
+        passed.push_back(prefix + StringUtil::setNotation(number));
+    showInTurn(field, passed, prefix + StringUtil::setNotation(value), std::move(done));
+}
+
+void CountSteps::showInTurn(TextField& field, const std::vector<std::string>& passed, std::string exact,
+                            Action done) const {
+    const int last = steps - 1;
+    for (int step = 1; step < last && step <= std::ssize(passed); ++step) {
+        field.after(step * interval, [&field, words = passed[step - 1]] { field.setText(words); });
+    }
+    field.after(last * interval, [&field, exact = std::move(exact), done = std::move(done)] {
+        field.setText(exact);
+        if (done) done();
+    });
+}
+
 }  // namespace glimmora

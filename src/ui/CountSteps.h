@@ -23,6 +23,10 @@ struct CountSteps {
 
     /// Counts from `base`. The count ends with the field.
     void run(TextField& field, int value, Action done = {}, int base = 0) const;
+    /// Always takes the full time, so that counts side by side arrive together: a small number just stands still.
+    void runFully(TextField& field, int value, Action done = {}) const;
+    /// The same for any words: those `passed` on the way, one a step, then the `exact` ones.
+    void showInTurn(TextField& field, const std::vector<std::string>& passed, std::string exact, Action done) const;
 };
 
 }  // namespace glimmora

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "util/Numbers.h"
-#include "util/StringUtil.h"
-
 namespace glimmora {
 
 Gauge::Gauge(const Art& art) : Clip(art) {
@@ -24,14 +21,6 @@ Tween Gauge::tweenTo(double factor, Duration time, Ease ease) {
 
 void Gauge::reveal() {
     _bar.clipRect = Rect{_full.x, _full.y - 1, _full.width * _factor, _full.height + 2};
-}
-
-Tween countUp(TextField& field, int from, int to, Duration time, std::function<std::string(int)> format, Ease ease) {
-    if (!format) format = [](int value) { return StringUtil::setNotation(value); };
-    field.setText(format(from));
-    return field.tween(time, ease).onUpdate([&field, from, to, format](double progress) {
-        field.setText(format(roundToInt(from + (static_cast<double>(to) - from) * progress)));
-    });
 }
 
 }  // namespace glimmora

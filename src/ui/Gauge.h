@@ -23,8 +23,4 @@ private:
     Tween _filling;
 };
 
-/// Counts a field from one number to another, with thousands marks unless `format` says otherwise.
-Tween countUp(TextField& field, int from, int to, Duration time, std::function<std::string(int)> format = {},
-              Ease ease = Ease::LINEAR);
-
 }  // namespace glimmora

@@ -3,22 +3,19 @@
 #include <algorithm>
 
 #include "model/ConfigConstant.h"
-#include "util/Numbers.h"
+#include "util/XmlNumbers.h"
 
 namespace glimmora::battle {
 namespace {
 
 BattleInfo readRival(const Xml& item) {
-    const auto number = [&item](std::string_view tag, int otherwise) {
-        return item.hasChild(tag) ? parseInt(item.child(tag).text) : otherwise;
-    };
-    const auto id = [&number](std::string_view tag) { return number(tag, AvatarInfo::DUMMY); };
+    const auto id = [&item](std::string_view tag) { return childInt(item, tag, AvatarInfo::DUMMY); };
     return {
         .name = item.child("name").text,
         .look = {id("skin"), id("hair"), id("clothing"), id("shoes"), id("eyes"), id("neck"), id("bag")},
-        .reward = std::max(0, number("charm", 0)),
-        .gold = std::max(0, number("gold", 1)),
-        .bill = std::max(0, number("bill", 0)),
+        .reward = std::max(0, childInt(item, "charm")),
+        .gold = std::max(0, childInt(item, "gold", 1)),
+        .bill = std::max(0, childInt(item, "bill")),
     };
 }
 

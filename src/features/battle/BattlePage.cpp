@@ -162,9 +162,7 @@ void BattlePage::takePot(std::string_view sound) {
 
 /// Settles the battle, which cannot be fought again today.
 void BattlePage::book(const Reward& amounts) {
-    player().addGold(amounts.gold);
-    player().addBill(amounts.bill);
-    player().addCharm(amounts.charm);
+    payReward(amounts);
     player().addEventRecord(ConfigConstant::BATTLE_ID);
 }
 

@@ -1,6 +1,7 @@
 #include "features/clean/CleanPage.h"
 
 #include "features/clean/CleanGame.h"
+#include "ui/Entrances.h"
 
 namespace glimmora::clean {
 namespace {
@@ -15,8 +16,7 @@ constexpr auto FADE_TIME = 500ms;
 void reveal(Clip& thumb, const ItemData& thing) {
     thumb.gotoAndStop("filled");
     thumb.child("picture").add<Clip>(thing.picture()).name = thing.name;
-    thumb.alpha = 0;
-    thumb.tween(FADE_TIME).alpha(1);
+    fadeIn(thumb, FADE_TIME);
     SoundManager::getInstance().playFX(FXConstant::TAROT_FLIP);
 }
 

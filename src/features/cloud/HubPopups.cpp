@@ -2,17 +2,13 @@
 
 #include "features/cloud/Thumb86.h"
 #include "text/ICloudText.h"
+#include "ui/Entrances.h"
 #include "util/StringUtil.h"
 
 namespace glimmora::cloud {
 namespace {
 
-void growIn(DisplayObject& panel) {
-    constexpr double START_SCALE = 0.1;
-    constexpr auto GROW_TIME = 0.5s;
-    panel.setScale(START_SCALE);
-    panel.tween(GROW_TIME, Ease::BACK_OUT).scale(1);
-}
+constexpr auto GROW_TIME = 0.5s;
 
 /// Fills a bar of the rank-pass popup and lets it bounce to `goal` once the popup has opened.
 void showPlace(Clip& bar, int place, const std::string& name, const std::string& look, Point goal) {
@@ -41,7 +37,7 @@ BattleStartPopup::BattleStartPopup(const std::string& myLook, const CloudFriendD
     button("panel.buttonStart", std::move(start), SILENT);
     const auto close = [this] { remove(); };
     for (const char* path : {"panel.buttonCancel", "panel.buttonClose"}) button(path, close, SILENT);
-    growIn(panel);
+    growIn(panel, GROW_TIME, Ease::BACK_OUT);
 }
 
 RankPassPopup::RankPassPopup(const std::string& myLook, int myScore, int place, const CloudFriendData& passed)
@@ -60,7 +56,7 @@ RankPassPopup::RankPassPopup(const std::string& myLook, int myScore, int place, 
 
     const auto close = [this] { remove(); };
     for (const char* path : {"panel.buttonNotice", "panel.buttonClose"}) button(path, close, SILENT);
-    growIn(panel);
+    growIn(panel, GROW_TIME, Ease::BACK_OUT);
 }
 
 }  // namespace glimmora::cloud

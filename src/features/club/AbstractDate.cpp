@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ui/Entrances.h"
+
 namespace glimmora::club {
 namespace {
 
@@ -24,15 +26,14 @@ void AbstractDate::next(Duration delay, Action step) {
     _step = after(delay, std::move(step));
 }
 
-void AbstractDate::judge(bool right, Duration fadeIn) {
+void AbstractDate::judge(bool right, Duration fadeTime) {
     const std::string points = std::to_string(_hearts.answer(right));
     _result.text(right ? "scoreMC.textField" : "lossMC.textField").setText(right ? "+" + points : points);
     setMood(right ? "cheer" : "shrug");
     _result.visible = true;
     _result.gotoAndStop(right ? "up" : "down");
-    if (fadeIn == Duration::zero()) return _result.play();
-    _result.alpha = 0;
-    _result.tween(fadeIn, Ease::LINEAR).alpha(1).then([this] { _result.play(); });
+    if (fadeTime == Duration::zero()) return _result.play();
+    fadeIn(_result, fadeTime, Ease::LINEAR).then([this] { _result.play(); });
 }
 
 void AbstractDate::moveGauge() {

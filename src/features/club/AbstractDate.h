@@ -25,7 +25,7 @@ protected:
     void next(Duration delay, Action step);
 
     /// Books an answer and lets the man react. The result clip plays at once, or after fading in.
-    void judge(bool right, Duration fadeIn = {});
+    void judge(bool right, Duration fadeTime = {});
     /// Brings the gauge up to date with the answers booked.
     void moveGauge();
     /// Leaves for the success or the failure screen.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ui/Entrances.h"
+
 namespace glimmora::club {
 namespace {
 
@@ -52,8 +54,7 @@ void DateJosh::showChoices() {
         const std::string choice = menu.choices[i];
         Clip& card =
             buttonOnce("exampleMC.button_" + choice, [this, choice, right = i == wanted] { act(choice, right); });
-        card.alpha = 0;
-        card.tween(CHOICE_FADE, Ease::SINE_OUT).alpha(1).delay(i * CHOICE_STAGGER);
+        fadeIn(card, CHOICE_FADE, Ease::SINE_OUT).delay(i * CHOICE_STAGGER);
     }
 }
 

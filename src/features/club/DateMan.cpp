@@ -5,6 +5,7 @@
 #include "features/club/DateChris.h"
 #include "features/club/DateJosh.h"
 #include "features/club/DateRyan.h"
+#include "ui/Entrances.h"
 
 namespace glimmora::club {
 namespace {
@@ -21,8 +22,7 @@ DateMan::DateMan(Man man) : AbstractClub("club/date") {
     Clip& introduction = child("explainMC");
     introduction.gotoAndStop(nameOf(man));
     introduction.text("textField").setText((texts().*INTRODUCTIONS[man])());
-    introduction.alpha = 0;
-    introduction.tween(FADE_TIME, Ease::LINEAR).alpha(1);
+    fadeIn(introduction, FADE_TIME, Ease::LINEAR);
 }
 
 void DateMan::dateInit(Man man) {

@@ -23,6 +23,7 @@ private:
     static ConstantClub bookProposal(Man man);
 };
 
+/// A lost date pays nothing, and leads back to the mission board.
 class FailedLove final : public AbstractOutcome {
 public:
     explicit FailedLove(Man man);

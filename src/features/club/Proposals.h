@@ -16,6 +16,7 @@ public:
     explicit Propose(Man man);
 };
 
+/// He is the crown prince, so the player has won the host's challenge.
 class ProposePrince final : public AbstractProposal {
 public:
     explicit ProposePrince(Man man);

@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "model/ConfigConstant.h"
 #include "util/Numbers.h"
+#include "util/XmlNumbers.h"
 
 namespace glimmora::coordi {
 namespace {
@@ -13,8 +14,8 @@ constexpr int TOTAL_LIST = 9;
 
 CoordiItem readTarget(const Xml& item) {
     using namespace CoordiConstant;
-    const int mode = parseInt(item.child("reward").text);
-    CoordiItem target{mode == GOLD || mode == BILL ? static_cast<Mode>(mode) : ITEM, parseInt(item.child("city").text)};
+    const int mode = childInt(item, "reward");
+    CoordiItem target{mode == GOLD || mode == BILL ? static_cast<Mode>(mode) : ITEM, childInt(item, "city")};
     for (int step = 0; step < TOTAL_STEP; ++step) target.ids[step] = parseIntList(item.child(STEP_NAMES[step]).text);
     return target;
 }

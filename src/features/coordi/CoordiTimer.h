@@ -17,8 +17,6 @@ private:
     /// Firings per second.
     static constexpr int LAP = 20;
 
-    void show(int seconds, int hundredths);
-
     int _firings = 0;
     Timer _ticker;
 };

@@ -1,6 +1,7 @@
 #include "features/coordi/PriceFinish.h"
 
 #include "ui/Celebration.h"
+#include "ui/Entrances.h"
 #include "ui/Flash.h"
 #include "ui/ItemThumb.h"
 #include "util/StringUtil.h"
@@ -83,11 +84,7 @@ void PriceFinish::showOutcome() {
         sounds().stopBGM();
         playFX(_win ? FXConstant::SUPERSTAR_WIN : FXConstant::SUPERSTAR_LOSE);
         showPrize();
-        after(CLOSE_DELAY, [this] {
-            _close.visible = true;
-            _close.alpha = 0;
-            _close.tween(CLOSE_FADE, Ease::SINE_OUT).alpha(1);
-        });
+        after(CLOSE_DELAY, [this] { fadeIn(_close, CLOSE_FADE, Ease::SINE_OUT); });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "features/coordi/PriceIntro.h"
 
 #include "ui/AvatarStage.h"
+#include "ui/Entrances.h"
 
 namespace glimmora::coordi {
 
@@ -17,11 +18,7 @@ void PriceIntro::initialize(const Info& /*info*/) {
 
     const CoordiItem* target = CoordiList::getInstance().getItem(_row);
     if (!target) return leaveWithoutData();
-    countRange(text("priceField"), playerRange(*target), [this] {
-        _start.visible = true;
-        _start.alpha = 0;
-        _start.tween(0.5s, Ease::LINEAR).alpha(1);
-    });
+    countRange(text("priceField"), playerRange(*target), [this] { fadeIn(_start, 0.5s, Ease::LINEAR); });
 }
 
 }  // namespace glimmora::coordi

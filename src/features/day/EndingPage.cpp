@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ui/Entrances.h"
 #include "util/LocalDataManager.h"
 
 namespace glimmora::day {
@@ -41,8 +42,7 @@ void EndingPage::initialize(const Info& /*info*/) {
 
     Clip& photo = child("photoMC");
     photo.gotoAndStop(ending + 1);
-    photo.alpha = 0;
-    photo.tween(FADE_TIME, Ease::LINEAR).alpha(1);
+    fadeIn(photo, FADE_TIME, Ease::LINEAR);
 }
 
 void EndingPage::showTitle(EndingTable::Ending ending) {

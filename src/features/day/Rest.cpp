@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/Entrances.h"
 #include "util/StringUtil.h"
 
 namespace glimmora::day {
@@ -27,9 +28,7 @@ void RestPopup::open(RestTable::Gain gain) {
     text("charmField").setText(withSign(gain.charm));
     text("staminaField").setText(withSign(gain.stamina));
 
-    visible = true;
-    alpha = 0;
-    tween(FADE_TIME, Ease::LINEAR).alpha(1);
+    fadeIn(*this, FADE_TIME, Ease::LINEAR);
 }
 
 void Rest::initialize(const Info& info) {

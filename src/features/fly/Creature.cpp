@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Random.h"
+#include "engine/Stage.h"
 #include "features/fly/StageData.h"
 #include "model/ConfigConstant.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using namespace StageData;
 
-constexpr int FIELD_HEIGHT = ConfigConstant::STAGE_HEIGHT - ConfigConstant::AD_HEIGHT - ConfigConstant::UI_HEIGHT;
+constexpr int FIELD_HEIGHT = Stage::HEIGHT - ConfigConstant::AD_HEIGHT - ConfigConstant::UI_HEIGHT;
 
 /// How far and how fast a kind of creature goes.
 struct Habits {
@@ -30,7 +31,7 @@ Creature::Creature(Kind kind) : Clip(kind == Kind::FLY ? "fly/fly" : "fly/butter
     name = kind == Kind::FLY ? "fly" : "butterfly";
     Random& random = Random::getInstance();
     const Rect size = body();
-    x = (ConfigConstant::STAGE_WIDTH + size.width) * (random.below(2) == 0 ? -1 : 1);
+    x = (Stage::WIDTH + size.width) * (random.below(2) == 0 ? -1 : 1);
     y = ConfigConstant::UI_HEIGHT + size.height + std::floor(random.between(0, FIELD_HEIGHT - 2 * size.height));
     visible = false;
     mouseChildren = false;

@@ -5,14 +5,13 @@
 #include <numbers>
 
 #include "engine/Random.h"
+#include "engine/Stage.h"
 #include "model/ConfigConstant.h"
 
 namespace glimmora::fly {
 namespace {
 
 using ConfigConstant::AD_HEIGHT;
-using ConfigConstant::STAGE_HEIGHT;
-using ConfigConstant::STAGE_WIDTH;
 using ConfigConstant::UI_HEIGHT;
 
 constexpr double FLIGHT_LEFT = 20;
@@ -36,8 +35,8 @@ Point shifted(Point from, Point reach) {
 }
 
 Point inField(Point target) {
-    return {std::clamp(target.x, MARGIN, STAGE_WIDTH - MARGIN),
-            target.y < CEILING ? UI_HEIGHT : std::min(target.y, STAGE_HEIGHT - AD_HEIGHT - MARGIN)};
+    return {std::clamp(target.x, MARGIN, Stage::WIDTH - MARGIN),
+            target.y < CEILING ? UI_HEIGHT : std::min(target.y, Stage::HEIGHT - AD_HEIGHT - MARGIN)};
 }
 
 /// The creatures are drawn facing left.
@@ -50,7 +49,7 @@ double angleTowards(Point from, Point aim) {
 
 MoveFly MoveFly::flight(Point from, const Rect& body, int floor, double speed) {
     const Point corner{FLIGHT_LEFT, UI_HEIGHT};
-    const Point farCorner = whole({STAGE_WIDTH - body.width, floor - 2 * body.height});
+    const Point farCorner = whole({Stage::WIDTH - body.width, floor - 2 * body.height});
     return {Mode::FLY, from, corner + randomIn(corner, farCorner), speed};
 }
 
@@ -66,7 +65,7 @@ MoveFly::MoveFly(Mode mode, Point from, Point target, double speed)
     : _mode(mode), _target(inField(target)), _speed(speed) {
     const bool looksAbout = mode == Mode::SEARCHING;
     _angle =
-        angleTowards(from, looksAbout ? randomIn({0, -UI_HEIGHT}, {STAGE_WIDTH, STAGE_HEIGHT - UI_HEIGHT}) : _target);
+        angleTowards(from, looksAbout ? randomIn({0, -UI_HEIGHT}, {Stage::WIDTH, Stage::HEIGHT - UI_HEIGHT}) : _target);
 }
 
 const char* MoveFly::look() const {

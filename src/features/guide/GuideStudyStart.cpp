@@ -1,6 +1,7 @@
 #include "features/guide/GuideStudyStart.h"
 
 #include "features/guide/GuideRules.h"
+#include "ui/Entrances.h"
 
 namespace glimmora::guide {
 
@@ -32,9 +33,7 @@ void GuideStudyStart::initialize(const Info& /*info*/) {
 
 void GuideStudyStart::showPicker() {
     panel().child("message").visible = false;
-    _picker.visible = true;
-    _picker.alpha = 0;
-    _picker.tween(PICKER_FADE).alpha(1);
+    fadeIn(_picker, PICKER_FADE);
     field("textField").typewrite(texts().GUIDE_LESSON_LANGUAGE(), PICKER_FADE);
 }
 

@@ -12,12 +12,6 @@ void ResultScene::announce(bool success, const Reward& reward) {
     panel().child<RewardField>("rewardMC").setValue(reward);
 }
 
-void ResultScene::pay(const Reward& reward) {
-    player().addGold(reward.gold);
-    player().addCharm(reward.charm);
-    player().addBill(reward.bill);
-}
-
 void GuideMakeupResult::initialize(const Info& info) {
     const bool good = key() == GuideConstant::MAKEUP_GOOD;
     say(good ? texts().GUIDE_MAKEUP_GOOD() : texts().GUIDE_MAKEUP_BAD());
@@ -30,10 +24,9 @@ void GuideGameWon::initialize(const Info& /*info*/) {
     say(key() == GuideConstant::CLEAN_WIN ? texts().GUIDE_CLEAN_WIN() : texts().GUIDE_GAME_WIN());
     const Reward reward = winReward(player().level(), player().tarot());
     announce(true, reward);
-    pay(reward);
+    payReward(reward);
 
-    child<FanfareLeft>("fanfareLeft").start();
-    child<FanfareRight>("fanfareRight").start();
+    fireFanfares(*this);
     panel().child<StarBoom>("effect").start();
     leadTo("buttonNext", Constant::MISSION);
 }
@@ -58,7 +51,7 @@ void GuideMissionBonus::initialize(const Info& /*info*/) {
     announce(earned, bonus);
     onButton("buttonNext", [this, bonus] {
         mouseEnabled = false;
-        pay(bonus);
+        payReward(bonus);
         changePage(Constant::GUIDE_BATTLE_START);
     });
 }
@@ -66,7 +59,7 @@ void GuideMissionBonus::initialize(const Info& /*info*/) {
 void GuideBattleGiveup::initialize(const Info& /*info*/) {
     const Reward penalty = giveupPenalty(player().level());
     announce(false, penalty);
-    pay(penalty);
+    payReward(penalty);
     leadTo("buttonNext", Constant::SLEEP);
 }
 

@@ -12,7 +12,6 @@ public:
 
 protected:
     void announce(bool success, const Reward& reward);
-    static void pay(const Reward& reward);
 };
 
 /// Shows the "charm" and "gold" that the makeup page has already paid.

@@ -7,6 +7,7 @@
 #include "features/guide/GuideRules.h"
 #include "features/ordering/GameConstant.h"
 #include "features/shop/ShopConstant.h"
+#include "ui/Entrances.h"
 
 namespace glimmora::guide {
 namespace {
@@ -74,8 +75,7 @@ void GuideIntro::initialize(const Info& info) {
 
     const auto next = info.text("next");
     Clip& nextButton = leadTo("buttonNext", next.empty() ? Constant::GUIDE_NEWNAME : next);
-    nextButton.alpha = 0;
-    nextButton.tween(NEXT_FADE).alpha(1).delay(NEXT_DELAY);
+    fadeIn(nextButton, NEXT_FADE).delay(NEXT_DELAY);
 }
 
 void GuideShopStart::initialize(const Info& /*info*/) {

@@ -7,6 +7,7 @@
 #include "ui/Constant.h"
 #include "util/Numbers.h"
 #include "util/StringUtil.h"
+#include "util/XmlNumbers.h"
 
 namespace glimmora::lesson {
 namespace {
@@ -35,16 +36,16 @@ std::string fileOf(Kind kind, const std::string& root, const std::string& name) 
 ConfigItem readLevel(const Xml& item) {
     return {.cutline = parseNumber(item.child("cutline").text).value_or(0),
             .reward = parseNumber(item.child("reward").text).value_or(0),
-            .read = parseInt(item.child("read").text),
+            .read = childInt(item, "read"),
             .hint = StringUtil::toLower(item.child("hint").text) == "y",
-            .limitTime = parseInt(item.child("limitTime").text)};
+            .limitTime = childInt(item, "limitTime")};
 }
 
 ListItem readLesson(const Xml& item) {
     return {.title = item.child("title").text,
             .picture = item.child("picture").text,
-            .stamina = parseInt(item.child("stamina").text),
-            .charm = parseInt(item.child("charm").text)};
+            .stamina = childInt(item, "stamina"),
+            .charm = childInt(item, "charm")};
 }
 
 }  // namespace
@@ -88,8 +89,7 @@ std::optional<LessonList> LessonList::read(const Xml& root) {
     const Xml& config = root.child("config");
     for (const Xml* item : config.all("item")) found.config.push_back(readLevel(*item));
     for (const Xml* item : root.child("list").all("item")) found.list.push_back(readLesson(*item));
-    found.master =
-        config.hasChild("master") ? parseInt(config.child("master").text) : static_cast<int>(found.config.size());
+    found.master = childInt(config, "master", static_cast<int>(found.config.size()));
     if (found.master < 1 || found.config.empty() || found.list.empty()) return std::nullopt;
     return found;
 }

@@ -1,5 +1,6 @@
 #include "features/lesson/Quiz.h"
 
+#include "ui/Entrances.h"
 #include "util/ArrayUtil.h"
 #include "util/Numbers.h"
 
@@ -145,10 +146,7 @@ CardQuiz::CardQuiz(const Lesson& lesson, const StepHeading& heading)
 void CardQuiz::ask(const ContentData& question) {
     _picture.show(question.image);
     _meaning.setText(question.mean);
-    for (TextField* words : {&_hint, &_meaning}) {
-        words->alpha = 0;
-        words->tween(WORDS_FADE, Ease::LINEAR).alpha(1);
-    }
+    for (TextField* words : {&_hint, &_meaning}) fadeIn(*words, WORDS_FADE, Ease::LINEAR);
     if (!isSummary()) return _kit.initialize(question.spell);
 
     std::vector choices{question.text};

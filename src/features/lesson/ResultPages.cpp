@@ -4,6 +4,7 @@
 
 #include "engine/Stage.h"
 #include "ui/Celebration.h"
+#include "ui/Entrances.h"
 #include "ui/Gauge.h"
 #include "util/Numbers.h"
 #include "util/StringUtil.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr double CHARM_GAP = 80;
 constexpr auto BAR_TIME = 500ms;
 
-constexpr double REEL_START_SCALE = 0.1;
 constexpr auto REEL_GROWTH = 500ms;
 constexpr auto REEL_STAGGER = 100ms;
 constexpr auto SPIN_DELAY = 700ms;
@@ -37,8 +37,7 @@ void LessonClear::initialize(const Info& info) {
     button(
         "okMc", [this] { changePage(Constant::MISSION); }, SILENT);
     sounds().playFX(FXConstant::LESSON_SUCCESS, *this);
-    child<FanfareLeft>("fanfareLeft").start();
-    child<FanfareRight>("fanfareRight").start();
+    fireFanfares(*this);
     growReels();
     after(SPIN_DELAY, [this] { spin(); });
 }
@@ -60,8 +59,7 @@ void LessonClear::showSkill(int skill, int master) {
 void LessonClear::growReels() {
     for (int i = 0; i < ClearData::REELS; ++i) {
         reel(i).gotoAndStop(i + 1);
-        reel(i).setScale(REEL_START_SCALE);
-        reel(i).tween(REEL_GROWTH, Ease::ELASTIC_OUT).scale(1).delay(i * REEL_STAGGER);
+        growIn(reel(i), REEL_GROWTH, Ease::ELASTIC_OUT).delay(i * REEL_STAGGER);
     }
 }
 

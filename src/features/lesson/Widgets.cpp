@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/Stage.h"
+#include "ui/ClockFace.h"
 #include "util/Numbers.h"
 
 namespace glimmora::lesson {
@@ -48,12 +49,7 @@ void ImageLoader::show(const std::string& file) {
 }
 
 void StoryTimer::show(const TimerMSEC::Time& time) {
-    showPair(0, time.totalSecond());
-    showPair(2, time.milliseconds());
-}
-
-void StoryTimer::showPair(int firstDigit, const std::string& digits) {
-    for (int i = 0; i < 2; ++i) child("mc" + std::to_string(firstDigit + i)).gotoAndStop(digits[i] - '0' + 1);
+    showClockFace(*this, time.seconds, time.hundredths);
 }
 
 ViewOX::ViewOX(const Art& art) : View(art) {

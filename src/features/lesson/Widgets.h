@@ -42,9 +42,6 @@ class StoryTimer final : public Clip {
 public:
     using Clip::Clip;
     void show(const TimerMSEC::Time& time);
-
-private:
-    void showPair(int firstDigit, const std::string& digits);
 };
 
 /// The panel that slides in from the left to say whether an answer was right.

@@ -3,6 +3,7 @@
 #include "features/ordering/OrderingConstant.h"
 #include "ui/Celebration.h"
 #include "ui/CountSteps.h"
+#include "ui/Entrances.h"
 #include "util/StringUtil.h"
 
 namespace glimmora::ordering {
@@ -13,12 +14,6 @@ constexpr int TOTALCOUNT = 30;
 constexpr auto COUNT_DELAY = 1000ms;
 constexpr auto COUNT_DELAY_BEST = 2000ms;
 constexpr auto FADE_TIME = 300ms;
-
-void fadeIn(DisplayObject& button, Duration delay) {
-    button.visible = true;
-    button.alpha = 0;
-    button.tween(FADE_TIME).alpha(1).delay(delay);
-}
 
 }  // namespace
 
@@ -42,8 +37,7 @@ ResultBoard::ResultBoard(const Figures& figures) : View("ordering/result"), _sco
     popIn(*this).then([this, best = figures.best] {
         if (best) {
             playFX(FXConstant::BATTLE_VICTORY);
-            child<FanfareLeft>("fanfareLeft").start(1);
-            child<FanfareRight>("fanfareRight").start(1);
+            fireFanfares(*this, 1);
         }
         after(best ? COUNT_DELAY_BEST : COUNT_DELAY, [this] { countGold(); });
     });
@@ -68,8 +62,8 @@ void ResultBoard::finishCount() {
     _counting.cancel();
     sounds().stopManual();
     showCounted(_score);
-    fadeIn(_again, 0ms);
-    fadeIn(_close, FADE_TIME);
+    fadeIn(_again, FADE_TIME);
+    fadeIn(_close, FADE_TIME).delay(FADE_TIME);
 }
 
 }  // namespace glimmora::ordering

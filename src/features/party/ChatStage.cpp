@@ -1,6 +1,7 @@
 #include "features/party/ChatStage.h"
 
 #include "features/party/PartyConstant.h"
+#include "ui/Entrances.h"
 #include "util/ArrayUtil.h"
 
 namespace glimmora::party {
@@ -62,8 +63,7 @@ void ChatStage::clickNPC(NPC& guest, DisplayObject& slot) {
     if (isGood) {
         DisplayObject& mark = addMark();
         mark.setPosition(guest.position());
-        mark.alpha = 0;
-        mark.tween(300ms, Ease::LINEAR).alpha(1).delay(MARK_TIME);
+        fadeIn(mark, 300ms, Ease::LINEAR).delay(MARK_TIME);
     } else {
         guest.leave(TOTAL_TIME);
     }

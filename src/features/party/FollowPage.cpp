@@ -4,6 +4,7 @@
 
 #include "engine/Stage.h"
 #include "features/party/FollowerCount.h"
+#include "model/Reward.h"
 #include "net/CloudClient.h"
 #include "util/StringUtil.h"
 
@@ -86,9 +87,7 @@ void FollowPage::offer(int id, FollowListBar& row) {
 
     const auto close = [this] { _popupLayer.removeChildren(); };
     const auto claim = [id, &item, &row, close] {
-        player().addCharm(item.charm);
-        player().addGold(item.gold);
-        player().addBill(item.bill);
+        payReward({item.charm, item.gold, item.bill});
         player().addFollowRecord(id);
         row.accept();
         close();

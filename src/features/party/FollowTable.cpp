@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/ConfigConstant.h"
-#include "util/Numbers.h"
+#include "util/XmlNumbers.h"
 
 namespace glimmora::party {
 
@@ -11,7 +11,7 @@ FollowTable::FollowTable() : FollowTable(Xml::load(ConfigConstant::FOLLOW_TABLE)
 
 FollowTable::FollowTable(const Xml& root) {
     for (const Xml* item : root.all("item")) {
-        const auto amount = [item](std::string_view tag) { return std::max(0, parseInt(item->child(tag).text)); };
+        const auto amount = [item](std::string_view tag) { return std::max(0, childInt(*item, tag)); };
         items.push_back({amount("follow"), amount("charm"), amount("gold"), amount("bill")});
     }
 }

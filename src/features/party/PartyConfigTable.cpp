@@ -5,6 +5,7 @@
 #include "model/ConfigConstant.h"
 #include "util/Numbers.h"
 #include "util/StringUtil.h"
+#include "util/XmlNumbers.h"
 
 namespace glimmora::party {
 
@@ -17,10 +18,10 @@ PartyConfigTable::PartyConfigTable() : PartyConfigTable(Xml::load(ConfigConstant
 PartyConfigTable::PartyConfigTable(const Xml& root) {
     for (const Xml* city : root.all("city")) {
         PartyArray& parties = _cities.emplace_back();
-        parties.limit = parseInt(city->child("limit").text);
+        parties.limit = childInt(*city, "limit");
         for (const Xml* item : city->all("item")) {
             parties.items.push_back({
-                .avatarID = item->hasChild("npc") ? parseInt(item->child("npc").text) : -1,
+                .avatarID = childInt(*item, "npc", -1),
                 .name = StringUtil::replaceText(item->child("name").text),
                 .dressCode = parseIntList(item->child("code").text),
             });

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Random.h"
+#include "model/Cities.h"
 #include "model/ConfigConstant.h"
 
 namespace glimmora::party::PartyConstant {
@@ -19,7 +20,7 @@ constexpr std::array CITY_WEIGHT{1, 3, 5, 7, 10};
 constexpr Terms FINALE{10, 170, 400};
 
 Terms termsOf(int city, int party) {
-    if (city < 0 || city >= ConfigConstant::TOTAL_CITY || party < 0 || party >= PARTIES_PER_CITY) return {};
+    if (!isCity(city) || party < 0 || party >= PARTIES_PER_CITY) return {};
     if (city == ConfigConstant::NEWYORK && party == PARTIES_PER_CITY - 1) return FINALE;
 
     const int weight = CITY_WEIGHT[city];

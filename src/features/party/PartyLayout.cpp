@@ -1,6 +1,7 @@
 #include "features/party/PartyLayout.h"
 
 #include "features/party/PartyConstant.h"
+#include "model/Cities.h"
 #include "model/ConfigConstant.h"
 #include "ui/FXConstant.h"
 
@@ -50,7 +51,7 @@ constexpr PartyLayout LAYOUTS[ConfigConstant::TOTAL_CITY][PartyConstant::PARTIES
 }  // namespace
 
 PartyLayout PartyLayout::of(int city, int party) {
-    if (city < 0 || city >= ConfigConstant::TOTAL_CITY) return {LAYOUTS[0][0].art, BGM_PARTY1};
+    if (!isCity(city)) return {LAYOUTS[0][0].art, BGM_PARTY1};
     return LAYOUTS[city][party >= 0 && party < PartyConstant::PARTIES_PER_CITY ? party : 0];
 }
 

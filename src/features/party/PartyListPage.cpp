@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "features/party/NPC.h"
-#include "features/shop/ShopConstant.h"
+#include "model/Cities.h"
+#include "ui/CityTabs.h"
+#include "ui/Entrances.h"
 #include "ui/Gem.h"
 
 namespace glimmora::party {
@@ -56,18 +58,14 @@ void PartyListPage::setUpTab(int city) {
     Clip& tab = child("tab" + std::to_string(city));
     const int limit = _table.getLimit(city);
     const bool isOpen = player().level() >= limit;
-    tab.text("nameField").setText(shop::ShopConstant::getCityName(city));
+    tab.text("nameField").setText(getCityName(city));
     tab.text("levelField").setText("Level " + std::to_string(limit));
     tab.child("lockMC").visible = !isOpen;
     if (isOpen) makeButton(tab, std::bind_front(&PartyListPage::showCity, this, city), SILENT);
 }
 
 void PartyListPage::showCity(int city) {
-    for (int other = 0; other < ConfigConstant::TOTAL_CITY; ++other) {
-        for (const char* part : {"icon", "tab"}) {
-            child(part + std::to_string(other)).gotoAndStop(other == city ? "on" : "off");
-        }
-    }
+    showCityTab(*this, city);
 
     _rows.removeChildren();
     _rows.y = 0;
@@ -78,8 +76,7 @@ void PartyListPage::showCity(int city) {
         auto& row = _rows.add<ListBar>(config, isLive, [this, city, party] { enter(city, party); });
         row.name = "row" + std::to_string(party);
         row.y = party * ROW_PITCH;
-        row.alpha = 0;
-        row.tween(300ms).alpha(1).delay(party * 100ms);
+        fadeIn(row, 300ms).delay(party * 100ms);
     }
     _flicking.setStaticHeight(total * ROW_PITCH - ROW_GAP);
 }

@@ -1,5 +1,6 @@
 #include "features/party/Preview.h"
 
+#include "ui/Entrances.h"
 #include "util/StringUtil.h"
 
 namespace glimmora::party {
@@ -24,8 +25,7 @@ void Preview::loading(Duration time, int fee) {
 void Preview::showImage(int topic) {
     Clip& image = showOnly("imageMC");
     image.gotoAndStop(topic + 1);
-    image.setScale(0.1);
-    image.tween(300ms, Ease::BACK_OUT).scale(1);
+    growIn(image, 300ms, Ease::BACK_OUT);
 }
 
 void Preview::showCharm(int charm) {

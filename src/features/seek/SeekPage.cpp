@@ -6,6 +6,7 @@
 #include "features/seek/SeekConstant.h"
 #include "features/seek/SeekPopups.h"
 #include "features/seek/SeekStage.h"
+#include "ui/ClockFace.h"
 
 namespace glimmora::seek {
 
@@ -56,12 +57,7 @@ void SeekPage::tick() {
 }
 
 void SeekPage::showClock() {
-    const int seconds = _clock.remaining();
-    const int fraction = _ticker.pending() ? _clock.drawFraction() : 0;
-    int place = 0;
-    for (const int digit : {seconds / 10, seconds % 10, fraction / 10, fraction % 10}) {
-        _timer.child("mc" + std::to_string(place++)).gotoAndStop(digit + 1);
-    }
+    showClockFace(_timer, _clock.remaining(), _ticker.pending() ? _clock.drawFraction() : 0);
     _gauge.setFactor(1 - _clock.factor());
 }
 

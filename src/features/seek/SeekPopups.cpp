@@ -5,6 +5,7 @@
 #include "features/seek/SeekConstant.h"
 #include "ui/AvatarStage.h"
 #include "ui/Celebration.h"
+#include "ui/Entrances.h"
 #include "ui/RewardField.h"
 
 namespace glimmora::seek {
@@ -23,9 +24,7 @@ SeekPopup::SeekPopup(const Art& art, int boyfriend, const char* mood)
 }
 
 Tween SeekPopup::openPanel() {
-    Clip& panel = child("panelMC");
-    panel.setScale(0.1);
-    return panel.tween(500ms, Ease::BACK_OUT).scale(1);
+    return growIn(child("panelMC"), 500ms, Ease::BACK_OUT);
 }
 
 PopupIndex::PopupIndex(int boyfriend) : SeekPopup("seek/popups#index", boyfriend, "smile") {

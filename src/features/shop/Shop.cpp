@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/AvatarManager.h"
+#include "model/Cities.h"
 #include "util/ArrayUtil.h"
 #include "util/Numbers.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 std::string listFile(int city, int id) {
     constexpr std::array CITIES{"Tokyo", "Paris", "Seoul", "Milano", "Newyork"};
-    const std::string name = CITIES[ShopConstant::isCity(city) ? city : ConfigConstant::TOKYO];
+    const std::string name = CITIES[isCity(city) ? city : ConfigConstant::TOKYO];
     return ConfigConstant::ITEM_DATA + ("shop_list_" + name) + std::to_string(id + 1) + ".xml";
 }
 

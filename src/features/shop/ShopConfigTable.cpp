@@ -4,14 +4,15 @@
 
 #include "model/ConfigConstant.h"
 #include "util/Numbers.h"
+#include "util/XmlNumbers.h"
 
 namespace glimmora::shop {
 namespace {
 
 ShopConfigItem readKeeper(const Xml& item) {
-    const auto number = [&](std::string_view tag) { return parseInt(item.child(tag).text); };
+    const auto number = [&](std::string_view tag) { return childInt(item, tag); };
     return {
-        .avatarID = item.hasChild("npc") ? number("npc") : -1,
+        .avatarID = childInt(item, "npc", -1),
         .limit = number("limit"),
         .goods = parseIntList(item.child("goods").text),
         .fee = number("stamina"),

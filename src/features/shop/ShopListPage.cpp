@@ -2,6 +2,9 @@
 
 #include "features/shop/KeeperView.h"
 #include "features/shop/ShopPage.h"
+#include "model/Cities.h"
+#include "ui/CityTabs.h"
+#include "ui/Entrances.h"
 
 namespace glimmora::shop {
 namespace {
@@ -46,7 +49,7 @@ ShopListPage::ShopListPage() : AbstractPage("shop/list") {
     for (int city = 0; city < ConfigConstant::TOTAL_CITY; ++city) {
         const auto choose = [this, city] { select(city); };
         Clip& tab = button("tab" + std::to_string(city), choose, SILENT);
-        tab.text("nameField").setText(ShopConstant::getCityName(city));
+        tab.text("nameField").setText(getCityName(city));
     }
 
     const auto endTrip = [this] {
@@ -62,19 +65,14 @@ void ShopListPage::initialize(const Info& info) {
 
 void ShopListPage::select(int city) {
     if (std::exchange(_city, city) == city) return;
-    for (int each = 0; each < ConfigConstant::TOTAL_CITY; ++each) {
-        const Frame look = each == city ? "on" : "off";
-        child("icon" + std::to_string(each)).gotoAndStop(look);
-        child("tab" + std::to_string(each)).gotoAndStop(look);
-    }
+    showCityTab(*this, city);
 
     _rows.removeChildren();
     for (int id = 0; id < ShopConfigTable::getInstance().getTotal(city); ++id) {
         auto& row = _rows.add<ListBar>(Shop::load(city, id));
         row.name = "row" + std::to_string(id);
         row.y = id * GAP;
-        row.alpha = 0;
-        row.tween(300ms).alpha(1).delay(id * 100ms);
+        fadeIn(row, 300ms).delay(id * 100ms);
     }
 }
 

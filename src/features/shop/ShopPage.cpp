@@ -1,6 +1,7 @@
 #include "features/shop/ShopPage.h"
 
 #include "features/shop/ShopStage.h"
+#include "model/Cities.h"
 
 namespace glimmora::shop {
 namespace {
@@ -12,7 +13,7 @@ const char* musicOf(int city) {
     using namespace FXConstant;
     constexpr std::array<const char*, ConfigConstant::TOTAL_CITY> TRACKS{BGM_SHOP1, BGM_SHOP2, BGM_SHOP3, BGM_SHOP4,
                                                                          BGM_SHOP5};
-    return TRACKS[ShopConstant::isCity(city) ? city : ConfigConstant::TOKYO];
+    return TRACKS[isCity(city) ? city : ConfigConstant::TOKYO];
 }
 
 std::optional<Shop> shopOf(const Info& info) {

@@ -58,10 +58,7 @@ PopupComplete::PopupComplete(const Art& art, const Shop& shop, Progress progress
     text("searchField").setText(cappedCount(progress, " / "));
     showAmount("charmField", charm);
     showAmount("moneyField", money);
-    after(CELEBRATION_DELAY, [this] {
-        child<FanfareLeft>("fanfareLeft").start();
-        child<FanfareRight>("fanfareRight").start();
-    });
+    after(CELEBRATION_DELAY, [this] { fireFanfares(*this); });
 }
 
 }  // namespace glimmora::shop

@@ -1,5 +1,7 @@
 #include "features/shop/ShopStage.h"
 
+#include "model/Cities.h"
+
 namespace glimmora::shop {
 namespace {
 
@@ -25,7 +27,7 @@ constexpr auto MOVETIME = 0.5s;
 
 const Layout& layoutOf(const Shop& shop) {
     constexpr int FLAGSHIP = ShopConstant::UNIT - 1;
-    if (!ShopConstant::isCity(shop.city)) return LAYOUTS[ConfigConstant::TOKYO][FLAGSHIP];
+    if (!isCity(shop.city)) return LAYOUTS[ConfigConstant::TOKYO][FLAGSHIP];
     return LAYOUTS[shop.city][shop.id == 0 || shop.id == 1 ? shop.id : FLAGSHIP];
 }
 

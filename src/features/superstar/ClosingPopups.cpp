@@ -3,6 +3,7 @@
 #include "features/superstar/CostumeRound.h"
 #include "features/superstar/SuperItemTable.h"
 #include "ui/Celebration.h"
+#include "ui/Entrances.h"
 #include "ui/Flash.h"
 #include "ui/ItemThumb.h"
 #include "util/StringUtil.h"
@@ -61,9 +62,7 @@ void PopupGrandSlam::reveal(int index, bool isNewest) {
 }
 
 void PopupGrandSlam::cheer() {
-    _close.visible = true;
-    _close.alpha = 0;
-    _close.tween(BUTTON_FADE_TIME).alpha(1);
+    fadeIn(_close, BUTTON_FADE_TIME);
     playFX(FXConstant::SUPERSTAR_WIN);
     child("cheer").visible = true;
     tween(REVEAL_TIME, Ease::SINE_IN).y(RAISED_Y);

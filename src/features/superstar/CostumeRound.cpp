@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "engine/Stage.h"
 #include "features/coordi/CoordiConstant.h"
 #include "ui/Celebration.h"
+#include "ui/Entrances.h"
 #include "ui/Flash.h"
 
 namespace glimmora::superstar {
@@ -13,7 +15,6 @@ using namespace ItemConstant;
 
 constexpr std::array DRESSING_ORDER{HAIR, EYES, NECK, CLOTHING, SHOES, BAG};
 
-constexpr Point CENTRE{480, 320};
 constexpr Point AVATAR_ALONE{360, 180};
 constexpr double AVATAR_PAIRED_X = 300;
 constexpr double OPPONENT_X = 660;
@@ -21,7 +22,6 @@ constexpr double BOARD_X = 480;
 constexpr double WINGS_X = 1000;
 constexpr Point LOSS_ENTRY{-300, 300};
 constexpr double LOSS_X = 300;
-constexpr double POPUP_START_SCALE = 0.1;
 
 constexpr auto STEP = 500ms;
 constexpr auto TOTAL_PAUSE = 800ms;
@@ -144,16 +144,12 @@ void CostumeRound::presentLoss(DisplayObject& popup) {
 }
 
 void openCentred(DisplayObject& popup, Duration time) {
-    popup.setPosition(CENTRE);
-    popup.setScale(POPUP_START_SCALE);
-    popup.tween(time, Ease::SINE_OUT).scale(1);
+    popup.setPosition(Stage::AREA.centre());
+    growIn(popup, time, Ease::SINE_OUT);
 }
 
 void startFanfares(Clip& popup) {
-    popup.after(FANFARE_DELAY, [&popup] {
-        popup.child<FanfareLeft>("fanfareLeft").start();
-        popup.child<FanfareRight>("fanfareRight").start();
-    });
+    popup.after(FANFARE_DELAY, [&popup] { fireFanfares(popup); });
 }
 
 }  // namespace glimmora::superstar

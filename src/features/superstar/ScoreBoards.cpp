@@ -1,13 +1,11 @@
 #include "features/superstar/ScoreBoards.h"
 
-#include <algorithm>
 #include <array>
 
 #include "ui/AvatarStage.h"
 #include "ui/CountSteps.h"
 #include "ui/Flash.h"
 #include "ui/Gem.h"
-#include "util/StringUtil.h"
 
 namespace glimmora::superstar {
 namespace {
@@ -21,18 +19,6 @@ constexpr std::array ITEM_FIELDS{"hairField", "clothingField", "shoesField", "ey
 
 void portray(DisplayObject& window, const DisplayObject& figure) {
     window.adopt(Bitmap::capture(figure, AvatarStage::AREA)).setPosition({AvatarStage::AREA.x, AvatarStage::AREA.y});
-}
-
-/// Unlike `CountSteps::run` it always takes the full time, so that both sides arrive together.
-Duration countFully(TextField& field, int score) {
-    const auto showAt = [&field](int tick, int number) {
-        field.after(tick * COUNT.interval, [&field, number] { field.setText(StringUtil::setNotation(number)); });
-    };
-    const int lastTick = COUNT.steps - 1;
-    const auto numbers = COUNT.numbersBelow(std::max(score, 1));
-    for (int tick = 1; tick < lastTick && tick <= std::ssize(numbers); ++tick) showAt(tick, numbers[tick - 1]);
-    showAt(lastTick, score);
-    return lastTick * COUNT.interval;
 }
 
 }  // namespace
@@ -81,8 +67,8 @@ void PopupResult::start() {
 void PopupResult::count(const std::string& row, int mine, int yours, Action done) {
     playFX(FXConstant::SUPERSTAR_COUNT);
     flashed.emit();
-    countFully(text("my" + row), mine);
-    after(countFully(text("your" + row), yours), std::move(done));
+    COUNT.runFully(text("my" + row), mine);
+    COUNT.runFully(text("your" + row), yours, std::move(done));
 }
 
 }  // namespace glimmora::superstar

@@ -1,7 +1,7 @@
 #include "features/superstar/StageCostume.h"
 
-#include "features/shop/ShopConstant.h"
 #include "features/superstar/ClosingPopups.h"
+#include "model/Cities.h"
 #include "model/TarotTable.h"
 #include "util/Numbers.h"
 
@@ -9,7 +9,7 @@ namespace glimmora::superstar {
 namespace {
 
 std::string titleOf(int city) {
-    return std::string(shop::ShopConstant::getCityName(city)) + " Superstar";
+    return std::string(getCityName(city)) + " Superstar";
 }
 
 Contestant drawHost(const SuperItemData& contest, int endings) {
@@ -27,9 +27,7 @@ Reward bookWin(const SuperItemData& contest, UserInfoManager& player) {
     const double factor = TarotTable::getReward(TarotTable::SUPER, player.tarot());
     const Reward won{floorToInt(contest.charm * factor), floorToInt(contest.gold * factor),
                      floorToInt(contest.bill * factor)};
-    player.addCharm(won.charm);
-    player.addGold(won.gold);
-    player.addBill(won.bill);
+    payReward(won);
     player.superstarWin();
     return won;
 }

@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "model/ConfigConstant.h"
 #include "util/Numbers.h"
+#include "util/XmlNumbers.h"
 
 namespace glimmora::superstar {
 namespace {
@@ -23,7 +24,7 @@ ScoreArray readScores(const Xml& tier) {
 }
 
 SuperItemData readCity(const Xml& city) {
-    const auto number = [&city](std::string_view tag) { return std::max(0, parseInt(city.child(tag).text)); };
+    const auto number = [&city](std::string_view tag) { return std::max(0, childInt(city, tag)); };
     SuperItemData data{
         .host = city.child("host").text,
         .walking = {number("walkingMin"), number("walkingMax")},
@@ -72,9 +73,8 @@ SuperItemTable::SuperItemTable() : SuperItemTable(Xml::load(ConfigConstant::SUPE
 
 SuperItemTable::SuperItemTable(const Xml& root) {
     const Xml& reward = root.child("reward");
-    std::ranges::transform(PRIZE_ORDER, _prizes.begin(), [&reward](const char* tag) {
-        return reward.hasChild(tag) ? parseInt(reward.child(tag).text) : NO_PRIZE;
-    });
+    std::ranges::transform(PRIZE_ORDER, _prizes.begin(),
+                           [&reward](const char* tag) { return childInt(reward, tag, NO_PRIZE); });
     for (const Xml* city : root.all("city")) _cities.push_back(readCity(*city));
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "features/shop/ShopConstant.h"
 #include "features/superstar/OpeningPopups.h"
 #include "features/superstar/StageCostume.h"
+#include "model/Cities.h"
 
 namespace glimmora::superstar {
 
@@ -16,7 +16,7 @@ void SuperPage::initialize(const Info& /*info*/) {
 }
 
 void SuperPage::showIntro() {
-    show<PopupIntro>(shop::ShopConstant::getCityName(city()), [this] { showTutorial(); });
+    show<PopupIntro>(getCityName(city()), [this] { showTutorial(); });
     sounds().stopFX();
     playFX(FXConstant::SUPERSTAR_START);
 }
