@@ -40,6 +40,7 @@ std::string installationId(const std::string& path) {
 int showMessageBox(const std::string& title, const std::string& text, const std::vector<std::string>& buttons) {
     constexpr Uint32 DEFAULT_BUTTON = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     std::vector<SDL_MessageBoxButtonData> data;
+    data.reserve(buttons.size());
     for (const auto& label : buttons) {
         data.push_back({data.empty() ? DEFAULT_BUTTON : 0, static_cast<int>(data.size()), label.c_str()});
     }

@@ -65,14 +65,14 @@ Advert readAdvert(xml_node node) {
                fmt::format("unknown attribute \"{}\"", attribute.name()));
     }
     const auto value = [node](const char* name) -> std::string { return node.attribute(name).value(); };
-    const Advert advert{.item = {.code = value("code"),
-                                 .image = value("image"),
-                                 .link = value("link").empty() ? NONE : value("link"),
-                                 .itemName = value("reward"),
-                                 .itemCount = strictNumber(value("count")).value_or(-1),
-                                 .fillType = 0},
-                        .position = strictNumber(value("position")).value_or(0),
-                        .texts = readTexts(node)};
+    Advert advert{.item = {.code = value("code"),
+                           .image = value("image"),
+                           .link = value("link").empty() ? NONE : value("link"),
+                           .itemName = value("reward"),
+                           .itemCount = strictNumber(value("count")).value_or(-1),
+                           .fillType = 0},
+                  .position = strictNumber(value("position")).value_or(0),
+                  .texts = readTexts(node)};
 
     const ADItem& item = advert.item;
     expect(isCode(item.code), node, "code must be ASCII without blanks, and not empty");

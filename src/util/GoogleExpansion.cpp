@@ -75,7 +75,8 @@ void GoogleExpansion::open() {
         if (!staysInsideFolder(name)) throw UnzipError(ZIP_ER_INVAL, std::string("Unsafe entry path ") + name);
         _entries.push_back({position, name});
     }
-    std::ranges::stable_partition(_entries, [this](const Entry& entry) { return entry.name != _probeFile; });
+    const auto comesFirst = [this](const Entry& entry) { return entry.name != _probeFile; };
+    std::stable_partition(_entries.begin(), _entries.end(), comesFirst);
 }
 
 void GoogleExpansion::extract(const Entry& entry) const {
