@@ -27,7 +27,9 @@ private:
 
 }  // namespace
 
-NPC::NPC(int picture) : Clip("party/guests/" + std::to_string(std::clamp(picture, 1, TOTAL))) {
+NPC::NPC(int picture) : Clip("party/chat#guest"), _picture(std::clamp(picture, 1, TOTAL)) {
+    stop();
+    child("body").add<Clip>("party/guests/" + std::to_string(_picture));
     _image.name = "image";
     _image.y = PartyConstant::PREVIEW_OFFSET;
 }
@@ -35,6 +37,7 @@ NPC::NPC(int picture) : Clip("party/guests/" + std::to_string(std::clamp(picture
 void NPC::showChatting() {
     hush();
     _image.add<ChatAni>();
+    gotoAndPlay(_picture);  // Out of step with the others.
 }
 
 void NPC::showVerdict(bool isGood) {

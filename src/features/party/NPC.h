@@ -24,6 +24,7 @@ public:
     void leave(Duration delay);
 
 private:
+    int _picture;
     DisplayObject& _image = add();
 };
 
