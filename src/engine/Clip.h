@@ -17,12 +17,11 @@ struct Art {
 
     /// For a resizable clip.
     Art& sized(double width, double height) { return size = {width, height}, *this; }
-    /// Its `currentColor`, such as "#ff9fbe".
-    Art& colored(std::string css) { return color = std::move(css), *this; }
     bool exists() const;
 
     std::string name;
     Point size;
+    /// Its `currentColor`, such as "#ff9fbe".
     std::string color;
 
 private:

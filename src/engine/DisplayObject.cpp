@@ -237,10 +237,6 @@ void DisplayObject::startDrag(std::optional<Rect> limits) {
     Stage::getInstance().beginDrag(*this, limits);
 }
 
-void DisplayObject::stopDrag() {
-    Stage::getInstance().endDrag(*this);
-}
-
 Tween DisplayObject::tween(Duration time, Ease ease) {
     std::erase_if(_tweens, [](const Tween& each) { return !each.running(); });
     _tweens.push_back(Tween(*this, time, ease));

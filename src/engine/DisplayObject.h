@@ -120,7 +120,6 @@ public:
     /// True for the object itself, too.
     bool contains(const DisplayObject& other) const;
     bool onStage() const;
-    bool isRemoved() const { return isRetired(); }
 
     // Geometry
 
@@ -180,7 +179,6 @@ public:
 
     /// Follows the pointer until it is released, with its position kept within `limits`.
     void startDrag(std::optional<Rect> limits = {});
-    void stopDrag();
 
     // Time
 

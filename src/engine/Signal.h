@@ -18,13 +18,6 @@ public:
         _slots.push_back(std::make_shared<Slot>(Slot{owner.watch(), std::move(listener)}));
     }
 
-    /// Ends the listeners of `owner` early.
-    void disconnect(const Owner& owner) {
-        for (const auto& slot : _slots) {
-            if (slot->owner.get() == &owner) slot->owner = {};
-        }
-    }
-
     void emit(Args... args) const {
         const auto snapshot = _slots;
         for (const auto& slot : snapshot) {

@@ -70,10 +70,6 @@ void Stage::beginDrag(DisplayObject& object, std::optional<Rect> limits) {
     _grip = object.parent()->globalToLocal(_pointer) - object.position();
 }
 
-void Stage::endDrag(const DisplayObject& object) {
-    if (_dragged.get() == &object) _dragged = {};
-}
-
 TextField* Stage::focus() const {
     return static_cast<TextField*>(_focus.get());
 }

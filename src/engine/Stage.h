@@ -13,6 +13,8 @@ public:
     static constexpr int WIDTH = 960;
     static constexpr int HEIGHT = 640;
     static constexpr Rect AREA{0, 0, WIDTH, HEIGHT};
+    /// How far a finger may travel and still be tapping rather than dragging.
+    static constexpr double TAP_SLACK = 10;
 
     Stage();
     ~Stage() override;
@@ -46,7 +48,6 @@ private:
 
     void bury(std::unique_ptr<DisplayObject> object) { _removed.push_back(std::move(object)); }
     void beginDrag(DisplayObject& object, std::optional<Rect> limits);
-    void endDrag(const DisplayObject& object);
     DisplayObject& objectAt(Point position);
 
     Point _pointer;

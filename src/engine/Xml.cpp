@@ -45,10 +45,6 @@ std::optional<Xml> Xml::load(std::string_view packageFile) {
     return root;
 }
 
-bool Xml::hasAttribute(std::string_view key) const {
-    return std::ranges::any_of(attributes, [key](const auto& pair) { return pair.first == key; });
-}
-
 const std::string& Xml::attribute(std::string_view key) const {
     for (const auto& [candidate, value] : attributes) {
         if (candidate == key) return value;

@@ -20,7 +20,6 @@ struct Xml {
     /// The root element of a file of the package. A failure is logged with the file's name.
     static std::optional<Xml> load(std::string_view packageFile);
 
-    bool hasAttribute(std::string_view key) const;
     /// "" when there is none.
     const std::string& attribute(std::string_view key) const;
 

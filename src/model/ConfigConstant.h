@@ -93,10 +93,6 @@ inline constexpr const char* GAMECODE = "qtlwn";
 inline constexpr const char* DUMMY_NAME = "0";
 
 // Screen layout, in stage pixels.
-inline constexpr int STAGE_WIDTH = 960;
-inline constexpr int STAGE_HEIGHT = 640;
-inline constexpr int AVATAR_X0 = 210;
-inline constexpr int AVATAR_Y0 = 175;
 inline constexpr int AD_HEIGHT = 100;
 inline constexpr int UI_HEIGHT = 100;
 

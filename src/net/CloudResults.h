@@ -12,6 +12,7 @@ namespace glimmora {
 
 enum class NameStatus { FREE, TAKEN };
 
+/// The answer to a registration.
 struct ResultJoin {
     /// Somebody else has the name; no member was made.
     bool taken = false;
@@ -21,6 +22,7 @@ struct ResultJoin {
     bool operator==(const ResultJoin&) const = default;
 };
 
+/// One line of a `Ranking`.
 struct RankRow {
     int rank = 0;
     std::string name;
@@ -70,6 +72,7 @@ struct ResultGameRank {
     bool operator==(const ResultGameRank&) const = default;
 };
 
+/// The answer to a search for a member by her name.
 struct ResultSearchFriend {
     enum Status { FOUND, NO_SUCH_MEMBER, ALREADY_FRIENDS, ALREADY_INVITED };
     Status status = NO_SUCH_MEMBER;

@@ -27,6 +27,7 @@ struct BattleRecord {
     int losses = 0;
 };
 
+/// One row of the friend ranking.
 struct Friend {
     Profile profile;
     BattleRecord record;

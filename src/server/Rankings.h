@@ -16,6 +16,7 @@ struct Standing {
     int score = 0;
 };
 
+/// One row of the top of a board.
 struct Leader {
     MemberId member = 0;
     std::string name;

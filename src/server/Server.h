@@ -7,6 +7,7 @@
 
 namespace glimmora::server {
 
+/// What a server is started with.
 struct Config {
     std::filesystem::path database;
     std::string secureKey{RijndaelData::DEFAULT_SERVER_KEY};

@@ -6,6 +6,7 @@
 
 namespace glimmora {
 
+/// A page, with the info to open it on.
 struct PageData {
     std::string name;
     Info info;

@@ -162,6 +162,7 @@ inline constexpr char BGM_SHOP[] = "shop";  ///< Has no track: the music playing
 /// Which stop request ends an effect.
 enum class Kind { Short, Long, Independent };
 
+/// A row of the table of effects.
 struct Effect {
     std::string_view id;
     Kind kind = Kind::Short;
@@ -169,6 +170,7 @@ struct Effect {
     std::string_view soundOf;
 };
 
+/// A row of the table of music.
 struct Track {
     std::string_view id;
     /// In the package.

@@ -7,13 +7,11 @@
 
 namespace glimmora {
 
-/// The gem of an item set, about 38 across around its origin. It starts lit. A number that is no set's
+/// The gem of an item set, about 38 across around its origin. A number that is no set's
 /// gives a plain stone; `GemUtil::getGem` gives nothing instead.
 class Gem final : public Clip {
 public:
     explicit Gem(int set);
-
-    void setLive(bool live) { gotoAndStop(live ? "lit" : "unlit"); }
 };
 
 namespace GemUtil {

@@ -17,8 +17,6 @@ constexpr double STEP = 2;
 constexpr double SPEED_FACTOR = 10;
 /// The share of a glide covered in each of its frames.
 constexpr std::array EASELIST{0.35, 0.25, 0.15, 0.1, 0.06, 0.04, 0.02, 0.015, 0.01, 0.005, 0.0};
-/// A finger that has travelled further than this is scrolling, not tapping.
-constexpr double TAP_SLACK = 10;
 
 }  // namespace
 
@@ -27,7 +25,7 @@ Flicking::Flicking(DisplayObject& rows, double top, double bottom)
     rows.on<PressEvent>(*this, [this](const PressEvent&) { press(); });
     Stage::getInstance().on<ReleaseEvent>(*this, [this](const ReleaseEvent&) { release(); });
     Stage::getInstance().pointerMoved.connect(*this, [this](Point) {
-        if (_dragging && _rows && std::abs(pointerY() - _pressY) > TAP_SLACK) Stage::getInstance().cancelClick();
+        if (_dragging && _rows && std::abs(pointerY() - _pressY) > Stage::TAP_SLACK) Stage::getInstance().cancelClick();
     });
     rows.on<RemovedEvent>(*this, [this](const RemovedEvent&) { retire(); });
 }

@@ -9,6 +9,7 @@
 
 namespace glimmora {
 
+/// One "key=value" of a record.
 struct RecordField {
     std::string key;    ///< Trimmed and in lower case.
     std::string value;  ///< Trimmed; empty without "=", and cut at a second "=".

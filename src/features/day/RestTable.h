@@ -12,6 +12,7 @@ enum Vacation { SNOWBOARD, SWIM, DANCE };
 /// In gold.
 inline constexpr std::array FEE{2000, 1000, 0};
 
+/// What one vacation gave.
 struct Gain {
     int charm = 0;
     /// A night of dancing may cost some.

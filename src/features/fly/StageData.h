@@ -22,6 +22,7 @@ inline constexpr double SEARCHING_SPEED = 0.15;
 /// The next move: a draw below the first of these searches, below the second walks, and otherwise flies.
 inline constexpr std::array PROBABILITY{0.2, 0.35, 1.0};
 
+/// One of the three stages.
 struct Plan {
     /// From 1.
     int id;

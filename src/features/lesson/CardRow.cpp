@@ -8,9 +8,7 @@
 namespace glimmora::lesson {
 namespace {
 
-/// A gesture shorter than this is a tap.
-constexpr double TAP_RANGE = 10;
-/// One this long turns the page.
+/// A gesture this long turns the page.
 constexpr double SWIPE = 150;
 constexpr auto TURN_TIME = 500ms;
 constexpr double DOT_GAP = 5;
@@ -47,7 +45,7 @@ void CardRow::release() {
     auto& stage = Stage::getInstance();
     const double moved = _row.x - grip->row;
     // At its ends the row cannot follow, so there the pointer tells a tap from a pull.
-    if (std::abs(moved != 0 ? moved : stage.pointer().x - grip->pointer) >= TAP_RANGE) stage.cancelClick();
+    if (std::abs(moved != 0 ? moved : stage.pointer().x - grip->pointer) >= Stage::TAP_SLACK) stage.cancelClick();
     turnTo(_page + (moved <= -SWIPE ? 1 : 0) - (moved >= SWIPE ? 1 : 0));
 }
 

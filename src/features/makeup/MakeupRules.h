@@ -17,6 +17,7 @@ inline constexpr int UNIT = 5;
 
 }  // namespace MakeupConstant
 
+/// How the day's makeup turned out, and what that pays.
 struct MorningBonus {
     bool good;
     int charm;

@@ -49,7 +49,7 @@ void PartyStage::allowDragging() {
     });
     Stage::getInstance().pointerMoved.connect(*this, [this](Point pointer) {
         const Point travel = pointer - _dragStart.value_or(pointer);
-        if (std::hypot(travel.x, travel.y) > TAP_SLACK) Stage::getInstance().cancelClick();
+        if (std::hypot(travel.x, travel.y) > Stage::TAP_SLACK) Stage::getInstance().cancelClick();
     });
     onReleaseAnywhere([this] {
         if (std::exchange(_dragStart, std::nullopt)) turnedTo(_scrolling->showsAway(_scene.x));

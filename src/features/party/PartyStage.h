@@ -31,8 +31,6 @@ protected:
 
 private:
     static constexpr auto MOVETIME = 500ms;
-    /// A pointer that has travelled further than this is dragging the room, not tapping a guest.
-    static constexpr double TAP_SLACK = 10;
 
     void moveScene(Scrolling::Button button);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Bitmap.h"
 #include "ui/AvatarStage.h"
 #include "ui/CountSteps.h"
 #include "ui/Flash.h"
