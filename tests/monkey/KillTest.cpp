@@ -1,0 +1,92 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "Junk.h"
+#include "harness/GameTest.h"
+#include "net/CloudClient.h"
+#include "net/CloudInfo.h"
+
+namespace glimmora::monkey {
+namespace {
+
+class KillTest : public GameTest {
+protected:
+    /// Runs the real driver on a script that saves without end, and kills it `delay` into the saving.
+    void killWhileSaving(std::chrono::microseconds delay) {
+        const int changes = inotify_init1(IN_CLOEXEC);
+        inotify_add_watch(changes, _folder.path().c_str(), IN_MOVED_TO);
+        const pid_t driver = spawnDriver();
+
+        constexpr int PATIENCE_MS = 60'000;
+        pollfd firstSave{changes, POLLIN};
+        EXPECT_EQ(poll(&firstSave, 1, PATIENCE_MS), 1);
+        std::this_thread::sleep_for(delay);
+        ::kill(driver, SIGKILL);
+
+        int status = 0;
+        waitpid(driver, &status, 0);
+        close(changes);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it had ended by itself";
+    }
+
+    pid_t spawnDriver() const {
+        const std::string script = _scripts.path("script");
+        const std::string settings = _scripts.path("config.toml");
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, script.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        const char* words[] = {DRIVE_PROGRAM, "--data-dir",     _folder.path().c_str(),
+                               "--config",    settings.c_str(), nullptr};
+        pid_t driver = 0;
+        const int error = posix_spawn(&driver, DRIVE_PROGRAM, &files, nullptr, const_cast<char**>(words), environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (error != 0) throw std::runtime_error("cannot start the driver");
+        return driver;
+    }
+
+    TempFolder _scripts;
+};
+
+TEST_F(KillTest, NoMomentOfDeathSpoilsASaveOrTheBuiltInServer) {
+    constexpr int KILLS = 25;
+    constexpr int ITEM = 302;
+    start();
+    player().setGold(12'345);
+    avatar().addOwnedItem(ITEM);
+    const std::string code = CloudInfo::getInstance().userCode;
+    const std::string wardrobe = avatar().getFileData();
+    driver().quit();
+
+    // Losing the focus writes the three saves; the followers page writes to the server's database.
+    std::string script;
+    for (int round = 0; round < 5000; ++round) script += "deactivate\nactivate\ndeactivate\nopen follow\nwait 100\n";
+    _scripts.write("script", script);
+    _scripts.write("config.toml", "");
+
+    Dice dice(1);
+    for (int round = 0; round < KILLS; ++round) {
+        kill();
+        killWhileSaving(std::chrono::microseconds(dice.below(dice.oneIn(2) ? 3000 : 60'000)));
+        launch();
+        ASSERT_EQ(player().name(), "Tester");
+        ASSERT_EQ(player().gold(), 12'345);
+        ASSERT_EQ(avatar().getFileData(), wardrobe);
+        ASSERT_EQ(CloudInfo::getInstance().userCode, code);
+
+        const Owner waiter;
+        bool known = false;
+        CloudClient::getInstance().loadGameInfo(waiter, [&](const auto& member) { known = static_cast<bool>(member); });
+        waitUntil([&] { return known; }, 1s, "the server to know the player");
+    }
+}
+
+}  // namespace
+}  // namespace glimmora::monkey
