@@ -11,8 +11,8 @@ namespace glimmora {
 namespace {
 
 constexpr auto CARET_BLINK = 500ms;
-/// Far beyond any sensible input; it only keeps a huge paste from stalling the layout.
-constexpr std::size_t LONGEST_INPUT = 1024;
+/// In bytes, and more than any field can show. It keeps a huge paste or a server's flood from stalling the layout.
+constexpr std::size_t LONGEST_TEXT = 1024;
 
 std::string validUtf8(std::string_view text) {
     if (text.empty()) return {};
@@ -27,16 +27,22 @@ std::size_t characterStart(const std::string& text, std::size_t index) {
     return index;
 }
 
+std::string showable(std::string_view text) {
+    std::string valid = validUtf8(text);
+    valid.resize(characterStart(valid, std::min(valid.size(), LONGEST_TEXT)));
+    return valid;
+}
+
 }  // namespace
 
-TextField::TextField(TextStyle style, std::string_view text) : _style(std::move(style)), _text(validUtf8(text)) {
+TextField::TextField(TextStyle style, std::string_view text) : _style(std::move(style)), _text(showable(text)) {
     refresh();
 }
 
 void TextField::setText(std::string_view text) {
     _typing.cancel();
     if (text == _text && _revealed == std::string::npos) return;
-    _text = validUtf8(text);
+    _text = showable(text);
     _revealed = std::string::npos;
     refresh();
 }
@@ -103,7 +109,7 @@ void TextField::setFocused(bool focused) {
 void TextField::insert(std::string_view typed) {
     std::string text = _text + validUtf8(typed);
     std::erase_if(text, [](char letter) { return letter == '\r' || letter == '\n'; });
-    setText(text.substr(0, characterStart(text, LONGEST_INPUT)));
+    setText(text);
     changed.emit();
 }
 
@@ -114,7 +120,8 @@ void TextField::eraseLast() {
 }
 
 void TextField::refresh() {
-    setGraphic(std::make_shared<TextGraphic>(_text, _style, TextGraphic::Mode{_revealed, _editable, _caret}));
+    setGraphic(std::make_shared<TextGraphic>(_text, _style, TextGraphic::Mode{_revealed, _editable, _caret},
+                                             static_cast<const TextGraphic*>(graphic().get())));
 }
 
 const TextGraphic& TextField::laidOut() const {

@@ -73,14 +73,14 @@ double alignShare(TextStyle::Align align) {
 
 struct TextGraphic::Layout {
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> pango{pango_layout_new(fontContext()), g_object_unref};
-    const TextStyle& style;
+    TextStyle style;
     double size = 0;
     /// Where pango's own origin lies.
     Point origin;
     Rect extent;
     bool clipped = false;
 
-    Layout(const std::string& text, const TextStyle& textStyle, bool editable) : style(textStyle) {
+    Layout(const std::string& text, TextStyle textStyle, bool editable) : style(std::move(textStyle)) {
         setUp(text);
         if (editable) {
             pango_layout_set_ellipsize(pango.get(), PANGO_ELLIPSIZE_START);
@@ -143,13 +143,18 @@ struct TextGraphic::Layout {
     }
 };
 
-TextGraphic::TextGraphic(std::string text, TextStyle style, Mode mode)
-    : _text(std::move(text)), _style(std::move(style)), _mode(mode) {}
+TextGraphic::TextGraphic(std::string text, TextStyle style, Mode mode, const TextGraphic* previous)
+    : _text(std::move(text)), _style(std::move(style)), _mode(mode) {
+    if (previous && previous->_text == _text && previous->_style == _style &&
+        previous->_mode.editable == mode.editable) {
+        _layout = previous->_layout;
+    }
+}
 
 TextGraphic::~TextGraphic() = default;
 
 const TextGraphic::Layout& TextGraphic::layout() const {
-    if (!_layout) _layout = std::make_unique<Layout>(_text, _style, _mode.editable);
+    if (!_layout) _layout = std::make_shared<Layout>(_text, _style, _mode.editable);
     return *_layout;
 }
 

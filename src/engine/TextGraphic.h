@@ -18,7 +18,8 @@ public:
         bool caret = false;
     };
 
-    TextGraphic(std::string text, TextStyle style, Mode mode);
+    /// Takes over the layout of `previous` when only the typing or the caret has moved on since.
+    TextGraphic(std::string text, TextStyle style, Mode mode, const TextGraphic* previous);
     ~TextGraphic() override;
 
     Rect bounds() const override;
@@ -37,7 +38,7 @@ private:
     std::string _text;
     TextStyle _style;
     Mode _mode;
-    mutable std::unique_ptr<Layout> _layout;
+    mutable std::shared_ptr<const Layout> _layout;
 };
 
 }  // namespace glimmora

@@ -72,5 +72,13 @@ TEST_F(InputTest, AnEditableFieldTakesAnyTextWhileItHasTheFocus) {
     EXPECT_EQ(_log, (Log{"in", "out"}));
 }
 
+TEST_F(InputTest, AFloodOfTextIsCutBetweenTwoCharacters) {
+    auto& field = place(R"(<text id="name" g:box="200 40"/>)").text("name");
+    std::string flood;
+    while (flood.size() < 100'000) flood += "한";
+    field.setText(flood);
+    EXPECT_EQ(field.text(), flood.substr(0, 1023));
+}
+
 }  // namespace
 }  // namespace glimmora
