@@ -1,0 +1,18 @@
+// Linked into every program of a sanitized build, so these hold however it is started.
+
+// NOLINTBEGIN(bugprone-reserved-identifier)
+
+/// Fontconfig links its live objects by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+// NOLINTEND(bugprone-reserved-identifier)
