@@ -18,9 +18,24 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t coun
     return value;
 }
 
+/// The decoder does not notice the end of the file: it would spend minutes on a chunk that claims gigabytes.
+bool hasWholeChunks(std::string_view png) {
+    constexpr std::size_t SIGNATURE = 8;
+    // A chunk's length, name and checksum.
+    constexpr std::size_t FRAMING = 12;
+    for (std::size_t at = SIGNATURE; at + FRAMING <= png.size(); at += FRAMING + bigEndian(png, at, 4)) {
+        const auto name = png.substr(at + 4, 4);
+        if ((name == "IHDR") != (at == SIGNATURE)) return false;
+        if (name == "IEND") return bigEndian(png, at, 4) == 0;
+    }
+    return false;
+}
+
 /// The longer side that the file's header declares, so that a hostile picture is refused before it is unpacked.
 std::optional<std::uint32_t> declaredSide(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n") && hasWholeChunks(bytes)) {
+        return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    }
     if (!bytes.starts_with("\xff\xd8")) return std::nullopt;
 
     constexpr std::uint32_t BASELINE = 0xffc0;

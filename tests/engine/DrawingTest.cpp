@@ -69,10 +69,14 @@ TEST_F(DrawingTest, PicturesLoadLaterAndHostileOnesAreRefused) {
     }
     EXPECT_EQ(_log, (Log{"960", "failed"}));
 
-    std::string huge = *_engine.package.read("splash.png");
+    const std::string whole = *_engine.package.read("splash.png");
+    std::string huge = whole;
     huge[17] = '\x7f';
+    // After the header, a chunk that claims two gigabytes; and a file that stops before its end mark.
+    const std::string endless = whole.substr(0, 33) + "\x7f\xff\xff\xf0" + "cHRM" + whole.substr(33);
+    const std::string cutShort = whole.substr(0, whole.size() - 100);
     for (const auto& bytes :
-         {huge, huge.substr(0, 12), std::string("\xff\xd8\xff\xe0\0\0", 6), std::string("<svg/>")}) {
+         {huge, endless, cutShort, huge.substr(0, 12), std::string("\xff\xd8\xff\xe0\0\0", 6), std::string("<svg/>")}) {
         EXPECT_FALSE(picture.decode(bytes));
     }
 }
