@@ -10,6 +10,8 @@ namespace {
 
 using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
     std::uint32_t value = 0;
     for (const char byte : bytes.substr(std::min(at, bytes.size()), count)) {
@@ -20,12 +22,11 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t coun
 
 /// The decoder does not notice the end of the file: it would spend minutes on a chunk that claims gigabytes.
 bool hasWholeChunks(std::string_view png) {
-    constexpr std::size_t SIGNATURE = 8;
     // A chunk's length, name and checksum.
     constexpr std::size_t FRAMING = 12;
-    for (std::size_t at = SIGNATURE; at + FRAMING <= png.size(); at += FRAMING + bigEndian(png, at, 4)) {
+    for (std::size_t at = PNG_SIGNATURE.size(); at + FRAMING <= png.size(); at += FRAMING + bigEndian(png, at, 4)) {
         const auto name = png.substr(at + 4, 4);
-        if ((name == "IHDR") != (at == SIGNATURE)) return false;
+        if ((name == "IHDR") != (at == PNG_SIGNATURE.size())) return false;
         if (name == "IEND") return bigEndian(png, at, 4) == 0;
     }
     return false;
@@ -33,7 +34,7 @@ bool hasWholeChunks(std::string_view png) {
 
 /// The longer side that the file's header declares, so that a hostile picture is refused before it is unpacked.
 std::optional<std::uint32_t> declaredSide(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n") && hasWholeChunks(bytes)) {
+    if (bytes.starts_with(PNG_SIGNATURE) && hasWholeChunks(bytes)) {
         return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
     }
     if (!bytes.starts_with("\xff\xd8")) return std::nullopt;
@@ -81,8 +82,11 @@ std::optional<Surface> Surface::decode(std::string_view bytes) {
     const auto side = declaredSide(bytes);
     if (!side || *side > LONGEST_DECODED) return std::nullopt;
 
-    const SdlSurface file(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                          SDL_FreeSurface);
+    // Left to guess, the library would take a false JPEG for one of its other formats, whatever its size.
+    const auto load = bytes.starts_with(PNG_SIGNATURE) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const SdlSurface file(load(source.get()), SDL_FreeSurface);
     if (!file) return std::nullopt;
     Surface surface(file->w, file->h);
     if (isOpaque(*file)) {
