@@ -42,6 +42,7 @@ OrderingRank::OrderingRank() : View("ordering/rank"), _list(_rows, THIS_WEEK_TOP
 void OrderingRank::load(CloudClient::Week week) {
     _week = week;
     _title.setText("");
+    text("plainTitle").visible = true;
     for (const char* field : {"rankField", "nameField", "scoreField"}) _myLine.text(field).setText("");
     _myLine.visible = isThisWeek();
     _toggle.text("label").setText(isThisWeek() ? texts().ORDER_BUTTON_LASTWEEK() : texts().ORDER_BUTTON_RANK());
@@ -70,6 +71,7 @@ void OrderingRank::showFailure(bool timedOut) {
 }
 
 void OrderingRank::show(const Ranking& ranking) {
+    text("plainTitle").visible = false;
     if (isThisWeek()) {
         rank::showStanding(_myLine, ranking);
         _myLine.text("dayField").setText(texts().ORDER_TIME(ranking.clearTime));
