@@ -1,10 +1,37 @@
 #include "harness/GameTest.h"
 
+#include "engine/Stage.h"
+#include "features/ad/ADLocal.h"
 #include "platform/HeadlessHost.h"
+#include "shell/BasicStage.h"
 
 namespace glimmora {
+namespace {
+
+/// A control counts as covered when the top bar, or a banner that the page may get, reaches its middle.
+/// Rows of a scrolling list can be moved out from under them.
+void expectControlsClear(const std::string& name, const DisplayObject& parent, const Rect& clear) {
+    for (const auto& child : parent.children()) {
+        if (!child->isShown() || !child->mouseEnabled || child->clipRect || child->name == "adLocal") continue;
+        const Point middle = child->stageBounds().centre();
+        if (child->isInteractive() && Stage::AREA.contains(middle)) {
+            EXPECT_TRUE(clear.contains(middle)) << name << ": " << child->path() << " lies under a bar or banner";
+        }
+        expectControlsClear(name, *child, clear);
+    }
+}
+
+}  // namespace
 
 void Tour::stop(const std::string& name) {
+    const auto& root = dynamic_cast<const BasicStage&>(*Stage::getInstance().children().front());
+    if (const PageRule* rule = findPageRule(root.pageName())) {
+        constexpr double BAR_HEIGHT = 66;
+        const bool hasBanner = !rule->has(PageRule::NO_ADVERTS) || isShown("adLocal");
+        const double top = rule->has(PageRule::TOP_BAR) ? BAR_HEIGHT : 0;
+        const double bottom = Stage::HEIGHT - (hasBanner ? ad::ADLocal::H0 : 0);
+        expectControlsClear(name, *root.page(), {0, top, Stage::WIDTH, bottom - top});
+    }
     for (const auto& seen : headless::visibleTexts()) {
         EXPECT_FALSE(seen.clipped) << name << ": " << seen.path << " cannot hold \"" << seen.text << '"';
     }

@@ -1,11 +1,87 @@
-// A hundred days, played by the tests' diligent player.
+// The game as it is really played, by the tests' diligent player.
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <map>
+#include <ranges>
+
+#include "Measure.h"
+#include "engine/Renderer.h"
+#include "engine/Stage.h"
 #include "play/player/Player.h"
 
 namespace glimmora {
 namespace {
+
+constexpr int NEVER_RESTARTS = 1000;
+
+double residentMegabytes() {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Draws every frame of the first week. A page's first frame belongs to `firstVisits` and is left out.
+void firstWeekDrawn(benchmark::State& state) {
+    struct WeekIsOver {};
+    const auto scale = static_cast<int>(state.range(0));
+    std::map<std::string, std::vector<double>> frames;
+    for (auto _ : state) {
+        play::Player player({.nightsInASitting = NEVER_RESTARTS});
+        Renderer renderer(Stage::WIDTH * scale, Stage::HEIGHT * scale);
+        const Owner screen;
+        player.frameEnded.connect(screen, [&, last = std::string()]() mutable {
+            const double time = millisecondsFor([&] { renderer.render(); });
+            if (std::exchange(last, player.page()) == player.page()) frames[last].push_back(time);
+            if (UserInfoManager::getInstance().day() > ConfigConstant::WEEK) throw WeekIsOver();
+        });
+        try {
+            player.playRun();
+        } catch (const WeekIsOver&) {
+        }
+    }
+
+    // A page seen for less than this has no 99th percentile to speak of.
+    constexpr std::size_t FEWEST_FRAMES = 200;
+    std::vector<double> all;
+    std::pair<double, std::string> busiest;
+    for (const auto& [page, times] : frames) {
+        all.insert(all.end(), times.begin(), times.end());
+        if (times.size() < FEWEST_FRAMES) continue;
+        busiest = std::max(busiest, {percentile(times, 99), page});
+        if (!listsPages()) continue;
+        fmt::print("{:22} {:5} frames: median {:5.1f}  p95 {:5.1f}  p99 {:5.1f}  worst {:5.1f} ms\n", page, times.size(),
+                   percentile(times, 50), percentile(times, 95), percentile(times, 99), percentile(times, 100));
+    }
+    state.SetLabel(fmt::format("goal: p99 {} ms; the busiest page is {}", scale == 1 ? 8 : 20, busiest.second));
+    state.counters["all_p99_ms"] = percentile(all, 99);
+    state.counters["busiest_p99_ms"] = busiest.first;
+}
+
+/// A whole run in one sitting, drawn every two seconds. Run it alone: other benchmarks leave memory behind.
+void memory(benchmark::State& state) {
+    constexpr int EARLY_DAY = 20;
+    state.SetLabel("goal 200 MB");
+    std::map<int, double> mostOnDay;
+    for (auto _ : state) {
+        play::Player player({.nightsInASitting = NEVER_RESTARTS});
+        Renderer renderer(Stage::WIDTH, Stage::HEIGHT);
+        const Owner screen;
+        player.frameEnded.connect(screen, [&, frame = 0]() mutable {
+            if (++frame % (2 * FRAME_RATE) != 0) return;
+            renderer.render();
+            double& most = mostOnDay[UserInfoManager::getInstance().day()];
+            most = std::max(most, residentMegabytes());
+        });
+        player.playRun();
+    }
+    state.counters["day_20_MB"] = mostOnDay[EARLY_DAY];
+    state.counters["day_100_MB"] = mostOnDay[ConfigConstant::TOTAL_DAY];
+    state.counters["most_MB"] = std::ranges::max(mostOnDay | std::views::values);
+}
 
 void hundredDays(benchmark::State& state) {
     state.SetLabel("goal 30 s");
@@ -19,6 +95,8 @@ void hundredDays(benchmark::State& state) {
     state.counters["hours_played"] = static_cast<double>(frames) / FRAME_RATE / 3600;
 }
 
+BENCHMARK(firstWeekDrawn)->ArgName("scale")->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(memory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(hundredDays)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
