@@ -7,11 +7,14 @@
 
 #include "engine/PixelEffects.h"
 #include "engine/RasterCache.h"
+#include "engine/Scheduler.h"
 
 namespace glimmora {
 namespace {
 
 constexpr double FAINTEST = 1.0 / 255;
+/// A scale must hold this long to count as settled: the window also draws between ticks, and a curve lingers at its peak.
+constexpr Duration SETTLING_TIME = 2.5 * FRAME_TIME;
 
 Rect withBlur(const Rect& rect, const Effects& effects) {
     return rect.inflated(std::ceil(std::abs(effects.blurX) / 2), std::ceil(std::abs(effects.blurY) / 2));
@@ -185,6 +188,17 @@ bool DrawListBuilder::addContent(DrawItem& item, const DisplayObject& object, Re
     return !item.area.empty();
 }
 
+bool DrawListBuilder::isMoving(const DisplayObject& object, const DrawItem& item) {
+    const Point scale = item.matrix.stretch();
+    const Duration now = Scheduler::getInstance().now();
+    // An object that has just appeared at another scale than its resting one is taken to be on its way there.
+    const auto last = _lastScales.find(&object);
+    Scaling scaling = last != _lastScales.end() ? last->second : Scaling{_lastScales.empty() ? scale : item.restingScale};
+    if (!isNearly(scaling.scale.x, scale.x) || !isNearly(scaling.scale.y, scale.y)) scaling = {scale, now + SETTLING_TIME};
+    _scales[&object] = scaling;
+    return now < scaling.settlesAt;
+}
+
 void DrawListBuilder::addGraphic(DrawItem& item, const DisplayObject& object, const Rect& view) {
     const Rect ink = object.graphic()->inkBounds();
     const Point scale = item.matrix.stretch();
@@ -192,16 +206,11 @@ void DrawListBuilder::addGraphic(DrawItem& item, const DisplayObject& object, co
     const Rect area = (item.matrix * ink).inflated(3, 3).roundedOut();
     if (ink.empty() || !area.intersects(view)) return;
 
-    // An object that has just appeared at another scale than its resting one is taken to be on its way there.
-    const auto last = _lastScales.find(&object);
-    const Point before = last != _lastScales.end() ? last->second : _lastScales.empty() ? scale : item.restingScale;
-    const bool moving = !isNearly(before.x, scale.x) || !isNearly(before.y, scale.y);
-    _scales[&object] = scale;
     item.area = area;
     item.graphicId = object.graphic()->id();
     item.raster = RasterCache::getInstance().request(
         object.graphic(),
-        {scale, moving ? std::optional(item.restingScale) : std::nullopt, item.matrix.inverse() * view});
+        {scale, isMoving(object, item) ? std::optional(item.restingScale) : std::nullopt, item.matrix.inverse() * view});
 }
 
 void paint(const DrawItem& item, const Canvas& canvas, const Rect& region) {

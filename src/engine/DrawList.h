@@ -38,14 +38,21 @@ public:
     DrawItem build(const DisplayObject& root, const Matrix& matrix, const Rect& view);
 
 private:
+    struct Scaling {
+        Point scale;
+        /// Until this time on the game's clock it counts as moving.
+        Duration settlesAt{};
+    };
+
+    bool isMoving(const DisplayObject& object, const DrawItem& item);
     bool addContent(DrawItem& item, const DisplayObject& object, Rect view);
     std::optional<DrawItem> itemFor(const DisplayObject& object, const DrawItem& outer, const Rect& view);
     void addGraphic(DrawItem& item, const DisplayObject& object, const Rect& view);
 
     double _displayScale = 1;
-    /// The scale at which each object was drawn, to tell which ones are being scaled.
-    std::unordered_map<const DisplayObject*, Point> _scales;
-    std::unordered_map<const DisplayObject*, Point> _lastScales;
+    /// How each object was last drawn, to tell which ones are being scaled.
+    std::unordered_map<const DisplayObject*, Scaling> _scales;
+    std::unordered_map<const DisplayObject*, Scaling> _lastScales;
 };
 
 /// Paints an item, as far as it lies within `region`.

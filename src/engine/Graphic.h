@@ -38,6 +38,8 @@ public:
     virtual bool covers(Point point) const { return bounds().contains(point); }
     /// Whether `fill` may run on other threads, for several parts at once.
     virtual bool isThreadSafe() const { return false; }
+    /// Into how many parts it is worth cutting for its detail alone, however small it is drawn.
+    virtual int intricacy() const { return 1; }
 
     /// A transparent raster that can hold it at about that scale.
     Raster blankRaster(Point scale) const;

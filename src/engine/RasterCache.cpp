@@ -69,8 +69,9 @@ RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& grap
     const Point scale = scaleFor(need);
     const auto raster = std::make_shared<Raster>(graphic->blankRaster(scale));
     _bytes += raster->surface.byteSize();
-    auto stripes =
-        graphic->isThreadSafe() ? stripesOf(raster->pixelArea(), STRIPE_PIXELS) : std::vector{raster->pixelArea()};
+    const Rect area = raster->pixelArea();
+    const double pixelsEach = std::min(STRIPE_PIXELS, area.width * area.height / graphic->intricacy());
+    auto stripes = graphic->isThreadSafe() ? stripesOf(area, pixelsEach) : std::vector{area};
     return _entries.emplace(graphic->id(), Entry{scale, raster, graphic, std::move(stripes)})->second;
 }
 

@@ -118,6 +118,12 @@ SvgGraphic::SvgGraphic(const SvgDocument& document, std::span<const pugi::xml_no
     _pieces.shrink_to_fit();
 }
 
+int SvgGraphic::intricacy() const {
+    constexpr std::size_t PIECES_EACH = 70;
+    constexpr std::size_t MOST = 4;
+    return static_cast<int>(std::min(1 + _pieces.size() / PIECES_EACH, MOST));
+}
+
 std::string SvgGraphic::documentFor(const Rect& area) const {
     std::string text = fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="{} {} {} {}" color="{}">)",

@@ -33,6 +33,7 @@ public:
     /// Only where it is drawn.
     bool covers(Point point) const override;
     bool isThreadSafe() const override { return true; }
+    int intricacy() const override;
 
 private:
     std::string documentFor(const Rect& area) const;
