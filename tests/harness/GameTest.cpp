@@ -9,10 +9,11 @@ namespace glimmora {
 namespace {
 
 /// A control counts as covered when the top bar, or a banner that the page may get, reaches its middle.
-/// Rows of a scrolling list can be moved out from under them.
+/// Rows of a list and spots of a room can be scrolled out from under them; their own tests see to that.
 void expectControlsClear(const std::string& name, const DisplayObject& parent, const Rect& clear) {
     for (const auto& child : parent.children()) {
-        if (!child->isShown() || !child->mouseEnabled || child->clipRect || child->name == "adLocal") continue;
+        if (!child->isShown() || !child->mouseEnabled || child->name == "adLocal") continue;
+        if (child->clipRect || child->name == "scene") continue;
         const Point middle = child->stageBounds().centre();
         if (child->isInteractive() && Stage::AREA.contains(middle)) {
             EXPECT_TRUE(clear.contains(middle)) << name << ": " << child->path() << " lies under a bar or banner";
