@@ -40,7 +40,7 @@ struct UserInfo {
         std::string phoneID;
         int language = NO_LANGUAGE;
         int lessonLanguage = NO_LANGUAGE;
-        std::uint32_t tarotRetry = 0;  ///< No rule reads it; the save format carries it along.
+        std::uint32_t tarotRetry = 0;
         std::uint32_t orderRetry = 0;
         int orderRewardInning = 0;
     };

@@ -144,6 +144,12 @@ int UserInfoManager::maxStamina() const {
     return std::max(_info.maxStamina, UserInfo::STAMINA_MAX_ZERO);
 }
 
+int UserInfoManager::addMaxStamina(int amount) {
+    setMaxStamina(wrappingAdd(maxStamina(), amount));
+    changed.emit();
+    return maxStamina();
+}
+
 void UserInfoManager::setMaxStamina(int maxStamina) {
     _info.maxStamina = std::max(maxStamina, UserInfo::STAMINA_MAX_ZERO);
 }
@@ -220,6 +226,10 @@ void UserInfoManager::openParty(int city, int index) {
     run.parties.setOpen(city, index);
     run.quests.write(QUEST_PARTY, run.parties.total());
     run.quests.write(QUEST_PARTY_TOKYO, run.parties.totalIn(TOKYO));
+}
+
+int UserInfoManager::tarotRetry() const {
+    return asCount(_info.profile.tarotRetry);
 }
 
 int UserInfoManager::orderRetry() const {

@@ -95,6 +95,7 @@ public:
     void setStamina(int stamina) { _info.stamina = stamina; }
     /// The base maximum, at least 150.
     int maxStamina() const;
+    int addMaxStamina(int amount);
     void setMaxStamina(int maxStamina);
     int totalMaxStamina() const;
     /// Changes the base maximum by `maxGain`, then fills the stamina.
@@ -155,6 +156,9 @@ public:
     int getClubLevel(int man) const { return _info.run.club.read(man); }
     int addClubLevel(int man) { return _info.run.club.add(man); }
 
+    int tarotRetry() const;
+    void addTarotRetry() { ++_info.profile.tarotRetry; }
+    void resetTarotRetry() { _info.profile.tarotRetry = 0; }
     /// The paid retries of the current ordering game.
     int orderRetry() const;
     void addOrderRetry() { ++_info.profile.orderRetry; }

@@ -9,6 +9,7 @@
 #include "engine/Package.h"
 #include "engine/Scheduler.h"
 #include "engine/Stage.h"
+#include "util/ScaleUtil.h"
 
 namespace glimmora {
 namespace {
@@ -81,7 +82,7 @@ void WindowHost::openLink(const std::string& url) {
 }
 
 Rect WindowHost::fitStage(int width, int height) {
-    const double scale = std::min(width / Stage::AREA.width, height / Stage::AREA.height);
+    const double scale = ScaleUtil::getSize(Stage::WIDTH, Stage::HEIGHT, width, height).scale;
     const double across = std::max(1.0, std::round(Stage::WIDTH * scale));
     const double down = std::max(1.0, std::round(Stage::HEIGHT * scale));
     return {std::round((width - across) / 2), std::round((height - down) / 2), across, down};

@@ -70,6 +70,39 @@ std::string IText::NODATA() const {
     });
 }
 
+std::string IText::POOR_GOLD() const {
+    return pick({
+        "You have insufficient gold.\r"
+        "Do you want to move to Gold Shop?",
+        "가지고 있는 골드가 충분하지 않습니다\r"
+        "Gold Shop으로 이동하시겠습니까?",
+        "ゴールドが　たりません。\r"
+        "ゴールドショップへ　いどうしますか?",
+    });
+}
+
+std::string IText::POOR_BILL() const {
+    return pick({
+        "You have insufficient cash.\r"
+        "Do you want to go and get some?",
+        "가지고 있는 지폐가 충분하지 않습니다\r"
+        "충전하러 이동하시겠습니까?",
+        "しへいが　たりません。\r"
+        "チャージしに　いきますか?",
+    });
+}
+
+std::string IText::POOR_STAMINA() const {
+    return pick({
+        "Your strength is not sufficient.\r"
+        "Do you want to improve your strength?",
+        "체력이 충분하지 않습니다\r"
+        "체력을 보충하시겠습니까?",
+        "たいりょくが　じゅうぶんでは　ありません。\r"
+        "たいりょくを　ほじゅうしますか?",
+    });
+}
+
 // Title page and tutorial
 
 std::string IText::INTRO_NEW_ID() const {
@@ -1123,6 +1156,10 @@ std::string IText::SHOP_BUY_COMPLETE() const {
     });
 }
 
+std::string IText::TITLE_BUY_FAILURE() const {
+    return "Purchase Failed";
+}
+
 // Parties and followers
 
 std::string IText::GUIDE_PARTY() const {
@@ -1593,6 +1630,19 @@ std::string IText::addedStamina(int amount) const {
                           "증가하였습니다.",
                           "{} エネルギーが\r"
                           "ぞうか　しました。",
+                      }),
+                      StringUtil::setNotation(amount));
+}
+
+std::string IText::addedMaxStamina(int amount) const {
+    return withValues(pick({
+                          "Max energy increased.\r"
+                          "( + {} )",
+                          "에너지 최대치가 {} 만큼\r"
+                          "증가되었습니다.",
+                          "エネルギー さいだいちが\r"
+                          " ぞうか しました。\r"
+                          "( + {} )",
                       }),
                       StringUtil::setNotation(amount));
 }

@@ -19,6 +19,9 @@ public:
     std::string TITLE_ERROR() const;
     std::string NETWORK_ERROR() const;
     std::string NODATA() const;
+    std::string POOR_GOLD() const;
+    std::string POOR_BILL() const;
+    std::string POOR_STAMINA() const;
 
     // Title page and tutorial
     std::string INTRO_NEW_ID() const;
@@ -136,6 +139,7 @@ public:
     std::string SHOP_LIST() const;
     std::string SHOP_SEARCH_TODAY() const;
     std::string SHOP_BUY_COMPLETE() const;
+    std::string TITLE_BUY_FAILURE() const;
 
     // Parties and followers
     std::string GUIDE_PARTY() const;
@@ -185,6 +189,7 @@ public:
     std::string TITLE_BUY_COMPLETE() const;
     std::string addedGold(int amount) const;
     std::string addedStamina(int amount) const;
+    std::string addedMaxStamina(int amount) const;
 
     // Free charge and adverts
     std::string TITLE_FREE_CHARGE() const;

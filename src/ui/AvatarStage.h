@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/DisplayObject.h"
+#include "engine/Bitmap.h"
 #include "model/AvatarInfo.h"
 
 namespace glimmora {
@@ -24,6 +24,9 @@ public:
     void change(const ItemData* item, std::optional<ItemConstant::Category> category = {}, bool animate = true);
     /// Undresses down to this skin and hair; with `animate` the whole figure flashes.
     void takeOff(const ItemData* skin, const ItemData* hair, bool animate = true);
+
+    /// A still of `AREA`, whatever the figure's scale. Placed at `AREA`'s corner it lies on the figure.
+    std::unique_ptr<Bitmap> bmp() const { return Bitmap::capture(*this, AREA); }
 
 private:
     void dress(ItemConstant::Category category, const ItemData* item, bool animate);

@@ -123,8 +123,7 @@ TEST_F(Player, EveryStaminaChangeIsCapped) {
     EXPECT_EQ(player.addStamina(15), 155);
     player.setStamina(200);
     EXPECT_EQ(player.addStamina(-10), 155);
-    player.setMaxStamina(50);
-    EXPECT_EQ(player.maxStamina(), 150);
+    EXPECT_EQ(player.addMaxStamina(-100), 150);
     EXPECT_EQ(player.fullStamina(10), 165);
 }
 

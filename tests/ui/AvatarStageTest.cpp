@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/Bitmap.h"
 #include "engine/Engine.h"
 #include "model/AvatarManager.h"
 #include "ui/AvatarStage.h"
@@ -71,7 +70,7 @@ TEST_F(AvatarStageTest, AMissingFileLeavesItsLayerEmptyAndItsThumbnailBlank) {
 
 TEST_F(AvatarStageTest, TheStillIgnoresTheFiguresScale) {
     _figure.setScale(0.5);
-    EXPECT_EQ(Bitmap::capture(_figure, AvatarStage::AREA)->localBounds(), (Rect{0, 0, 300, 500}));
+    EXPECT_EQ(_figure.bmp()->localBounds(), (Rect{0, 0, 300, 500}));
 }
 
 TEST_F(AvatarStageTest, TheGemBoardKeepsItsOwnOrderAndShowsIconsForNoSet) {
