@@ -5,6 +5,7 @@
 
 namespace glimmora {
 
+/// An item by its id, and how many of it the player has.
 struct ItemOwnedData {
     int id;
     int owned;

@@ -23,10 +23,8 @@ PopupUI::PopupUI(const PopupManager::Request& request) : View("shell/popup") {
     } else {
         text("textField").setText(request.message);
     }
-    button(
-        "buttonOK", [] { popups().ok(); }, SILENT);
-    button(
-        "buttonClose", [] { popups().cancel(); }, SILENT);
+    button("buttonOK", SILENT, [] { popups().ok(); });
+    button("buttonClose", SILENT, [] { popups().cancel(); });
 }
 
 void PopupUI::showCost(const PopupManager::Request& request) {
@@ -53,10 +51,8 @@ PopupBuy::PopupBuy(PopupManager::Mode mode) : View("shell/popup_buy") {
     child("iconLarge").gotoAndStop(offer);
     child("iconMiddle").gotoAndStop(offer);
     child("iconMiddle").mouseEnabled = false;
-    button(
-        "buttonBuy", [] { popups().ok(); }, SILENT);
-    button(
-        "buttonCancel", [] { popups().cancel(); }, SILENT);
+    button("buttonBuy", SILENT, [] { popups().ok(); });
+    button("buttonCancel", SILENT, [] { popups().cancel(); });
 }
 
 PopupLanguage::PopupLanguage(Action close) : View("shell/popup_language") {
@@ -64,7 +60,7 @@ PopupLanguage::PopupLanguage(Action close) : View("shell/popup_language") {
     for (int language = 0; language < LANGUAGES; ++language) {
         child(languageButton(language)).onClick([this, language] { pick(language); });
     }
-    button("buttonClose", std::move(close), SILENT);
+    button("buttonClose", SILENT, std::move(close));
     pick(static_cast<int>(SetFont::language()));
 }
 
@@ -86,8 +82,8 @@ PausePanel::PausePanel(const Action& resume) : View("shell/pause") {
         toGame();
         changePage(Constant::INTRO);
     };
-    button("buttonResume", toGame, SILENT);
-    button("buttonTitle", toTitle, SILENT);
+    button("buttonResume", SILENT, toGame);
+    button("buttonTitle", SILENT, toTitle);
 }
 
 void PausePanel::hide() {

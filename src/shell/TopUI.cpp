@@ -7,8 +7,7 @@ namespace glimmora {
 
 TopUI::TopUI() : View("shell/top_bar") {
     name = "topUI";
-    button(
-        "buttonPause", [this] { pausePressed.emit(); }, SILENT);
+    button("buttonPause", SILENT, [this] { pausePressed.emit(); });
     addShopButton("buttonGold", "goldAlert", Constant::GUIDE_GOLDSHOP);
     addShopButton("buttonBill", "billAlert", Constant::BIZ);
     addShopButton("buttonEnergy", "energyAlert", Constant::GUIDE_ENERGY);
@@ -24,7 +23,7 @@ void TopUI::addShopButton(const char* buttonName, const char* alertName, const c
         if (refusesShops()) return showAlert(alertName);
         changePage(page);
     };
-    button(buttonName, pressed, SILENT);
+    button(buttonName, SILENT, pressed);
 }
 
 void TopUI::update() {

@@ -25,7 +25,7 @@ void showPressed(Clip& clip, bool pressed) {
 
 }  // namespace
 
-Clip& makeButton(Clip& clip, Action action, std::string_view sound) {
+Clip& makeButton(Clip& clip, std::string_view sound, Action action) {
     const auto held = std::make_shared<bool>(false);
     clip.mouseChildren = false;
     clip.onPress([&clip, held] {

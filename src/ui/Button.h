@@ -9,7 +9,10 @@ namespace glimmora {
 inline constexpr char SILENT[] = "";
 
 /// Makes a clip a button: it looks pressed while it is held, and a click plays `sound` and runs `action`.
-Clip& makeButton(Clip& clip, Action action, std::string_view sound = FXConstant::CLICK);
+Clip& makeButton(Clip& clip, std::string_view sound, Action action);
+inline Clip& makeButton(Clip& clip, Action action) {
+    return makeButton(clip, FXConstant::CLICK, std::move(action));
+}
 
 /// A disabled object is grey and lets the pointer through.
 void setEnabled(DisplayObject& object, bool enabled);

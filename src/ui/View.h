@@ -39,8 +39,9 @@ protected:
     const IText& texts() const { return _texts; }
 
     /// Makes a child a button; see `makeButton`.
-    Clip& button(std::string_view path, Action action, std::string_view sound = FXConstant::CLICK) {
-        return makeButton(child(path), std::move(action), sound);
+    Clip& button(std::string_view path, Action action) { return makeButton(child(path), std::move(action)); }
+    Clip& button(std::string_view path, std::string_view sound, Action action) {
+        return makeButton(child(path), sound, std::move(action));
     }
 
     static void playFX(std::string_view id) { sounds().playFX(id); }

@@ -38,8 +38,8 @@ std::string AdView::caption(bool shown) const {
 
 ADFull::ADFull(ADItem item, Action claim, Action cancel) : AdView("ad/full", std::move(item)) {
     name = "adFull";
-    button("buttonOK", std::move(claim), SILENT);
-    button("buttonCancel", std::move(cancel), SILENT);
+    button("buttonOK", SILENT, std::move(claim));
+    button("buttonCancel", SILENT, std::move(cancel));
     showContent([this](bool shown) { showText(caption(shown)); });
 }
 

@@ -12,7 +12,7 @@ BizPage::BizPage() : AbstractPage("ad/offers") {
     child<ScrollBar>("scrollbar").control(_flicking);
     text("nodata.textField").setText(texts().NOAD());
     const auto leave = [this] { changePage(Constant::HISTORY_BACK); };
-    button("buttonBack", leave, SILENT);
+    button("buttonBack", SILENT, leave);
 }
 
 void BizPage::initialize(const Info& /*info*/) {

@@ -8,7 +8,7 @@ namespace glimmora::battle {
 
 PopupFirst::PopupFirst(const Stake& stake, Action go) : View("battle/popups#first") {
     child("iconMC").gotoAndStop(stake.battingID() + 1);
-    Clip& goButton = button("buttonGo", std::move(go), SILENT);
+    Clip& goButton = button("buttonGo", SILENT, std::move(go));
     goButton.visible = false;
 
     playFX(FXConstant::SUPERSTAR_COUNT);
@@ -24,15 +24,15 @@ BattlePop::BattlePop(bool won, const Contestant& me, const Contestant& rival, co
     text("yourField").setText(rival.name);
     child<RewardField>("rewardMC").setValue(amounts);
     child<Celebration>("fanfare").start();
-    button("buttonOK", std::move(close), SILENT);
+    button("buttonOK", SILENT, std::move(close));
 }
 
 PopupAgain::PopupAgain(int roundsWon, const Reward& pot, Action go, Action stop) : View("battle/popups#again") {
     text("titleField").setText(texts().BATTLE_AGAIN());
     child("iconMC").gotoAndStop(roundsWon + 1);
     child<RewardField>("rewardMC").setValue(pot);
-    button("buttonGo", std::move(go), SILENT);
-    button("buttonStop", std::move(stop), SILENT);
+    button("buttonGo", SILENT, std::move(go));
+    button("buttonStop", SILENT, std::move(stop));
 }
 
 PopupVictory::PopupVictory(int roundsWon, const Reward& pot) : View("battle/popups#victory") {
@@ -41,7 +41,7 @@ PopupVictory::PopupVictory(int roundsWon, const Reward& pot) : View("battle/popu
     }
     child<RewardField>("rewardMC").setValue(pot);
     const auto leave = [this] { changePage(Constant::GUIDE_BATTLE_WIN); };
-    button("buttonClose", leave, SILENT);
+    button("buttonClose", SILENT, leave);
 }
 
 }  // namespace glimmora::battle

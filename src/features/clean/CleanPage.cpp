@@ -32,7 +32,7 @@ void CleanPage::showList() {
     intro.text("subField").setText(texts().CLEAN_SUB());
     intro.text("buttonStart.label").setText(texts().CLEAN_BUTTON_START());
     const auto start = [this] { startRound(); };
-    makeButton(intro.child("buttonStart"), start, SILENT);
+    makeButton(intro.child("buttonStart"), SILENT, start);
 
     int number = 0;
     for (const Stray& stray : _strays) {

@@ -25,7 +25,7 @@ void AbstractCloudPage::setHeading(const std::string& title, const std::string& 
 
 void AbstractCloudPage::closeToRanking() {
     const auto close = [this] { dispatch(Screen::RANK); };
-    button("buttonClose", close, SILENT);
+    button("buttonClose", SILENT, close);
 }
 
 int countFriends() {

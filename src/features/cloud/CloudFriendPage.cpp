@@ -15,7 +15,7 @@ CloudFriendPage::CloudFriendPage() : AbstractCloudPage("cloud/search") {
     text("hintTitleField").setText(cloudTexts().FRIEND_HINT_TITLE());
     text("hintField").setText(cloudTexts().FRIEND_HINT());
     const auto submit = [this] { checkName(); };
-    button("buttonSearch", submit, SILENT);
+    button("buttonSearch", SILENT, submit);
     closeToRanking();
 }
 
@@ -64,7 +64,7 @@ void CloudFriendPage::showMember(const CloudFriendData& member) {
     bar.load();
     bar.text("buttonOK.label").setText(cloudTexts().BUTTON_ADD_FRIEND());
     const auto ask = [this, code = member.id] { invite(code); };
-    makeButton(bar.child("buttonOK"), ask, SILENT);
+    makeButton(bar.child("buttonOK"), SILENT, ask);
 }
 
 void CloudFriendPage::showMessage(const std::string& title, const std::string& message) {

@@ -29,11 +29,11 @@ std::unique_ptr<AbstractCloudPage> makeScreen(Screen screen, const Owner& hub) {
 
 CloudIndex::CloudIndex() : AbstractPage("cloud/hub"), _look(writeLook(avatar().avatarInfo())) {
     const auto showSearch = [this] { show(Screen::ADD); };
-    button("infoMC.buttonAdd", showSearch, SILENT);
+    button("infoMC.buttonAdd", SILENT, showSearch);
     const auto showRequests = [this] { show(Screen::INVITED); };
-    button("infoMC.buttonInvited", showRequests, SILENT);
+    button("infoMC.buttonInvited", SILENT, showRequests);
     const auto leave = [this] { goHome(); };
-    button("infoMC.buttonExit", leave, SILENT);
+    button("infoMC.buttonExit", SILENT, leave);
 
     on<Screen>([this](Screen screen) { show(screen); });
     on<RankEvent>([this](const RankEvent& rank) { showPlace(rank); });

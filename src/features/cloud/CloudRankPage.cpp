@@ -26,7 +26,7 @@ public:
         text("buttonLive.label").setText(ICloudText::BUTTON_TRY_BATTLE());
         child("buttonLock").visible = !free;
         const auto challenge = [this] { dispatch(ChallengeEvent{member()}); };
-        button("buttonLive", challenge, SILENT).visible = free;
+        button("buttonLive", SILENT, challenge).visible = free;
     }
 };
 
@@ -35,7 +35,7 @@ class RankBanner final : public View {
 public:
     RankBanner() : View("cloud/rows#banner") {
         const auto findFriends = [this] { dispatch(Screen::ADD); };
-        Clip& face = button("buttonBanner", findFriends, SILENT);
+        Clip& face = button("buttonBanner", SILENT, findFriends);
         face.text("textField").setText(GetCloudText::getText().BANNER_RANKPAGE());
         face.text("cashField").setText("+" + std::to_string(getRewardCash()));
         face.text("energyField").setText("+" + std::to_string(getRewardEnergy()));

@@ -34,9 +34,9 @@ BattleStartPopup::BattleStartPopup(const std::string& myLook, const CloudFriendD
     panel.child<Thumb86>("myMC").loadAvatar(myLook);
     panel.child<Thumb86>("yourMC").loadAvatar(opponent.data);
 
-    button("panel.buttonStart", std::move(start), SILENT);
+    button("panel.buttonStart", SILENT, std::move(start));
     const auto close = [this] { remove(); };
-    for (const char* path : {"panel.buttonCancel", "panel.buttonClose"}) button(path, close, SILENT);
+    for (const char* path : {"panel.buttonCancel", "panel.buttonClose"}) button(path, SILENT, close);
     growIn(panel, GROW_TIME, Ease::BACK_OUT);
 }
 
@@ -55,7 +55,7 @@ RankPassPopup::RankPassPopup(const std::string& myLook, int myScore, int place, 
     showPlace(hers, place + 1, passed.name, passed.data, lower);
 
     const auto close = [this] { remove(); };
-    for (const char* path : {"panel.buttonNotice", "panel.buttonClose"}) button(path, close, SILENT);
+    for (const char* path : {"panel.buttonNotice", "panel.buttonClose"}) button(path, SILENT, close);
     growIn(panel, GROW_TIME, Ease::BACK_OUT);
 }
 

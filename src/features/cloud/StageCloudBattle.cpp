@@ -86,7 +86,7 @@ Clip& StageCloudBattle::addPopup(const Art& art) {
     auto& popup = add<Clip>(art);
     popup.name = "verdict";
     const auto leave = [this] { changePage(Constant::CLOUD_INDEX); };
-    makeButton(popup.child("buttonClose"), leave, SILENT);
+    makeButton(popup.child("buttonClose"), SILENT, leave);
     return popup;
 }
 

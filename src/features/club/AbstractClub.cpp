@@ -16,7 +16,7 @@ Clip& AbstractClub::buttonOnce(std::string_view path, Action action) {
         clip.mouseEnabled = false;
         action();
     };
-    return makeButton(clip, act, SILENT);
+    return makeButton(clip, SILENT, act);
 }
 
 void AbstractClub::showMan(Man man, std::string_view mood, std::string_view holder) {

@@ -90,7 +90,7 @@ void DateChris::wirePicture(Clip& balloon) {
         _pictures.mouseEnabled = false;
         next(CHECK_DELAY, [this, isLeft] { check(isLeft); });
     };
-    makeButton(balloon.child("picture"), pick, SILENT).onPress([&balloon] { bounce(balloon); });
+    makeButton(balloon.child("picture"), SILENT, pick).onPress([&balloon] { bounce(balloon); });
 }
 
 void DateChris::check(bool pickedLeft) {

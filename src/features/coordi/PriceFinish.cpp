@@ -23,7 +23,7 @@ PriceFinish::PriceFinish() : AbstractPricePage("coordi/finish") {
         _close.mouseEnabled = false;
         changePage(Constant::CHECK_EVENT);
     };
-    makeButton(_close, close, SILENT).visible = false;
+    makeButton(_close, SILENT, close).visible = false;
 }
 
 void PriceFinish::initialize(const Info& info) {

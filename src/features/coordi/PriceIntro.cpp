@@ -8,7 +8,7 @@ namespace glimmora::coordi {
 PriceIntro::PriceIntro() : AbstractPricePage("coordi/intro") {
     text("textField").setText(texts().COORDI_INTRO());
     const auto play = [this] { changePage(Constant::COORDI, {{ROW, _row}}); };
-    makeButton(_start, play, SILENT).visible = false;
+    makeButton(_start, SILENT, play).visible = false;
 }
 
 void PriceIntro::initialize(const Info& /*info*/) {

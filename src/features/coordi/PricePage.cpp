@@ -37,8 +37,8 @@ int idOf(const ItemData* item) {
 }  // namespace
 
 PricePage::PricePage() : AbstractPricePage("coordi/page") {
-    button("buttons.buttonFinish", std::bind_front(&PricePage::judge, this), SILENT);
-    button("buttons.buttonReset", std::bind_front(&PricePage::chooseAgain, this), SILENT);
+    button("buttons.buttonFinish", SILENT, std::bind_front(&PricePage::judge, this));
+    button("buttons.buttonReset", SILENT, std::bind_front(&PricePage::chooseAgain, this));
     _buttons.visible = false;
     showProgress(-1);
 }

@@ -30,7 +30,7 @@ EndingPage::EndingPage() : AbstractPage("day/ending") {
     const auto explainRestart = [this] {
         popups().open(texts().TITLE_REBORN(), texts().REBORN()).onCancel(*this, [this] { restart(); });
     };
-    Clip& finish = button("buttonFinish", explainRestart, FXConstant::REBORN);
+    Clip& finish = button("buttonFinish", FXConstant::REBORN, explainRestart);
     finish.text("titleField").setText(texts().ENDING_BUTTON());
     finish.text("textField").setText(texts().ENDING_BUTTON_TEXT());
 }

@@ -25,9 +25,9 @@ MissionPage::MissionPage() : AbstractPage("day/mission") {
     const auto goToSleep = [this] {
         changePage(player().missionCleared() ? Constant::GUIDE_BONUS : Constant::GUIDE_BONUS_FAILED);
     };
-    button("panelMC.button6", opening(Constant::MYROOM), FXConstant::BOX);
-    button("panelMC.button7", goToSleep, FXConstant::BOX);
-    button("panelMC.button8", opening(Constant::CHECK_INNING), FXConstant::BOX);
+    button("panelMC.button6", FXConstant::BOX, opening(Constant::MYROOM));
+    button("panelMC.button7", FXConstant::BOX, goToSleep);
+    button("panelMC.button8", FXConstant::BOX, opening(Constant::CHECK_INNING));
 }
 
 Action MissionPage::opening(const char* page) {
@@ -36,7 +36,7 @@ Action MissionPage::opening(const char* page) {
 
 void MissionPage::offerMission(std::string_view buttonName, ConfigConstant::Mission mission,
                                TarotTable::Activity activity, Action start) {
-    Clip& card = makeButton(_panel.child(buttonName), std::move(start), FXConstant::BOX);
+    Clip& card = makeButton(_panel.child(buttonName), FXConstant::BOX, std::move(start));
     card.child<TarotIcon>("fortune", activity);
 
     const bool done = player().getMissionRecord(mission) > 0;

@@ -16,7 +16,7 @@ SundayPage::SundayPage() : AbstractPage("day/sunday") {
         card.child<TarotIcon>("fortune", TarotTable::SUNDAY);
         card.text("fee.label").setText(StringUtil::setNotation(RestTable::FEE.at(vacation)));
         const auto choose = [this, vacation] { book(vacation); };
-        makeButton(card, choose, FXConstant::BOX);
+        makeButton(card, FXConstant::BOX, choose);
     }
 }
 

@@ -21,7 +21,7 @@ void GameStage::explain(const StageData::Plan& plan) {
     panel.text("kill").setText(std::to_string(plan.flies));
     panel.child("advice").gotoAndStop(plan.id);
     const auto start = [this, &plan] { begin(plan); };
-    makeButton(panel.child("button_start"), start, SILENT);
+    makeButton(panel.child("button_start"), SILENT, start);
     popIn(panel);
 }
 

@@ -14,8 +14,7 @@ constexpr PackShop::Pack ENERGY_PACKS[] = {{100, 30}, {200, 55}, {300, 80}, {400
 
 PackShop::PackShop(const std::string& key) : AbstractGuide(key) {
     child("banner").add<ad::ADLocal>();
-    button(
-        "buttonClose", [this] { changePage(Constant::HISTORY_BACK); }, SILENT);
+    button("buttonClose", SILENT, [this] { changePage(Constant::HISTORY_BACK); });
 }
 
 void PackShop::offer(Pack pack, PopupIAP::Mode mode, std::string title) {
@@ -25,7 +24,7 @@ void PackShop::offer(Pack pack, PopupIAP::Mode mode, std::string title) {
         if (!canAfford(PopupManager::BILL, pack.fee)) return;
         add<PopupIAP>(label, [this, pack] { after(DELIVERY_DELAY, [this, pack] { buy(pack); }); });
     };
-    label.showOn(button("button" + std::to_string(index), confirm, SILENT));
+    label.showOn(button("button" + std::to_string(index), SILENT, confirm));
 }
 
 void PackShop::buy(Pack pack) {
@@ -38,8 +37,7 @@ void PackShop::buy(Pack pack) {
 void GuideGoldShop::initialize(const Info& /*info*/) {
     for (const Pack pack : GOLD_PACKS) offer(pack, PopupIAP::GOLD, StringUtil::setNotation(pack.amount));
     offer(LARGEST_GOLD_PACK, PopupIAP::GOLD_MAX, "");
-    button(
-        "buttonFree", [this] { changePage(Constant::BIZ); }, SILENT);
+    button("buttonFree", SILENT, [this] { changePage(Constant::BIZ); });
 }
 
 std::string GuideGoldShop::deliver(int amount) {

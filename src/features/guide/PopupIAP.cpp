@@ -23,9 +23,8 @@ PopupIAP::PopupIAP(const Label& label, Action accepted) : View("guide/confirm") 
         remove();
         accepted();
     };
-    button("buttonOK", accept, SILENT);
-    button(
-        "buttonCancel", [this] { remove(); }, SILENT);
+    button("buttonOK", SILENT, accept);
+    button("buttonCancel", SILENT, [this] { remove(); });
 }
 
 }  // namespace glimmora::guide

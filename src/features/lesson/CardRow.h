@@ -40,10 +40,8 @@ private:
 
     Clip& _row = child("row");
     Clip& _dots = child("dots");
-    Clip& _previous = button(
-        "prevMc", [this] { turnTo(_page - 1); }, SILENT);
-    Clip& _next = button(
-        "nextMc", [this] { turnTo(_page + 1); }, SILENT);
+    Clip& _previous = button("prevMc", SILENT, [this] { turnTo(_page - 1); });
+    Clip& _next = button("nextMc", SILENT, [this] { turnTo(_page + 1); });
     int _cards = 0;
     int _page = 0;
     std::optional<Grip> _grip;

@@ -50,8 +50,7 @@ void ListPage::offer(Kind kind) {
         auto& card = _cards.append<ListCell>(kind, *lessons, id, progress);
         if (!progress.isOpen(id)) continue;
         furthest = id;
-        makeButton(
-            card, [this, id, item = lessons->list[id]] { select(id, item); }, FXConstant::LESSON_SELECT);
+        makeButton(card, FXConstant::LESSON_SELECT, [this, id, item = lessons->list[id]] { select(id, item); });
     }
     _cards.openAt(furthest);
 }

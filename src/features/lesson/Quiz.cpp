@@ -113,8 +113,7 @@ void Quiz::finish() {
 PictureQuiz::PictureQuiz(const Lesson& lesson, const StepHeading& heading)
     : Quiz("lesson/picture_quiz", lesson, heading) {
     for (int side = 0; side < std::ssize(_pictures); ++side) {
-        makeButton(
-            *_pictures[side], [this, side] { choose(side); }, SILENT);
+        makeButton(*_pictures[side], SILENT, [this, side] { choose(side); });
     }
 }
 

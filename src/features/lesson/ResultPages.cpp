@@ -34,8 +34,7 @@ void LessonClear::initialize(const Info& info) {
 
     showCharm();
     showSkill(info.whole("skill"), std::max(info.whole("master"), 1));
-    button(
-        "okMc", [this] { changePage(Constant::MISSION); }, SILENT);
+    button("okMc", SILENT, [this] { changePage(Constant::MISSION); });
     sounds().playFX(FXConstant::LESSON_SUCCESS, *this);
     fireFanfares(*this);
     growReels();
@@ -89,8 +88,7 @@ void LessonClear::showGold() {
 }
 
 void LessonFail::initialize(const Info& /*info*/) {
-    button(
-        "mainMc", [this] { changePage(Constant::MISSION); }, SILENT);
+    button("mainMc", SILENT, [this] { changePage(Constant::MISSION); });
     sounds().playFX(FXConstant::LESSON_FAIL, *this);
 }
 

@@ -19,8 +19,7 @@ constexpr auto MOVETIME = 0.3s;
 MakeupPage::MakeupPage() : AbstractPage("makeup/page") {
     wireTurn("buttonPrev", "prevMC", -1);
     wireTurn("buttonNext", "nextMC", 1);
-    button(
-        "buttonBuy", [this] { apply(); }, FXConstant::DRESS);
+    button("buttonBuy", FXConstant::DRESS, [this] { apply(); });
 }
 
 void MakeupPage::initialize(const Info& /*info*/) {

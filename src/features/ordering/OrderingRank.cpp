@@ -34,9 +34,9 @@ OrderingRank::OrderingRank() : View("ordering/rank"), _list(_rows, THIS_WEEK_TOP
     const auto toggle = [this] { load(isThisWeek() ? CloudClient::Week::LAST : CloudClient::Week::THIS); };
     const auto leave = [this] { changePage(Constant::MISSION); };
     const auto start = [this] { started.emit(); };
-    makeButton(_toggle, toggle, SILENT);
-    makeButton(_exit, leave, SILENT);
-    button("buttonStart", start, SILENT);
+    makeButton(_toggle, SILENT, toggle);
+    makeButton(_exit, SILENT, leave);
+    button("buttonStart", SILENT, start);
 }
 
 void OrderingRank::load(CloudClient::Week week) {
@@ -118,7 +118,7 @@ void OrderingRank::offerPrize(Clip& bar, int prize, int inning) {
         player().setOrderRewardInning(inning);
         player().addBill(prize);
     };
-    makeButton(claim, collect, SILENT);
+    makeButton(claim, SILENT, collect);
 }
 
 }  // namespace glimmora::ordering

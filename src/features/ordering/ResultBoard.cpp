@@ -27,10 +27,10 @@ ResultBoard::ResultBoard(const Figures& figures) : View("ordering/result"), _sco
     _again.text("feeField").setText(std::to_string(OrderingConstant::AGAIN_FEE));
     _again.text("textField").setText(std::to_string(left) + "/" + std::to_string(figures.retriesAllowed));
     const auto retry = [this] { again.emit(); };
-    makeButton(_again, retry, SILENT);
+    makeButton(_again, SILENT, retry);
     setEnabled(_again, left > 0);
     const auto close = [this] { closed.emit(); };
-    makeButton(_close, close, SILENT);
+    makeButton(_close, SILENT, close);
 
     sounds().stopBGM();
     playFX(FXConstant::SUPERSTAR_SCORE);

@@ -30,7 +30,7 @@ ChatStage::ChatStage(int city, int party, int host)
 
     allowDragging();
     const auto leave = [this] { exited.emit(); };
-    button("buttonNext", leave, FXConstant::SHOP_OUT);
+    button("buttonNext", FXConstant::SHOP_OUT, leave);
 }
 
 void ChatStage::turnedTo(bool secondHalf) {

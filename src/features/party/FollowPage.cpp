@@ -27,7 +27,7 @@ public:
         showReward(*this, item);
         child("bgOff").visible = false;
         const auto select = [this] { selected.emit(); };
-        button("buttonOK", select, FXConstant::PARTY_GIFT).visible = followers >= item.follow;
+        button("buttonOK", FXConstant::PARTY_GIFT, select).visible = followers >= item.follow;
     }
 
     void accept() {
@@ -42,7 +42,7 @@ public:
 FollowPage::FollowPage() : AbstractPage("party/follow") {
     text("textField").setText(texts().FOLLOW_MESSAGE());
     const auto leave = [this] { changePage(Constant::MISSION); };
-    button("buttonExit", leave, SILENT).visible = false;
+    button("buttonExit", SILENT, leave).visible = false;
     child("listMC").clipRect = WINDOW;
     _rows.hitByBounds = true;
 }
@@ -92,8 +92,8 @@ void FollowPage::offer(int id, FollowListBar& row) {
         row.accept();
         close();
     };
-    makeButton(popup.child("buttonOK"), claim, SILENT);
-    makeButton(popup.child("buttonCancel"), close, SILENT);
+    makeButton(popup.child("buttonOK"), SILENT, claim);
+    makeButton(popup.child("buttonCancel"), SILENT, close);
 }
 
 }  // namespace glimmora::party

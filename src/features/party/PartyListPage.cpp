@@ -26,7 +26,7 @@ public:
             gems.adopt(std::move(gem));
         }
 
-        button("buttonGo", std::move(onSelect), SILENT).visible = isLive;
+        button("buttonGo", SILENT, std::move(onSelect)).visible = isLive;
         child("lockMC").visible = !isLive;
     }
 
@@ -47,7 +47,7 @@ PartyListPage::PartyListPage() : AbstractPage("party/list") {
         player().resetPartyToday();
         changePage(Constant::FOLLOW);
     };
-    button("buttonExit", leave, SILENT);
+    button("buttonExit", SILENT, leave);
 }
 
 void PartyListPage::initialize(const Info& info) {
@@ -61,7 +61,7 @@ void PartyListPage::setUpTab(int city) {
     tab.text("nameField").setText(getCityName(city));
     tab.text("levelField").setText("Level " + std::to_string(limit));
     tab.child("lockMC").visible = !isOpen;
-    if (isOpen) makeButton(tab, std::bind_front(&PartyListPage::showCity, this, city), SILENT);
+    if (isOpen) makeButton(tab, SILENT, std::bind_front(&PartyListPage::showCity, this, city));
 }
 
 void PartyListPage::showCity(int city) {

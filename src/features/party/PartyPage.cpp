@@ -15,7 +15,7 @@ public:
     PopupGoodbye(int newFollow, Action onClose) : View("party/goodbye") {
         name = "goodbye";
         setPosition(Stage::AREA.centre());
-        Clip& close = button("buttonClose", std::move(onClose), SILENT);
+        Clip& close = button("buttonClose", SILENT, std::move(onClose));
         close.visible = false;
         after(500ms, [this, &close, newFollow, total = player().follow()] {
             countFollowers(text("newField"), newFollow, text("totalField"), total, [&close] { close.visible = true; });

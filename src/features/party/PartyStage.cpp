@@ -11,8 +11,8 @@ PartyStage::PartyStage(const PartyLayout& layout) : View(layout.art), _scrolling
     _figures.mouseEnabled = false;
     _overlay.mouseEnabled = false;
     if (_scrolling) {
-        button("buttonUp", std::bind_front(&PartyStage::moveScene, this, Scrolling::UP), SILENT);
-        button("buttonDown", std::bind_front(&PartyStage::moveScene, this, Scrolling::DOWN), SILENT);
+        button("buttonUp", SILENT, std::bind_front(&PartyStage::moveScene, this, Scrolling::UP));
+        button("buttonDown", SILENT, std::bind_front(&PartyStage::moveScene, this, Scrolling::DOWN));
     }
     playFX(FXConstant::SHOP_IN);
 }

@@ -9,7 +9,7 @@ namespace glimmora::rank {
 
 RankPage::RankPage() : AbstractPage("rank/page") {
     const auto leave = [this] { changePage(Constant::INTRO); };
-    button("buttonClose", leave, SILENT);
+    button("buttonClose", SILENT, leave);
     child("listMC").clipRect = WINDOW;
     _rows.setPosition(LIST_ORIGIN);
     _rows.hitByBounds = true;

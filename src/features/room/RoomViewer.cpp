@@ -43,12 +43,9 @@ int wornCharm(Category category) {
 RoomViewer::RoomViewer(Category category, const ItemArray& list, AvatarStage& figure)
     : View("room/viewer"), _figure(figure) {
     wireCategories(category);
-    button(
-        "buttonClose", [this] { changeRequested.emit(0); }, SILENT);
-    button(
-        "buttonPuton", [this] { wear(); }, SILENT);
-    button(
-        "buttonRestore", [this] { restore(); }, SILENT);
+    button("buttonClose", SILENT, [this] { changeRequested.emit(0); });
+    button("buttonPuton", SILENT, [this] { wear(); });
+    button("buttonRestore", SILENT, [this] { restore(); });
 
     _buttonPrev.visible = _buttonNext.visible = list.size() > 1;
     _buttonPuton.visible = !list.empty();
@@ -62,8 +59,7 @@ RoomViewer::RoomViewer(Category category, const ItemArray& list, AvatarStage& fi
 
 void RoomViewer::wireCategories(Category shown) {
     for (const Slot& slot : SLOTS) {
-        Clip& tab = button(
-            slot.button, [this, &slot] { changeRequested.emit(slot.category); }, SILENT);
+        Clip& tab = button(slot.button, SILENT, [this, &slot] { changeRequested.emit(slot.category); });
         tab.visible = std::min(slot.category, EXTRA) != shown;
     }
     Clip& hint = child("touchMC");

@@ -17,8 +17,8 @@ constexpr double DISCOUNT_DROP = 10;
 
 BuyWindow::BuyWindow(const Art& art) : View(art) {
     _figure.initialize(avatar().avatarInfo());
-    button("buttonBuy", std::bind_front(&BuyWindow::buy, this), SILENT);
-    button("buttonClose", std::bind_front(&BuyWindow::close, this), SILENT);
+    button("buttonBuy", SILENT, std::bind_front(&BuyWindow::buy, this));
+    button("buttonClose", SILENT, std::bind_front(&BuyWindow::close, this));
 }
 
 void BuyWindow::open(Slot slot, const ItemData& item) {

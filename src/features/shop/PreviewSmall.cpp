@@ -23,7 +23,7 @@ constexpr double CLOTHING_Y0 = -35;
 PreviewSmall::PreviewSmall(const ItemData& item, Action onTry) : View("shop/preview"), _item(item) {
     _card.visible = _loader.visible = false;
     GemUtil::show(_card.child("gemMC"), item.packageID);
-    button("card.buttonTry", std::move(onTry), SILENT);
+    button("card.buttonTry", SILENT, std::move(onTry));
 
     Clip& window = _card.child("containerMC");
     window.clipRect = THUMB_WINDOW;

@@ -37,7 +37,7 @@ private:
 
         const bool isLive = player().level() >= shop.config.limit && !player().getOpenShopToday(shop.city, shop.id);
         const auto enter = [this, shop] { changePage(Constant::SHOP, ShopPage::infoFor(shop)); };
-        button("buttonGo", enter, SILENT).visible = isLive;
+        button("buttonGo", SILENT, enter).visible = isLive;
         child("lockerMC").visible = !isLive;
     }
 };
@@ -48,7 +48,7 @@ ShopListPage::ShopListPage() : AbstractPage("shop/list") {
     text("textField").setText(texts().SHOP_LIST());
     for (int city = 0; city < ConfigConstant::TOTAL_CITY; ++city) {
         const auto choose = [this, city] { select(city); };
-        Clip& tab = button("tab" + std::to_string(city), choose, SILENT);
+        Clip& tab = button("tab" + std::to_string(city), SILENT, choose);
         tab.text("nameField").setText(getCityName(city));
     }
 
@@ -56,7 +56,7 @@ ShopListPage::ShopListPage() : AbstractPage("shop/list") {
         player().resetShopRecordToday();
         changePage(Constant::MISSION);
     };
-    button("buttonPrev", endTrip, SILENT);
+    button("buttonPrev", SILENT, endTrip);
 }
 
 void ShopListPage::initialize(const Info& info) {

@@ -76,7 +76,7 @@ void ShopPage::setUpScene() {
     });
 
     const auto leave = [this] { changePage(Constant::SHOPLIST, {{"city", shop().city}}); };
-    button("buttonNext", leave, FXConstant::SHOP_OUT);
+    button("buttonNext", FXConstant::SHOP_OUT, leave);
 }
 
 void ShopPage::searchEnded() {

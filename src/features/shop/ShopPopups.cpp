@@ -34,8 +34,8 @@ PopupIntro::PopupIntro(const Shop& shop) : AbstractPopup("shop/popup_intro") {
 
     const auto enter = [this] { closed.emit(); };
     const auto leave = [this] { changePage(Constant::SHOPLIST); };
-    button("buttonEnter", enter, SILENT);
-    button("buttonExit", leave, SILENT);
+    button("buttonEnter", SILENT, enter);
+    button("buttonExit", SILENT, leave);
 }
 
 PopupSearchToday::PopupSearchToday(const ShopConfigItem& config) : AbstractPopup("shop/popup_today") {

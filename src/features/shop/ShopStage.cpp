@@ -69,7 +69,7 @@ void ShopStage::setUpSpot(Slot slot) {
 
 void ShopStage::setUpPan(const char* buttonName, Point view) {
     const auto pan = [this, view] { tween(MOVETIME, Ease::SINE_OUT).position(view); };
-    button(buttonName, pan, SILENT);
+    button(buttonName, SILENT, pan);
 }
 
 void ShopStage::search(Slot slot) {

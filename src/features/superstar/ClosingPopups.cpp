@@ -18,7 +18,7 @@ constexpr double RAISED_Y = 290;
 
 void leadBackToTheDay(Clip& popup) {
     const auto leave = [&popup] { popup.dispatch(PageEvent{Constant::CHECK_EVENT, {}}); };
-    makeButton(popup.child("buttonClose"), leave, SILENT);
+    makeButton(popup.child("buttonClose"), SILENT, leave);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ PopupWin::PopupWin(const std::string& title, const Reward& won, Action onClose) 
         mouseEnabled = false;
         onClose();
     };
-    button("buttonClose", close, SILENT);
+    button("buttonClose", SILENT, close);
 }
 
 PopupLose::PopupLose() : View("superstar/popups#lose") {

@@ -61,7 +61,7 @@ InputPanel::InputPanel(const Art& art) : View(art) {
     // Speed is scored, so a symbol counts as the finger comes down, and the click does nothing.
     const auto ignore = [] {};
     for (int symbol = 0; symbol < Sign::TOTAL; ++symbol) {
-        Clip& key = makeButton(symbolButton(symbol), ignore, SILENT);
+        Clip& key = makeButton(symbolButton(symbol), SILENT, ignore);
         _places[symbol] = key.x;
         key.onPress([this, symbol] {
             if (_live) selected.emit(symbol);

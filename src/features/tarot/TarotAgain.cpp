@@ -22,8 +22,8 @@ TarotAgain::TarotAgain(Action ok, Action cancel) : View("tarot/again") {
             answer();
         };
     };
-    button("panel.buttonOK", once(std::move(ok)), SILENT);
-    button("panel.buttonCancel", once(std::move(cancel)), SILENT);
+    button("panel.buttonOK", SILENT, once(std::move(ok)));
+    button("panel.buttonCancel", SILENT, once(std::move(cancel)));
     popIn(panel);
 }
 

@@ -54,8 +54,7 @@ TarotResult::TarotResult(int fortune) : View("tarot/result") {
     text("goodField").setText(texts().TAROT_GOOD());
     text("normalField").setText(texts().TAROT_NORMAL());
     text("badField").setText(texts().TAROT_BAD());
-    button(
-        "buttonExit", [this] { changePage(Constant::CHECK_EVENT); }, SILENT);
+    button("buttonExit", SILENT, [this] { changePage(Constant::CHECK_EVENT); });
     _exit.visible = false;
     popIn(*this).then([this, fortune] { bringIn(fortune); });
 }

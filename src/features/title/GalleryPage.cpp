@@ -9,8 +9,8 @@ GalleryPage::GalleryPage() : AbstractPage("title/gallery") {
     }
     const auto viewAll = [this] { _viewer.open(0); };
     const auto goBack = [this] { back(); };
-    button("buttonView", viewAll, SILENT);
-    button("buttonBack", goBack, SILENT);
+    button("buttonView", SILENT, viewAll);
+    button("buttonBack", SILENT, goBack);
 }
 
 void GalleryPage::unlock(int ending) {
@@ -18,7 +18,7 @@ void GalleryPage::unlock(int ending) {
         sounds().playBGM(FXConstant::BGM_ENDING);
         _viewer.open(ending);
     };
-    button("thumb" + std::to_string(ending + 1), view, FXConstant::BOX).gotoAndPlay(2);
+    button("thumb" + std::to_string(ending + 1), FXConstant::BOX, view).gotoAndPlay(2);
 }
 
 void GalleryPage::back() {

@@ -17,7 +17,7 @@ IntroPage::IntroPage() : AbstractPage("title/title") {
 }
 
 void IntroPage::offer(std::string_view buttonName, Action action) {
-    Clip& clip = button(buttonName, std::move(action), SILENT);
+    Clip& clip = button(buttonName, SILENT, std::move(action));
     clip.tween(RISE_TIME, Ease::SINE_OUT).y(clip.y).alpha(1);
     clip.y += RISE;
     clip.alpha = 0;

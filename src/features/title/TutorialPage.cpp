@@ -14,8 +14,8 @@ constexpr auto WRITING_TIME = 0.8s;
 }  // namespace
 
 TutorialPage::TutorialPage() : AbstractPage("title/tutorial") {
-    makeButton(_previous, turnBy(-1), SILENT);
-    button("buttonNext", turnBy(1), SILENT);
+    makeButton(_previous, SILENT, turnBy(-1));
+    button("buttonNext", SILENT, turnBy(1));
 }
 
 Action TutorialPage::turnBy(int step) {
