@@ -13,7 +13,8 @@ namespace glimmora {
 namespace {
 
 constexpr double FAINTEST = 1.0 / 255;
-/// A scale must hold this long to count as settled: the window also draws between ticks, and a curve lingers at its peak.
+/// A scale must hold this long to count as settled: the window also draws between ticks, and a curve lingers at its
+/// peak.
 constexpr Duration SETTLING_TIME = 2.5 * FRAME_TIME;
 
 Rect withBlur(const Rect& rect, const Effects& effects) {
@@ -193,8 +194,10 @@ bool DrawListBuilder::isMoving(const DisplayObject& object, const DrawItem& item
     const Duration now = Scheduler::getInstance().now();
     // An object that has just appeared at another scale than its resting one is taken to be on its way there.
     const auto last = _lastScales.find(&object);
-    Scaling scaling = last != _lastScales.end() ? last->second : Scaling{_lastScales.empty() ? scale : item.restingScale};
-    if (!isNearly(scaling.scale.x, scale.x) || !isNearly(scaling.scale.y, scale.y)) scaling = {scale, now + SETTLING_TIME};
+    Scaling scaling =
+        last != _lastScales.end() ? last->second : Scaling{_lastScales.empty() ? scale : item.restingScale};
+    if (!isNearly(scaling.scale.x, scale.x) || !isNearly(scaling.scale.y, scale.y))
+        scaling = {scale, now + SETTLING_TIME};
     _scales[&object] = scaling;
     return now < scaling.settlesAt;
 }
@@ -209,8 +212,8 @@ void DrawListBuilder::addGraphic(DrawItem& item, const DisplayObject& object, co
     item.area = area;
     item.graphicId = object.graphic()->id();
     item.raster = RasterCache::getInstance().request(
-        object.graphic(),
-        {scale, isMoving(object, item) ? std::optional(item.restingScale) : std::nullopt, item.matrix.inverse() * view});
+        object.graphic(), {scale, isMoving(object, item) ? std::optional(item.restingScale) : std::nullopt,
+                           item.matrix.inverse() * view});
 }
 
 void paint(const DrawItem& item, const Canvas& canvas, const Rect& region) {

@@ -1,5 +1,7 @@
 #include "engine/RasterCache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -35,6 +37,13 @@ Point scaleFor(const RasterCache::Need& need) {
 }
 
 }  // namespace
+
+RasterCache::RasterCache() {
+    // Left to itself the allocator keeps rasters on its heap, and the holes they leave grow as large as the cache.
+    // Mapped one by one, they go back to the system. A stripe's passing layers stay below the threshold.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+}
 
 std::shared_ptr<const Raster> RasterCache::request(const std::shared_ptr<const Graphic>& graphic, const Need& need) {
     Entry* found = find(graphic->id(), need);

@@ -12,7 +12,9 @@ namespace glimmora {
 class RasterCache final : public Service<RasterCache> {
 public:
     /// Enough for several pages at the stage's own size; larger displays get more in proportion.
-    static constexpr std::size_t STAGE_BUDGET = std::size_t{64} << 20;
+    static constexpr std::size_t STAGE_BUDGET = std::size_t{60} << 20;
+
+    RasterCache();
 
     struct Need {
         Point scale;

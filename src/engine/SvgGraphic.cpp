@@ -115,7 +115,10 @@ SvgGraphic::SvgGraphic(const SvgDocument& document, std::span<const pugi::xml_no
     _pieces.push_back(std::move(around));
     for (const auto element : elements) writer.addPieces(_pieces, element, ruler, margin);
     _pieces.push_back({"</g>", _ink});
-    _pieces.shrink_to_fit();
+    for (auto* list : {&_pieces, &_definitions}) {
+        list->shrink_to_fit();
+        for (Piece& piece : *list) piece.text.shrink_to_fit();
+    }
 }
 
 int SvgGraphic::intricacy() const {

@@ -75,7 +75,8 @@ void firstVisits(benchmark::State& state) {
         for (const PageData& page : itinerary()) {
             switches.push_back(millisecondsFor([&] { game.open(page); }));
             if (listsPages()) {
-                fmt::print("{:22} {} {} {:6.1f} ms\n", page.name, page.info.whole("city"), page.info.whole("id"), switches.back());
+                fmt::print("{:22} {} {} {:6.1f} ms\n", page.name, page.info.whole("city"), page.info.whole("id"),
+                           switches.back());
             }
             for (int i = 0; i < FRAMES_EACH; ++i) game.frame();
         }

@@ -53,8 +53,9 @@ void firstWeekDrawn(benchmark::State& state) {
         if (times.size() < FEWEST_FRAMES) continue;
         busiest = std::max(busiest, {percentile(times, 99), page});
         if (!listsPages()) continue;
-        fmt::print("{:22} {:5} frames: median {:5.1f}  p95 {:5.1f}  p99 {:5.1f}  worst {:5.1f} ms\n", page, times.size(),
-                   percentile(times, 50), percentile(times, 95), percentile(times, 99), percentile(times, 100));
+        fmt::print("{:22} {:5} frames: median {:5.1f}  p95 {:5.1f}  p99 {:5.1f}  worst {:5.1f} ms\n", page,
+                   times.size(), percentile(times, 50), percentile(times, 95), percentile(times, 99),
+                   percentile(times, 100));
     }
     state.SetLabel(fmt::format("goal: p99 {} ms; the busiest page is {}", scale == 1 ? 8 : 20, busiest.second));
     state.counters["all_p99_ms"] = percentile(all, 99);
