@@ -31,19 +31,21 @@ public:
     }
 
     /// Groups are taken apart, so that each of their elements can be left out by itself.
-    void addPieces(std::vector<Piece>& pieces, pugi::xml_node node, const SvgBounds& ruler, double margin) {
+    void addPieces(std::vector<Piece>& pieces, pugi::xml_node node, const SvgBounds& ruler, double margin,
+                   const Rect& within) {
         if (node.type() != pugi::node_element) return;
         const Rect bounds = ruler.boundsOf(node).value_or(Rect{});
         if (bounds.empty()) return;
-        Piece piece{.ink = bounds.inflated(margin, margin)};
-        if (!hasTag(node, "g") || node.attribute("clip-path")) {
+        Piece piece{.ink = bounds.inflated(margin, margin).intersection(within)};
+        // A clip that is measured against its group's bounds needs the whole group.
+        if (!hasTag(node, "g") || _document.target(valueOf(node, "clip-path")).attribute("clipPathUnits")) {
             element(piece, node);
             pieces.push_back(std::move(piece));
             return;
         }
         startTag(piece, node);
         pieces.push_back(piece);
-        for (const auto child : node.children()) addPieces(pieces, child, ruler, margin);
+        for (const auto child : node.children()) addPieces(pieces, child, ruler, margin, piece.ink);
         pieces.push_back({"</g>", piece.ink});
     }
 
@@ -113,7 +115,7 @@ SvgGraphic::SvgGraphic(const SvgDocument& document, std::span<const pugi::xml_no
     for (const auto& [name, value] : inherited) writer.attribute(around, name, value);
     around.text += '>';
     _pieces.push_back(std::move(around));
-    for (const auto element : elements) writer.addPieces(_pieces, element, ruler, margin);
+    for (const auto element : elements) writer.addPieces(_pieces, element, ruler, margin, _ink);
     _pieces.push_back({"</g>", _ink});
     for (auto* list : {&_pieces, &_definitions}) {
         list->shrink_to_fit();
@@ -122,8 +124,8 @@ SvgGraphic::SvgGraphic(const SvgDocument& document, std::span<const pugi::xml_no
 }
 
 int SvgGraphic::intricacy() const {
-    constexpr std::size_t PIECES_EACH = 70;
-    constexpr std::size_t MOST = 4;
+    constexpr std::size_t PIECES_EACH = 30;
+    constexpr std::size_t MOST = 6;
     return static_cast<int>(std::min(1 + _pieces.size() / PIECES_EACH, MOST));
 }
 
