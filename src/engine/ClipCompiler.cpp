@@ -7,6 +7,7 @@
 
 #include "engine/ArtLibrary.h"
 #include "engine/Stage.h"
+#include "engine/SvgBounds.h"
 #include "engine/SvgGraphic.h"
 #include "engine/SvgText.h"
 
@@ -114,9 +115,17 @@ std::optional<Motion> readMotion(Node node, const Timeline* timeline) {
     return motion;
 }
 
-/// A whole scene's own scenery ends at its viewBox, give or take a shake: floors and rays are often drawn far beyond.
-std::optional<Rect> frameOf(Node parent) {
+/// How much of a group's own scenery can ever show, since floors and rays are often drawn far beyond:
+/// what lies within its clip path or, in a whole scene, within the viewBox give or take a shake.
+std::optional<Rect> frameOf(const SvgDocument& document, Node parent) {
     constexpr double SHAKE = 24;
+    if (const auto clipPath = document.target(valueOf(parent, "clip-path"))) {
+        const Matrix transform = svg::transform(valueOf(clipPath, "transform"));
+        Rect window;
+        for (const auto shape : clipPath.children())
+            window = window.united(SvgBounds(document).measure(shape, transform, {}));
+        return window;
+    }
     const auto box = svg::numbers(hasTag(parent, "svg") ? valueOf(parent, "viewBox") : "");
     if (box.size() != 4 || box[2] < Stage::WIDTH || box[3] < Stage::HEIGHT) return std::nullopt;
     return Rect{box[0], box[1], box[2], box[3]}.inflated(SHAKE, SHAKE);
@@ -217,9 +226,9 @@ private:
 
     void addScenery(const std::vector<Node>& run, const Inherited& inherited, Blueprint& group) const {
         if (run.empty()) return;
-        group.children.push_back(std::make_shared<Blueprint>(
-            Blueprint{.kind = Blueprint::Kind::SCENERY,
-                      .graphic = std::make_shared<SvgGraphic>(_document, run, inherited, frameOf(run[0].parent()))}));
+        group.children.push_back(std::make_shared<Blueprint>(Blueprint{
+            .kind = Blueprint::Kind::SCENERY,
+            .graphic = std::make_shared<SvgGraphic>(_document, run, inherited, frameOf(_document, run[0].parent()))}));
     }
 
     /// A live shape is a group around its bare outline: what the group takes over is stripped from it.

@@ -69,8 +69,7 @@ void runInParallel(const std::vector<std::function<void()>>& jobs, const std::fu
 }
 
 std::vector<Rect> stripesOf(const Rect& area, double pixelsEach) {
-    // The count does not depend on the machine, so that every machine draws the very same pixels.
-    const double count = std::clamp(std::round(area.width * area.height / pixelsEach), 1.0, 1.5 * MOST_THREADS);
+    const double count = std::max(std::round(area.width * area.height / pixelsEach), 1.0);
     const double height = std::ceil(area.height / count);
     std::vector<Rect> stripes;
     for (int i = 0; i * height < area.height; ++i) {

@@ -11,7 +11,8 @@ namespace glimmora {
 /// `localJob` first. Only the main thread may call it, and no job may throw.
 void runInParallel(const std::vector<std::function<void()>>& jobs, const std::function<void()>& localJob = {});
 
-/// Cuts a whole-numbered area into stripes of about `pixelsEach`, but no more than keep the cores busy.
+/// Cuts a whole-numbered area into stripes of about `pixelsEach`. The cut does not depend on the machine,
+/// so that every machine draws the very same pixels.
 std::vector<Rect> stripesOf(const Rect& area, double pixelsEach);
 
 }  // namespace glimmora

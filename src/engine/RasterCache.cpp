@@ -13,6 +13,7 @@ namespace {
 
 /// Each stripe reads its share of the vector art anew, so they must not be too thin.
 constexpr double STRIPE_PIXELS = 40'000;
+constexpr double MOST_STRIPES = 16;
 /// Magnified by more than this, a graphic is unlikely to be seen whole.
 constexpr double CLOSE_UP = 1.5;
 /// Shrunk by more than this, a raster looks ragged.
@@ -79,7 +80,8 @@ RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& grap
     const auto raster = std::make_shared<Raster>(graphic->blankRaster(scale));
     _bytes += raster->surface.byteSize();
     const Rect area = raster->pixelArea();
-    const double pixelsEach = std::min(STRIPE_PIXELS, area.width * area.height / graphic->intricacy());
+    const double pixels = area.width * area.height;
+    const double pixelsEach = std::max(std::min(STRIPE_PIXELS, pixels / graphic->intricacy()), pixels / MOST_STRIPES);
     auto stripes = graphic->isThreadSafe() ? stripesOf(area, pixelsEach) : std::vector{area};
     return _entries.emplace(graphic->id(), Entry{scale, raster, graphic, std::move(stripes)})->second;
 }

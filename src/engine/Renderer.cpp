@@ -13,7 +13,7 @@ namespace {
 
 /// With more changed patches than this, one pass over all of them is quicker.
 constexpr std::size_t MOST_PATCHES = 32;
-/// Less than this is painted sooner than another thread wakes.
+/// Less than this is painted sooner than another thread wakes; the layers of much more would not stay in its cache.
 constexpr double STRIPE_PIXELS = 40'000;
 
 void addPatch(std::vector<Rect>& patches, Rect patch) {
