@@ -246,10 +246,13 @@ void Monkey::explore(const std::function<bool()>& arrived, int mostSteps) {
     driver().game().activate();
     std::map<std::string, int> tries;
     std::string chosen;
-    for (int step = 0, patience = 0; !arrived(); ++step) {
+    for (int step = 0, patience = 0, browsing = 0; !arrived(); ++step) {
         if (step == mostSteps) throw std::runtime_error("no way on from \"" + page() + '"');
         auto targets = headless::targets();
-        std::erase_if(targets, isEscape);
+        // A lesson list has no exit of its own: without energy or cash, its way on is the pause panel.
+        constexpr int LONGEST_BROWSE = 200;
+        const bool onList = page() == Constant::VOCA_LIST || page() == Constant::STORY_LIST;
+        if (!onList || ++browsing < LONGEST_BROWSE) std::erase_if(targets, isEscape);
         if (!targets.empty()) {
             // The least tried, but for a whim now and then: some ways on take the same step many times,
             // or two in the right order.

@@ -32,7 +32,8 @@ public:
     /// Gives that many random inputs.
     void play(int inputs);
     /// Tries every control in turn, as a lost player would, until another page comes. Throws when none does.
-    /// The top bar, the pause panel's exit and the shops of gold and energy do not count as ways on.
+    /// The top bar, the pause panel's exit and the shops of gold and energy do not count as ways on,
+    /// but for the pause panel on a lesson list.
     void leavePage();
     /// The same until another day begins or the run ends.
     void leaveDay();
