@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
@@ -31,6 +32,7 @@ constexpr rlim_t SPARE_FILES = 32;
 constexpr int HIGHEST_PORT = 65535;
 /// Of an IPv6 address, the part that names the network; whoever has one address has all the others in it.
 constexpr std::size_t NETWORK_BYTES = 8;
+constexpr const char* FORWARDED_FOR = "X-Forwarded-For";
 
 using Addresses = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
 using Clock = std::chrono::steady_clock;
@@ -63,8 +65,9 @@ unsigned makeRoomForConnections() {
     return static_cast<unsigned>(std::min(files.rlim_cur - SPARE_FILES, MOST_CONNECTIONS));
 }
 
-/// The address as the limits count it: an IPv4 one whole (also when mapped into IPv6), an IPv6 one by network.
-std::string clientOf(const sockaddr* address) {
+/// An address as text: IPv4 (also when mapped into IPv6), or IPv6 whole or as its network (/64), which is
+/// what the limits count, since whoever has one address in it has them all.
+std::string textOf(const sockaddr* address, bool whole) {
     char text[INET6_ADDRSTRLEN] = "";
     if (address->sa_family == AF_INET) {
         inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
@@ -76,9 +79,48 @@ std::string clientOf(const sockaddr* address) {
         inet_ntop(AF_INET, &ip.s6_addr[12], text, sizeof text);
         return text;
     }
+    if (whole) return inet_ntop(AF_INET6, &ip, text, sizeof text);
     std::fill(std::begin(ip.s6_addr) + NETWORK_BYTES, std::end(ip.s6_addr), 0);
     inet_ntop(AF_INET6, &ip, text, sizeof text);
     return std::string(text) + "/64";
+}
+
+std::string clientOf(const sockaddr* address) {
+    return textOf(address, false);
+}
+
+/// A numeric IPv4 or IPv6 address, the latter perhaps in brackets.
+std::optional<sockaddr_storage> parseAddress(std::string_view text) {
+    const std::string plain(StringUtil::trim(StringUtil::trim(text, " \t"), "[]"));
+    sockaddr_storage address{};
+    auto* ipv4 = reinterpret_cast<sockaddr_in*>(&address);
+    auto* ipv6 = reinterpret_cast<sockaddr_in6*>(&address);
+    if (inet_pton(AF_INET, plain.c_str(), &ipv4->sin_addr) == 1) {
+        ipv4->sin_family = AF_INET;
+    } else if (inet_pton(AF_INET6, plain.c_str(), &ipv6->sin6_addr) == 1) {
+        ipv6->sin6_family = AF_INET6;
+    } else {
+        return std::nullopt;
+    }
+    return address;
+}
+
+const sockaddr* generic(const sockaddr_storage& address) {
+    return reinterpret_cast<const sockaddr*>(&address);
+}
+
+MHD_Result keepLast(void* last, MHD_ValueKind /*kind*/, const char* key, const char* value) {
+    if (strcasecmp(key, FORWARDED_FOR) == 0) *static_cast<std::string_view*>(last) = value;
+    return MHD_YES;
+}
+
+/// The client for which a proxy asks: the address that it put at the end of the list.
+std::optional<std::string> forwardedFor(MHD_Connection* connection) {
+    std::string_view list;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, keepLast, &list);
+    const auto comma = list.rfind(',');
+    const auto address = parseAddress(comma == std::string_view::npos ? list : list.substr(comma + 1));
+    return address ? std::optional(clientOf(generic(*address))) : std::nullopt;
 }
 
 }  // namespace
@@ -89,16 +131,27 @@ public:
     struct Connection {
         int socket;
         std::string client;
+        /// A proxy in front, whose requests come for others.
+        bool proxy;
         Clock::time_point due;
         /// Between the end of a request and the end of its answer, when the deadline does not run.
         bool answering = false;
         bool cut = false;
     };
 
-    Watch(Handler handler, ConnectionLimits limits) : handler(std::move(handler)), _limits(limits) {}
+    Watch(Handler handler, ListenerSettings settings) : handler(std::move(handler)), _limits(std::move(settings)) {
+        for (const auto& proxy : _limits.proxies) {
+            const auto address = parseAddress(proxy);
+            if (!address) throw std::runtime_error("not a numeric address: " + proxy);
+            _proxies.insert(textOf(generic(*address), true));
+        }
+    }
+
+    bool isProxy(const sockaddr* address) const { return _proxies.contains(textOf(address, true)); }
 
     /// Called before a connection is taken, with the address that it comes from.
     bool admits(const sockaddr* address) {
+        if (isProxy(address)) return true;
         const std::lock_guard lock(_mutex);
         const auto found = _perClient.find(clientOf(address));
         return _limits.connectionsPerAddress == 0 || found == _perClient.end() ||
@@ -108,8 +161,8 @@ public:
     Connection* opened(MHD_Connection* connection) {
         const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         const auto* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-        auto* opened =
-            new Connection{info->connect_fd, clientOf(address->client_addr), Clock::now() + _limits.deadline};
+        auto* opened = new Connection{info->connect_fd, clientOf(address->client_addr), isProxy(address->client_addr),
+                                      Clock::now() + _limits.deadline};
         const std::lock_guard lock(_mutex);
         ++_perClient[opened->client];
         _connections.insert(opened);
@@ -177,7 +230,8 @@ private:
         }
     }
 
-    ConnectionLimits _limits;
+    const ListenerSettings _limits;
+    std::unordered_set<std::string> _proxies;
     std::mutex _mutex;
     std::condition_variable_any _wake;
     std::unordered_set<Connection*> _connections;
@@ -222,32 +276,39 @@ bool ambiguous(MHD_Connection* connection, std::string_view version) {
     return lengths > 1 || hostless;
 }
 
+/// A request on its way in.
+struct Incoming {
+    std::string client;
+    std::string body;
+};
+
 /// Called once for the headers, once for each piece of the body, and once more at its end.
 MHD_Result receive(void* watch, MHD_Connection* connection, const char* path, const char* method, const char* version,
                    const char* piece, std::size_t* pieceSize, void** state) {
-    auto* body = static_cast<std::string*>(*state);
-    Watch::Connection& client = connectionOf(connection);
-    if (!body) {
+    auto* incoming = static_cast<Incoming*>(*state);
+    Watch::Connection& from = connectionOf(connection);
+    if (!incoming) {
         const bool post = std::string_view(method) == MHD_HTTP_METHOD_POST;
         if (ambiguous(connection, version) || !post) {
-            static_cast<Watch*>(watch)->answering(client);
+            static_cast<Watch*>(watch)->answering(from);
             return send(connection, {post ? Response::BAD_REQUEST : Response::BAD_METHOD});
         }
-        *state = new std::string;
+        // Anybody can send the header, so only a proxy's is believed.
+        *state = new Incoming{from.proxy ? forwardedFor(connection).value_or(from.client) : from.client};
         return MHD_YES;
     }
     if (*pieceSize > 0) {
         // No answer can be sent halfway through a body, so the rest of an oversized one is read and dropped.
-        if (body->size() <= Server::LARGEST_REQUEST) body->append(piece, *pieceSize);
+        if (incoming->body.size() <= Server::LARGEST_REQUEST) incoming->body.append(piece, *pieceSize);
         *pieceSize = 0;
         return MHD_YES;
     }
-    static_cast<Watch*>(watch)->answering(client);
-    return send(connection, static_cast<Watch*>(watch)->handler(path, *body, client.client));
+    static_cast<Watch*>(watch)->answering(from);
+    return send(connection, static_cast<Watch*>(watch)->handler(path, incoming->body, incoming->client));
 }
 
 void forget(void* watch, MHD_Connection* connection, void** state, MHD_RequestTerminationCode /*why*/) {
-    delete static_cast<std::string*>(*state);
+    delete static_cast<Incoming*>(*state);
     *state = nullptr;
     static_cast<Watch*>(watch)->answered(connectionOf(connection));
 }
@@ -266,8 +327,8 @@ MHD_Result admit(void* watch, const sockaddr* address, socklen_t /*size*/) {
 
 }  // namespace
 
-Listener::Listener(const std::string& address, Handler handler, ConnectionLimits limits)
-    : _watch(std::make_unique<Watch>(std::move(handler), limits)), _daemon(nullptr, MHD_stop_daemon) {
+Listener::Listener(const std::string& address, Handler handler, const ListenerSettings& settings)
+    : _watch(std::make_unique<Watch>(std::move(handler), settings)), _daemon(nullptr, MHD_stop_daemon) {
     const auto resolved = resolve(address);
     const unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC |
                            (resolved->ai_family == AF_INET6 ? MHD_USE_DUAL_STACK : MHD_NO_FLAG);
@@ -276,10 +337,10 @@ Listener::Listener(const std::string& address, Handler handler, ConnectionLimits
     _daemon.reset(MHD_start_daemon(flags, 0, admit, watch, receive, watch,   //
                                    MHD_OPTION_SOCK_ADDR, resolved->ai_addr,  //
                                    MHD_OPTION_CONNECTION_LIMIT,
-                                   limits.connections ? std::min(limits.connections, room) : room,  //
-                                   MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS,                     //
-                                   MHD_OPTION_NOTIFY_COMPLETED, forget, watch,                      //
-                                   MHD_OPTION_NOTIFY_CONNECTION, notice, watch,                     //
+                                   settings.connections ? std::min(settings.connections, room) : room,  //
+                                   MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS,                         //
+                                   MHD_OPTION_NOTIFY_COMPLETED, forget, watch,                          //
+                                   MHD_OPTION_NOTIFY_CONNECTION, notice, watch,                         //
                                    MHD_OPTION_END));
     if (!_daemon) cannotListen(address, std::strerror(errno));
     _url = fmt::format("http://{}:{}", address.substr(0, address.rfind(':')),

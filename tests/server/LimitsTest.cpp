@@ -56,6 +56,9 @@ struct Limited : Players {
                    .clock = [] { return SATURDAY; },
                    .limits = {.joins = {2, 1h}, .claims = {2, 1h}, .writes = {2, 1min}}}};
     Listener listener{"127.0.0.1:0", std::bind_front(&Server::answer, &server)};
+    Listener behindProxy{"127.0.0.1:0",
+                         std::bind_front(&Server::answer, &server),
+                         {.connectionsPerAddress = 2, .proxies = {"127.0.0.9"}}};
     const GetCloudData protocol{KEY};
     Database database{folder.path("test.db"), Durability::CRASH};
 
@@ -66,20 +69,23 @@ struct Limited : Players {
     }
 
     /// The body of the answer to a request from that loopback address.
-    std::string post(const std::string& from, const std::string& path, const std::string& data) {
+    std::string post(const std::string& from, const std::string& path, const std::string& data,
+                     const std::string& headers = "") {
         const auto body = encodeForm({{FORM_FIELD, data}});
-        const auto socket = Socket::connect(listener.url(), from);
-        socket.send(fmt::format("POST {} HTTP/1.1\r\nHost: a\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
-                                path, body.size(), body));
+        const auto socket = Socket::connect((headers.empty() ? listener : behindProxy).url(), from);
+        socket.send(fmt::format("POST {} HTTP/1.1\r\nHost: a\r\nConnection: close\r\n{}Content-Length: {}\r\n\r\n{}",
+                                path, headers, body.size(), body));
         const auto answer = socket.receiveUntil(std::string(1, '\0'));
-        return answer.substr(answer.find("\r\n\r\n") + 4);
+        const auto headersEnd = answer.find("\r\n\r\n");
+        return headersEnd == std::string::npos ? "" : answer.substr(headersEnd + 4);
     }
-    std::string game(const std::string& from, const std::string& endpoint, const std::vector<std::string>& fields) {
-        return post(from, std::string(PASS) + endpoint, protocol.getData(fields));
+    std::string game(const std::string& from, const std::string& endpoint, const std::vector<std::string>& fields,
+                     const std::string& headers = "") {
+        return post(from, std::string(PASS) + endpoint, protocol.getData(fields), headers);
     }
     /// The new member's code, or "" when none was made.
-    std::string join(const std::string& from, const std::string& name) {
-        const auto result = protocol.resultJoin(game(from, JOIN, {name}));
+    std::string join(const std::string& from, const std::string& name, const std::string& headers = "") {
+        const auto result = protocol.resultJoin(game(from, JOIN, {name}, headers));
         return result ? result->code : "";
     }
     std::string claim(const std::string& from, const std::string& user) {
@@ -113,6 +119,27 @@ TEST_F(Limited, EachKindOfWriteIsRefusedInTheProtocolsOwnWordsOncePastItsLimitAn
             server.answer(std::string(PASS) + JOIN, encodeForm({{FORM_FIELD, protocol.getData({name})}}));
         EXPECT_NE(protocol.resultJoin(reply.body)->code, "") << name;
     }
+}
+
+TEST_F(Limited, ARequestThroughAProxyCountsForTheAddressThatItForwards) {
+    const auto forwarded = [](const std::string& list) { return "X-Forwarded-For: " + list + "\r\n"; };
+    // Idle connections from the proxy are not refused, as they would be from anybody else past two.
+    std::vector<Socket> idle;
+    for (int i = 0; i < 3; ++i) idle.push_back(Socket::connect(behindProxy.url(), "127.0.0.9"));
+
+    EXPECT_NE(join("127.0.0.9", "Mina", forwarded("203.0.113.7")), "");
+    EXPECT_NE(join("127.0.0.9", "Yuki", forwarded("198.51.100.1, 203.0.113.7")), "");
+    EXPECT_EQ(join("127.0.0.9", "Rosa", forwarded("203.0.113.7")), "");
+    EXPECT_NE(join("127.0.0.9", "Rosa", forwarded("203.0.113.7,2001:db8::1")), "");
+    EXPECT_NE(join("127.0.0.9", "Hana", forwarded("2001:db8::2")), "");
+    EXPECT_EQ(join("127.0.0.9", "Emma", forwarded("2001:db8::3")), "");
+    EXPECT_NE(join("127.0.0.9", "Emma", forwarded("2001:db8:0:1::3")), "");
+    EXPECT_NE(join("127.0.0.9", "Lily", forwarded("nonsense")), "");
+
+    // From anybody else the header counts for nothing.
+    EXPECT_NE(join("127.0.0.2", "Nara", forwarded("203.0.113.8")), "");
+    EXPECT_NE(join("127.0.0.2", "Sora", forwarded("203.0.113.9")), "");
+    EXPECT_EQ(join("127.0.0.2", "Mira", forwarded("203.0.113.10")), "");
 }
 
 }  // namespace

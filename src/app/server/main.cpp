@@ -19,13 +19,17 @@ struct Options {
     std::string key{RijndaelData::DEFAULT_SERVER_KEY};
     unsigned deadline = 5;
     unsigned connections = 32;
-    // A player registers once a game and claims each of a few adverts once a day; a game stores a score or a
-    // battle every few minutes at most. Players who share an address share its limits.
+    // A player registers once a game and claims each of a few adverts once a day; a game stores a score, a look or a
+    // battle a few times a minute at most. Players who share an address share its limits.
     unsigned joins = 30;
     unsigned claims = 60;
     unsigned writes = 60;
 
-    ConnectionLimits connectionLimits() const { return {std::chrono::seconds(deadline), connections}; }
+    std::vector<std::string> proxies;
+
+    ListenerSettings listenerSettings() const {
+        return {.deadline = std::chrono::seconds(deadline), .connectionsPerAddress = connections, .proxies = proxies};
+    }
     WriteLimits writeLimits() const { return {{joins, 1h}, {claims, 1h}, {writes, 1min}}; }
 };
 
@@ -40,6 +44,10 @@ void declare(CLI::App& app, Options& options) {
     app.add_option("--server-key", options.key, "The 24-character key that the players' games use")
         ->type_name("KEY")
         ->envname("GLIMMORA_SERVER_KEY");
+    app.add_option("--proxy", options.proxies,
+                   "A reverse proxy in front: it has no limits itself, and its requests count for the address that "
+                   "it adds to X-Forwarded-For")
+        ->type_name("ADDRESS");
 
     const auto limit = [&app](const std::string& name, unsigned& value, const std::string& help) {
         app.add_option("--" + name, value, help)->type_name("N")->capture_default_str()->group("Limits per address");
@@ -80,7 +88,7 @@ void serveUntilStopped(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
     const auto server = openServer(options);
-    const Listener listener(options.listen, std::bind_front(&Server::answer, server.get()), options.connectionLimits());
+    const Listener listener(options.listen, std::bind_front(&Server::answer, server.get()), options.listenerSettings());
     std::cout << "listening on " << listener.url() << std::endl;
 
     int received = 0;
