@@ -68,7 +68,8 @@ struct Limited : Players {
         return loadAdverts(folder.path("ads.xml"));
     }
 
-    /// The body of the answer to a request from that loopback address.
+    /// The body of the answer to a request from that loopback address. One with headers of its own goes to the
+    /// listener that has a proxy in front.
     std::string post(const std::string& from, const std::string& path, const std::string& data,
                      const std::string& headers = "") {
         const auto body = encodeForm({{FORM_FIELD, data}});
