@@ -36,6 +36,7 @@ TEST_F(Program, ABadOptionStopsItWithOneLine) {
         {"--joins-per-hour -1", "--joins-per-hour"},
         {"--request-deadline 0", "--request-deadline"},
         {"--config missing.toml", "missing.toml"},
+        {"--proxy localhost", "--proxy"},
     };
     for (const auto& [option, complaint] : cases) {
         ServerProcess run(options + option);

@@ -1,4 +1,6 @@
+#include <arpa/inet.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <iostream>
 
@@ -33,6 +35,14 @@ struct Options {
     WriteLimits writeLimits() const { return {{joins, 1h}, {claims, 1h}, {writes, 1min}}; }
 };
 
+// Checked here too, so that a mistake leaves no database behind.
+std::string checkNumericAddress(const std::string& text) {
+    in6_addr address{};
+    const bool numeric =
+        inet_pton(AF_INET, text.c_str(), &address) == 1 || inet_pton(AF_INET6, text.c_str(), &address) == 1;
+    return numeric ? "" : "must be a numeric IPv4 or IPv6 address";
+}
+
 void declare(CLI::App& app, Options& options) {
     app.add_option("--listen", options.listen, "Where to listen; port 0 takes a free one")
         ->type_name("HOST:PORT")
@@ -47,7 +57,8 @@ void declare(CLI::App& app, Options& options) {
     app.add_option("--proxy", options.proxies,
                    "A reverse proxy in front: it has no limits itself, and its requests count for the address that "
                    "it adds to X-Forwarded-For")
-        ->type_name("ADDRESS");
+        ->type_name("ADDRESS")
+        ->check(checkNumericAddress);
 
     const auto limit = [&app](const std::string& name, unsigned& value, const std::string& help) {
         app.add_option("--" + name, value, help)->type_name("N")->capture_default_str()->group("Limits per address");
