@@ -42,7 +42,9 @@ Response AdvertServer::list(std::string_view data) const {
     return reply(ADFormat::writeList(items));
 }
 
-Response AdvertServer::claim(std::string_view data) {
+Response AdvertServer::claim(std::string_view data, std::string_view client) {
+    // Fresh user ids cost nothing, so it is the address that is counted.
+    if (!_throttle.allows(Write::CLAIM, client)) return reply(CloudDataConstant::RESULT_ERROR);
     auto request = ADFormat::readPairs(Base64::decode(data));
     const auto& user = request[VAR_USER];
     const auto& code = request[ITEM_CODE];

@@ -3,6 +3,7 @@
 #include "server/AdvertFile.h"
 #include "server/Calendar.h"
 #include "server/Response.h"
+#include "server/Throttle.h"
 
 namespace glimmora::server {
 
@@ -11,17 +12,18 @@ class Database;
 /// The advert server's two endpoints. Each takes the value of the form's one field.
 class AdvertServer {
 public:
-    AdvertServer(Database& database, std::vector<Advert> adverts, WallClock clock)
-        : _database(database), _adverts(std::move(adverts)), _clock(std::move(clock)) {}
+    AdvertServer(Database& database, Throttle& throttle, std::vector<Advert> adverts, WallClock clock)
+        : _database(database), _throttle(throttle), _adverts(std::move(adverts)), _clock(std::move(clock)) {}
 
     /// The adverts of a position in the file's order, in the language asked for or else in English.
     Response list(std::string_view data) const;
 
-    /// Grants each user each advert once a day (UTC).
-    Response claim(std::string_view data);
+    /// Grants each user each advert once a day (UTC). The throttle counts the claim under `client`.
+    Response claim(std::string_view data, std::string_view client);
 
 private:
     Database& _database;
+    Throttle& _throttle;
     std::vector<Advert> _adverts;
     WallClock _clock;
 };

@@ -31,42 +31,45 @@ struct GameServer::Endpoint {
     std::string_view path;
     std::size_t fields;
     Wrapping wrapping;
+    Write write;
     std::string (GameServer::*handle)(const Request&);
 };
 
 const GameServer::Endpoint* GameServer::find(std::string_view path) {
     using enum Wrapping;
     static constexpr Endpoint ENDPOINTS[] = {
-        {SEARCH_ID, 1, CIPHER, &GameServer::searchName},
-        {JOIN, 1, CIPHER, &GameServer::join},
-        {SAVE_FOLLOW, 2, PLAIN, &GameServer::saveFollow},
-        {RANK_FOLLOW, 1, PLAIN, &GameServer::rankFollow},
-        {SAVE_ORDER, 2, PLAIN, &GameServer::saveOrder},
-        {RANK_ORDER, 1, PLAIN, &GameServer::rankOrder},
-        {RANK_ORDER_LAST, 1, PLAIN, &GameServer::rankOrderLast},
-        {SAVE_GAME_DATA, 3, PLAIN, &GameServer::saveGameData},
-        {SAVE_GAME_RESULT, 5, PLAIN, &GameServer::saveGameResult},
-        {LOAD_GAME_INFO, 1, CIPHER, &GameServer::loadGameInfo},
-        {RANK_GAME, 1, BASE64, &GameServer::rankGame},
-        {GET_INNING, 0, CIPHER, &GameServer::getInning},
-        {SEARCH_FRIEND, 2, CIPHER, &GameServer::searchFriend},
-        {INVITE_FRIEND, 2, PLAIN, &GameServer::inviteFriend},
-        {INVITE_LIST, 1, BASE64, &GameServer::inviteList},
-        {INVITE_ACCEPT, 2, PLAIN, &GameServer::inviteAccept},
-        {INVITE_DENY, 2, PLAIN, &GameServer::inviteDeny},
+        {SEARCH_ID, 1, CIPHER, Write::NONE, &GameServer::searchName},
+        {JOIN, 1, CIPHER, Write::JOIN, &GameServer::join},
+        {SAVE_FOLLOW, 2, PLAIN, Write::OTHER, &GameServer::saveFollow},
+        {RANK_FOLLOW, 1, PLAIN, Write::NONE, &GameServer::rankFollow},
+        {SAVE_ORDER, 2, PLAIN, Write::OTHER, &GameServer::saveOrder},
+        {RANK_ORDER, 1, PLAIN, Write::NONE, &GameServer::rankOrder},
+        {RANK_ORDER_LAST, 1, PLAIN, Write::NONE, &GameServer::rankOrderLast},
+        {SAVE_GAME_DATA, 3, PLAIN, Write::OTHER, &GameServer::saveGameData},
+        {SAVE_GAME_RESULT, 5, PLAIN, Write::OTHER, &GameServer::saveGameResult},
+        {LOAD_GAME_INFO, 1, CIPHER, Write::NONE, &GameServer::loadGameInfo},
+        {RANK_GAME, 1, BASE64, Write::NONE, &GameServer::rankGame},
+        {GET_INNING, 0, CIPHER, Write::NONE, &GameServer::getInning},
+        {SEARCH_FRIEND, 2, CIPHER, Write::NONE, &GameServer::searchFriend},
+        {INVITE_FRIEND, 2, PLAIN, Write::OTHER, &GameServer::inviteFriend},
+        {INVITE_LIST, 1, BASE64, Write::NONE, &GameServer::inviteList},
+        {INVITE_ACCEPT, 2, PLAIN, Write::OTHER, &GameServer::inviteAccept},
+        {INVITE_DENY, 2, PLAIN, Write::OTHER, &GameServer::inviteDeny},
     };
     const auto* found = std::ranges::find(ENDPOINTS, path, &Endpoint::path);
     return found == std::end(ENDPOINTS) ? nullptr : found;
 }
 
-GameServer::GameServer(Database& database, std::string secureKey, WallClock clock, std::chrono::sys_seconds founded)
-    : _members(database),
+GameServer::GameServer(Database& database, Throttle& throttle, std::string secureKey, WallClock clock,
+                       std::chrono::sys_seconds founded)
+    : _throttle(throttle),
+      _members(database),
       _rankings(database),
       _secureKey(std::move(secureKey)),
       _clock(std::move(clock)),
       _founded(founded) {}
 
-Response GameServer::answer(std::string_view endpoint, std::string_view data) {
+Response GameServer::answer(std::string_view endpoint, std::string_view data, std::string_view client) {
     const Endpoint* found = find(endpoint);
     if (!found) return {Response::NOT_FOUND};
 
@@ -76,6 +79,8 @@ Response GameServer::answer(std::string_view endpoint, std::string_view data) {
 
     const Request request(*text);
     if (request.size() != found->fields) return {Response::BAD_REQUEST};
+    // The game takes this "error" as it takes any other, for a failure that the player may try again.
+    if (!_throttle.allows(found->write, client)) return {Response::OK, wrap(RESULT_ERROR, found->wrapping)};
     try {
         return {Response::OK, wrap((this->*found->handle)(request), found->wrapping)};
     } catch (const Refusal&) {

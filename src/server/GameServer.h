@@ -4,6 +4,7 @@
 #include "server/Members.h"
 #include "server/Rankings.h"
 #include "server/Response.h"
+#include "server/Throttle.h"
 
 namespace glimmora::server {
 
@@ -12,10 +13,12 @@ class Request;
 /// The game server's endpoints: reads a request, has Members and Rankings carry it out, words the reply.
 class GameServer {
 public:
-    GameServer(Database& database, std::string secureKey, WallClock clock, std::chrono::sys_seconds founded);
+    GameServer(Database& database, Throttle& throttle, std::string secureKey, WallClock clock,
+               std::chrono::sys_seconds founded);
 
-    /// `endpoint` is the path under the protocol's root, `data` the value of the form's one field.
-    Response answer(std::string_view endpoint, std::string_view data);
+    /// `endpoint` is the path under the protocol's root, `data` the value of the form's one field, `client`
+    /// what the throttle counts it under.
+    Response answer(std::string_view endpoint, std::string_view data, std::string_view client);
 
 private:
     /// How a reply is wrapped on its way out.
@@ -52,6 +55,7 @@ private:
     std::string inviteAccept(const Request& request);
     std::string inviteDeny(const Request& request);
 
+    Throttle& _throttle;
     Members _members;
     Rankings _rankings;
     std::string _secureKey;

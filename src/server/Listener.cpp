@@ -1,13 +1,21 @@
 #include "server/Listener.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "server/Request.h"
 #include "server/Server.h"
@@ -16,13 +24,18 @@
 namespace glimmora::server {
 namespace {
 
+/// For a client that has sent its request but does not take the answer.
 constexpr unsigned IDLE_SECONDS = 15;
 constexpr rlim_t MOST_CONNECTIONS = 20000;
 /// Kept free for the database and the log.
 constexpr rlim_t SPARE_FILES = 32;
 constexpr int HIGHEST_PORT = 65535;
+/// Of an IPv6 address, the part that names the network; whoever has one address has all the others in it.
+constexpr std::size_t NETWORK_BYTES = 8;
+constexpr const char* FORWARDED_FOR = "X-Forwarded-For";
 
 using Addresses = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
+using Clock = std::chrono::steady_clock;
 
 [[noreturn]] void cannotListen(const std::string& address, std::string_view reason) {
     throw std::runtime_error(fmt::format("cannot listen on {}: {}", address, reason));
@@ -52,6 +65,191 @@ unsigned makeRoomForConnections() {
     return static_cast<unsigned>(std::min(files.rlim_cur - SPARE_FILES, MOST_CONNECTIONS));
 }
 
+/// An address as text: IPv4 (also when mapped into IPv6), or IPv6 whole or as its network (/64), which is
+/// what the limits count, since whoever has one address in it has them all.
+std::string textOf(const sockaddr* address, bool whole) {
+    char text[INET6_ADDRSTRLEN] = "";
+    if (address->sa_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
+        return text;
+    }
+    if (address->sa_family != AF_INET6) return "?";
+    in6_addr ip = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+    if (IN6_IS_ADDR_V4MAPPED(&ip)) {
+        inet_ntop(AF_INET, &ip.s6_addr[12], text, sizeof text);
+        return text;
+    }
+    if (whole) return inet_ntop(AF_INET6, &ip, text, sizeof text);
+    std::fill(std::begin(ip.s6_addr) + NETWORK_BYTES, std::end(ip.s6_addr), 0);
+    inet_ntop(AF_INET6, &ip, text, sizeof text);
+    return std::string(text) + "/64";
+}
+
+std::string clientOf(const sockaddr* address) {
+    return textOf(address, false);
+}
+
+/// A numeric IPv4 or IPv6 address, the latter perhaps in brackets.
+std::optional<sockaddr_storage> parseAddress(std::string_view text) {
+    const std::string plain(StringUtil::trim(StringUtil::trim(text, " \t"), "[]"));
+    sockaddr_storage address{};
+    auto* ipv4 = reinterpret_cast<sockaddr_in*>(&address);
+    auto* ipv6 = reinterpret_cast<sockaddr_in6*>(&address);
+    if (inet_pton(AF_INET, plain.c_str(), &ipv4->sin_addr) == 1) {
+        ipv4->sin_family = AF_INET;
+    } else if (inet_pton(AF_INET6, plain.c_str(), &ipv6->sin6_addr) == 1) {
+        ipv6->sin6_family = AF_INET6;
+    } else {
+        return std::nullopt;
+    }
+    return address;
+}
+
+const sockaddr* generic(const sockaddr_storage& address) {
+    return reinterpret_cast<const sockaddr*>(&address);
+}
+
+MHD_Result keepLast(void* last, MHD_ValueKind /*kind*/, const char* key, const char* value) {
+    if (strcasecmp(key, FORWARDED_FOR) == 0) *static_cast<std::string_view*>(last) = value;
+    return MHD_YES;
+}
+
+/// The client for which a proxy asks: the address that it put at the end of the list.
+std::optional<std::string> forwardedFor(MHD_Connection* connection) {
+    std::string_view list;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, keepLast, &list);
+    const auto comma = list.rfind(',');
+    const auto address = parseAddress(comma == std::string_view::npos ? list : list.substr(comma + 1));
+    return address ? std::optional(clientOf(generic(*address))) : std::nullopt;
+}
+
+}  // namespace
+
+/// Keeps count of the connections of each address, and closes those whose request is late.
+class Listener::Watch {
+public:
+    struct Connection {
+        int socket;
+        std::string client;
+        /// A proxy in front, whose requests come for others.
+        bool proxy;
+        Clock::time_point due;
+        /// Between the end of a request and the end of its answer, when the deadline does not run.
+        bool answering = false;
+        bool cut = false;
+    };
+
+    Watch(Handler handler, ListenerSettings settings) : handler(std::move(handler)), _limits(std::move(settings)) {
+        for (const auto& proxy : _limits.proxies) {
+            const auto address = parseAddress(proxy);
+            if (!address) throw std::runtime_error("not a numeric address: " + proxy);
+            _proxies.insert(textOf(generic(*address), true));
+        }
+    }
+
+    bool isProxy(const sockaddr* address) const { return _proxies.contains(textOf(address, true)); }
+
+    /// Called before a connection is taken, with the address that it comes from.
+    bool admits(const sockaddr* address) {
+        if (isProxy(address)) return true;
+        const std::lock_guard lock(_mutex);
+        const auto found = _perClient.find(clientOf(address));
+        return _limits.connectionsPerAddress == 0 || found == _perClient.end() ||
+               found->second < _limits.connectionsPerAddress;
+    }
+
+    Connection* opened(MHD_Connection* connection) {
+        const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        const auto* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+        auto* opened = new Connection{info->connect_fd, clientOf(address->client_addr), isProxy(address->client_addr),
+                                      Clock::now() + _limits.deadline};
+        const std::lock_guard lock(_mutex);
+        ++_perClient[opened->client];
+        _connections.insert(opened);
+        wakeFor(opened->due);
+        return opened;
+    }
+
+    void closed(Connection* connection) {
+        {
+            const std::lock_guard lock(_mutex);
+            _connections.erase(connection);
+            if (--_perClient[connection->client] == 0) _perClient.erase(connection->client);
+        }
+        delete connection;
+    }
+
+    /// The request is whole; the answer is on its way.
+    void answering(Connection& connection) {
+        const std::lock_guard lock(_mutex);
+        connection.answering = true;
+    }
+
+    /// The answer has gone, and the connection may bring the next request.
+    void answered(Connection& connection) {
+        const std::lock_guard lock(_mutex);
+        connection.answering = false;
+        connection.due = Clock::now() + _limits.deadline;
+        wakeFor(connection.due);
+    }
+
+    const Handler handler;
+
+private:
+    void wakeFor(Clock::time_point due) {
+        if (due >= _nextSweep) return;
+        _nextSweep = due;
+        _wake.notify_one();
+    }
+
+    /// Cuts the connections that are late: the listener's thread then finds them ended and lets them go.
+    /// They stay open until it has, so no descriptor here can belong to another.
+    void sweep(const std::stop_token& stop) {
+        // Often enough that no request gets much more than its time, seldom enough that a crowd costs nothing.
+        const auto step = std::clamp<Clock::duration>(_limits.deadline / 10, std::chrono::milliseconds(20),
+                                                      std::chrono::milliseconds(500));
+        std::unique_lock lock(_mutex);
+        while (!stop.stop_requested()) {
+            const auto now = Clock::now();
+            _nextSweep = Clock::time_point::max();
+            for (Connection* connection : _connections) {
+                if (connection->answering || connection->cut) continue;
+                if (connection->due <= now) {
+                    shutdown(connection->socket, SHUT_RDWR);
+                    connection->cut = true;
+                } else {
+                    _nextSweep = std::min(_nextSweep, std::max(connection->due, now + step));
+                }
+            }
+            if (_nextSweep == Clock::time_point::max()) {
+                _wake.wait(lock, stop, [this] { return _nextSweep != Clock::time_point::max(); });
+            } else {
+                const auto until = _nextSweep;
+                _wake.wait_until(lock, stop, until, [this, until] { return _nextSweep < until; });
+            }
+        }
+    }
+
+    const ListenerSettings _limits;
+    std::unordered_set<std::string> _proxies;
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::unordered_set<Connection*> _connections;
+    std::unordered_map<std::string, unsigned> _perClient;
+    Clock::time_point _nextSweep = Clock::time_point::max();
+    // Last, so that it ends first.
+    std::jthread _sweeper{[this](const std::stop_token& stop) { sweep(stop); }};
+};
+
+namespace {
+
+using Watch = Listener::Watch;
+
+Watch::Connection& connectionOf(MHD_Connection* connection) {
+    return *static_cast<Watch::Connection*>(
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+}
+
 MHD_Result send(MHD_Connection* connection, Response response) {
     MHD_Response* reply =
         MHD_create_response_from_buffer(response.body.size(), response.body.data(), MHD_RESPMEM_MUST_COPY);
@@ -63,44 +261,92 @@ MHD_Result send(MHD_Connection* connection, Response response) {
     return queued;
 }
 
+MHD_Result countLength(void* count, MHD_ValueKind /*kind*/, const char* key, const char* /*value*/) {
+    if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) ++*static_cast<int*>(count);
+    return MHD_YES;
+}
+
+/// Headers that leave unclear where the request ends, or for which host it is, which a proxy in front may
+/// read otherwise than this server does.
+bool ambiguous(MHD_Connection* connection, std::string_view version) {
+    int lengths = 0;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, countLength, &lengths);
+    const bool hostless = version == MHD_HTTP_VERSION_1_1 &&
+                          !MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_HOST);
+    return lengths > 1 || hostless;
+}
+
+/// A request on its way in.
+struct Incoming {
+    std::string client;
+    std::string body;
+};
+
 /// Called once for the headers, once for each piece of the body, and once more at its end.
-MHD_Result receive(void* handler, MHD_Connection* connection, const char* path, const char* method,
-                   const char* /*version*/, const char* piece, std::size_t* pieceSize, void** state) {
-    auto* body = static_cast<std::string*>(*state);
-    if (!body) {
-        if (std::string_view(method) != MHD_HTTP_METHOD_POST) return send(connection, {Response::BAD_METHOD});
-        *state = new std::string;
+MHD_Result receive(void* watch, MHD_Connection* connection, const char* path, const char* method, const char* version,
+                   const char* piece, std::size_t* pieceSize, void** state) {
+    auto* incoming = static_cast<Incoming*>(*state);
+    Watch::Connection& from = connectionOf(connection);
+    if (!incoming) {
+        const bool post = std::string_view(method) == MHD_HTTP_METHOD_POST;
+        if (ambiguous(connection, version) || !post) {
+            static_cast<Watch*>(watch)->answering(from);
+            return send(connection, {post ? Response::BAD_REQUEST : Response::BAD_METHOD});
+        }
+        // Anybody can send the header, so only a proxy's is believed.
+        *state = new Incoming{from.proxy ? forwardedFor(connection).value_or(from.client) : from.client};
         return MHD_YES;
     }
     if (*pieceSize > 0) {
         // No answer can be sent halfway through a body, so the rest of an oversized one is read and dropped.
-        if (body->size() <= Server::LARGEST_REQUEST) body->append(piece, *pieceSize);
+        if (incoming->body.size() <= Server::LARGEST_REQUEST) incoming->body.append(piece, *pieceSize);
         *pieceSize = 0;
         return MHD_YES;
     }
-    return send(connection, (*static_cast<Listener::Handler*>(handler))(path, *body));
+    static_cast<Watch*>(watch)->answering(from);
+    return send(connection, static_cast<Watch*>(watch)->handler(path, incoming->body, incoming->client));
 }
 
-void forget(void* /*unused*/, MHD_Connection* /*connection*/, void** state, MHD_RequestTerminationCode /*why*/) {
-    delete static_cast<std::string*>(*state);
+void forget(void* watch, MHD_Connection* connection, void** state, MHD_RequestTerminationCode /*why*/) {
+    delete static_cast<Incoming*>(*state);
+    *state = nullptr;
+    static_cast<Watch*>(watch)->answered(connectionOf(connection));
+}
+
+void notice(void* watch, MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode what) {
+    if (what == MHD_CONNECTION_NOTIFY_STARTED) {
+        *context = static_cast<Watch*>(watch)->opened(connection);
+    } else {
+        static_cast<Watch*>(watch)->closed(static_cast<Watch::Connection*>(*context));
+    }
+}
+
+MHD_Result admit(void* watch, const sockaddr* address, socklen_t /*size*/) {
+    return static_cast<Watch*>(watch)->admits(address) ? MHD_YES : MHD_NO;
 }
 
 }  // namespace
 
-Listener::Listener(const std::string& address, Handler handler)
-    : _handler(std::move(handler)), _daemon(nullptr, MHD_stop_daemon) {
+Listener::Listener(const std::string& address, Handler handler, const ListenerSettings& settings)
+    : _watch(std::make_unique<Watch>(std::move(handler), settings)), _daemon(nullptr, MHD_stop_daemon) {
     const auto resolved = resolve(address);
     const unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC |
                            (resolved->ai_family == AF_INET6 ? MHD_USE_DUAL_STACK : MHD_NO_FLAG);
-    _daemon.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, receive, &_handler,         //
-                                   MHD_OPTION_SOCK_ADDR, resolved->ai_addr,                //
-                                   MHD_OPTION_CONNECTION_LIMIT, makeRoomForConnections(),  //
-                                   MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS,            //
-                                   MHD_OPTION_NOTIFY_COMPLETED, forget, nullptr,           //
+    Watch* watch = _watch.get();
+    const unsigned room = makeRoomForConnections();
+    _daemon.reset(MHD_start_daemon(flags, 0, admit, watch, receive, watch,   //
+                                   MHD_OPTION_SOCK_ADDR, resolved->ai_addr,  //
+                                   MHD_OPTION_CONNECTION_LIMIT,
+                                   settings.connections ? std::min(settings.connections, room) : room,  //
+                                   MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS,                         //
+                                   MHD_OPTION_NOTIFY_COMPLETED, forget, watch,                          //
+                                   MHD_OPTION_NOTIFY_CONNECTION, notice, watch,                         //
                                    MHD_OPTION_END));
     if (!_daemon) cannotListen(address, std::strerror(errno));
     _url = fmt::format("http://{}:{}", address.substr(0, address.rfind(':')),
                        MHD_get_daemon_info(_daemon.get(), MHD_DAEMON_INFO_BIND_PORT)->port);
 }
+
+Listener::~Listener() = default;
 
 }  // namespace glimmora::server

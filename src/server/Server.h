@@ -4,6 +4,7 @@
 #include "server/AdvertServer.h"
 #include "server/Database.h"
 #include "server/GameServer.h"
+#include "server/Throttle.h"
 
 namespace glimmora::server {
 
@@ -14,6 +15,7 @@ struct Config {
     std::vector<Advert> adverts;
     WallClock clock = systemTime;
     Durability durability = Durability::CRASH;
+    WriteLimits limits;
 };
 
 /// The game server and the advert server on one database. It knows nothing of sockets: Listener
@@ -26,13 +28,15 @@ public:
     /// Opens the database, making it if it is missing. Throws DatabaseError.
     explicit Server(const Config& config);
 
-    /// Answers a POST of the form `body`. What the answer acknowledges has been committed.
-    Response answer(std::string_view path, std::string_view body);
+    /// Answers a POST of the form `body` from the address `client`, or from within the game when it is empty.
+    /// What the answer acknowledges has been committed.
+    Response answer(std::string_view path, std::string_view body, std::string_view client = {});
 
 private:
-    Response route(std::string_view path, std::string_view data);
+    Response route(std::string_view path, std::string_view data, std::string_view client);
 
     Database _database;
+    Throttle _throttle;
     GameServer _game;
     AdvertServer _adverts;
 };

@@ -34,7 +34,7 @@ GarbageServer::GarbageServer(const std::string& database, server::WallClock cloc
       _seed(seed),
       _listener("127.0.0.1:0", std::bind_front(&GarbageServer::answer, this)) {}
 
-server::Response GarbageServer::answer(std::string_view path, std::string_view body) {
+server::Response GarbageServer::answer(std::string_view path, std::string_view body, std::string_view /*client*/) {
     Dice& dice = _dice.try_emplace(std::string(path), _seed + std::hash<std::string_view>()(path)).first->second;
     server::Response response = _honest.answer(path, body);
     switch (dice.below(10)) {

@@ -17,7 +17,7 @@ public:
     const std::string& url() const { return _listener.url(); }
 
 private:
-    server::Response answer(std::string_view path, std::string_view body);
+    server::Response answer(std::string_view path, std::string_view body, std::string_view client);
 
     server::Server _honest;
     std::uint64_t _seed;

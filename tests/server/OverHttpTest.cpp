@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <atomic>
+#include <thread>
+
+#include <fmt/format.h>
 
 #include "Players.h"
 #include "server/Listener.h"
@@ -20,7 +23,7 @@ struct OverHttp : Players {
     Server server{{.database = folder.path("test.db"), .clock = [this] { return now.load(); }}};
     Listener listener{"127.0.0.1:0", std::bind_front(&Server::answer, &server)};
     CloudInfo info;
-    CloudClient client{listener.url(), KEY};
+    std::optional<CloudClient> client{std::in_place, listener.url(), KEY};
 
     ResultSearchFriend search(const std::string& member, const std::string& name) {
         return *ask<ResultSearchFriend>(member, &CloudClient::searchFriend, name);
@@ -98,7 +101,7 @@ TEST_F(OverHttp, FollowersAreTheLatestCountWhateverTheWeek) {
 TEST_F(OverHttp, OfRacingRegistrationsExactlyOneGetsTheName) {
     std::vector<bool> taken;
     for (const auto* name : {"Mina", "mina", "MINA", "miNa", "Mina", "MinA"}) {
-        client.join(screen, name, [&](const auto& result) { taken.push_back(result->taken); });
+        client->join(screen, name, [&](const auto& result) { taken.push_back(result->taken); });
     }
     http.settle(Http::TIME_LIMIT);
     scheduler.advance(FRAME_TIME);
@@ -106,18 +109,67 @@ TEST_F(OverHttp, OfRacingRegistrationsExactlyOneGetsTheName) {
     EXPECT_EQ(std::ranges::count(taken, false), 1);
 }
 
-TEST_F(OverHttp, StalledAndUnwelcomeRequestsHoldUpNobody) {
+TEST_F(OverHttp, UnclearAndUnwelcomeRequestsGetTheirStatus) {
+    const std::string inning = "POST /GlimmoraPlus/Multi/Inning/ HTTP/1.1\r\n";
+    const std::string host = inning + "Host: a\r\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {host + "Content-Length: 5\r\n\r\ndata=", "200"},
+        {"POST /GlimmoraPlus/Multi/Inning/ HTTP/1.0\r\nContent-Length: 5\r\n\r\ndata=", "200"},
+        {inning + "Content-Length: 5\r\n\r\ndata=", "400"},
+        {host + "Content-Length: 5\r\nContent-Length: 5\r\n\r\ndata=", "400"},
+        {host + "Content-Length: 5\r\ncontent-length: 50\r\n\r\ndata=" + std::string(45, 'x'), "400"},
+        {host + "Content-Length: 1000000\r\n\r\n" + std::string(1000000, 'x'), "413"},
+        {"GET /GlimmoraPlus/Multi/Inning/ HTTP/1.1\r\nHost: a\r\n\r\n", "405"},
+        {"POST /elsewhere HTTP/1.1\r\nHost: a\r\n\r\n", "404"},
+    };
+    for (const auto& [request, status] : cases) EXPECT_EQ(statusOf(request), status) << request.substr(0, 100);
+}
+
+TEST_F(OverHttp, AFloodOfStalledConnectionsFromOneAddressLeavesTheOthersServed) {
+    constexpr unsigned PER_ADDRESS = 16;
+    const Listener small{"127.0.0.1:0",
+                         std::bind_front(&Server::answer, &server),
+                         {.connectionsPerAddress = PER_ADDRESS, .connections = 4 * PER_ADDRESS}};
     const std::string post = "POST /GlimmoraPlus/Multi/Inning/ HTTP/1.1\r\nHost: a\r\nContent-Length: ";
-    std::vector<Socket> stalled;
-    for (int i = 0; i < 50; ++i) {
+    std::vector<Socket> flood;
+    for (int i = 0; i < 100; ++i) {
         for (const auto& start : {std::string(), post, post + "99\r\n\r\ndata="}) {
-            stalled.emplace_back(Socket::connect(listener.url())).send(start);
+            flood.emplace_back(Socket::connect(small.url(), "127.0.0.2")).send(start);
         }
     }
-    EXPECT_EQ(statusOf(post + "1000000\r\n\r\n" + std::string(1000000, 'x')), "413");
-    EXPECT_EQ(statusOf("GET /GlimmoraPlus/Multi/Inning/ HTTP/1.1\r\nHost: a\r\n\r\n"), "405");
-    EXPECT_EQ(statusOf("POST /elsewhere HTTP/1.1\r\nHost: a\r\n\r\n"), "404");
-    EXPECT_EQ(*ask<int>("", &CloudClient::getInning), 1);
+    client.emplace(small.url(), KEY);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(*ask<int>("", &CloudClient::getInning), 1);
+    // The server had taken and dropped the whole flood before it took the honest requests.
+    EXPECT_EQ(std::ranges::count_if(flood, [](const Socket& socket) { return !socket.hungUp(); }), PER_ADDRESS);
+}
+
+TEST_F(OverHttp, ARequestThatTricklesInIsCutAtTheDeadline) {
+    constexpr auto DEADLINE = 2s;
+    const Listener strict{"127.0.0.1:0", std::bind_front(&Server::answer, &server), {.deadline = DEADLINE}};
+    const std::string body = "data=&padding=" + std::string(100, 'x');
+    const std::string request = fmt::format(
+        "POST /GlimmoraPlus/Multi/Inning/ HTTP/1.1\r\nHost: a\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+
+    // A byte every tenth of a second, from the first or from the first of the body, never gets to the end.
+    for (const std::size_t atOnce : {std::size_t{0}, request.size() - body.size()}) {
+        const auto socket = Socket::connect(strict.url());
+        socket.send(request.substr(0, atOnce));
+        for (std::size_t sent = atOnce; sent + 1 < request.size() && !socket.hungUp(); ++sent) {
+            socket.send(request.substr(sent, 1));
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_TRUE(socket.hungUp()) << atOnce;
+    }
+
+    // Each answer starts the time of the next request anew.
+    const auto socket = Socket::connect(strict.url());
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) std::this_thread::sleep_for(DEADLINE * 6 / 10);
+        socket.send(request);
+        // After the body of the answer before, which ends in no line break.
+        EXPECT_TRUE(socket.receiveUntil("\r\n").ends_with("HTTP/1.1 200 OK\r\n")) << i;
+        socket.receiveUntil("\r\n\r\n");
+    }
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ TEST_F(Program, ABadOptionStopsItWithOneLine) {
         {"--listen 127.0.0.1:70000", "HOST:PORT"},
         {"--adverts missing.xml", "missing.xml"},
         {"--server-key short", "--server-key"},
+        {"--joins-per-hour -1", "--joins-per-hour"},
+        {"--request-deadline 0", "--request-deadline"},
+        {"--config missing.toml", "missing.toml"},
+        {"--proxy localhost", "--proxy"},
     };
     for (const auto& [option, complaint] : cases) {
         ServerProcess run(options + option);
@@ -40,6 +44,26 @@ TEST_F(Program, ABadOptionStopsItWithOneLine) {
         ASSERT_NE(line.find(complaint), std::string::npos) << line;
         EXPECT_EQ(run.stop(0), 1);
     }
+}
+
+TEST_F(Program, TakesItsLimitsFromASettingsFileAndListsThemInItsHelp) {
+    folder.write("server.toml", "joins-per-hour = 1\n");
+    ServerProcess run(options + "--listen 127.0.0.1:0 --config '" + folder.path("server.toml") + "'");
+    std::optional<CloudClient> client(std::in_place, run.url(), KEY);
+    EXPECT_NE(join("Mina"), "");
+    EXPECT_FALSE(ask<ResultJoin>("", &CloudClient::join, "Yuki"));
+    EXPECT_NE(run.nextLine().find("registrations from 127.0.0.1 are over the limit of 1"), std::string::npos);
+    EXPECT_EQ(run.stop(SIGTERM), 0);
+
+    ServerProcess help("--help");
+    std::string text;
+    // Past its end, which gives empty lines.
+    for (int i = 0; i < 100; ++i) text += help.nextLine() + '\n';
+    for (const auto* option : {"--config", "--request-deadline", "--connections-per-address", "--joins-per-hour",
+                               "--claims-per-hour", "--writes-per-minute"}) {
+        EXPECT_NE(text.find(option), std::string::npos) << option;
+    }
+    EXPECT_EQ(help.stop(0), 0);
 }
 
 }  // namespace

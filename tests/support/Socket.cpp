@@ -1,8 +1,10 @@
 #include "support/Socket.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -44,8 +46,13 @@ Socket Socket::listen() {
     return result;
 }
 
-Socket Socket::connect(const std::string& url) {
+Socket Socket::connect(const std::string& url, const std::string& from) {
     Socket result(socket(AF_INET, SOCK_STREAM, 0));
+    if (!from.empty()) {
+        auto source = loopback(0);
+        if (inet_pton(AF_INET, from.c_str(), &source.sin_addr) != 1) throw std::invalid_argument(from);
+        checked(bind(result._descriptor, generic(source), sizeof source));
+    }
     auto address = loopback(std::stoi(url.substr(url.rfind(':') + 1)));
     checked(::connect(result._descriptor, generic(address), sizeof address));
     return result;
@@ -72,6 +79,13 @@ std::string Socket::receiveUntil(std::string_view end) const {
     char byte = 0;
     while (!received.ends_with(end) && recv(_descriptor, &byte, 1, 0) == 1) received += byte;
     return received;
+}
+
+bool Socket::hungUp() const {
+    pollfd ready{.fd = _descriptor, .events = POLLIN};
+    if (poll(&ready, 1, 0) <= 0) return false;
+    char byte = 0;
+    return recv(_descriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
 }
 
 }  // namespace glimmora

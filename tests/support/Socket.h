@@ -10,8 +10,8 @@ class Socket {
 public:
     /// Listens on a free port.
     static Socket listen();
-    /// Connects to the port of "http://127.0.0.1:PORT".
-    static Socket connect(const std::string& url);
+    /// Connects to the port of "http://127.0.0.1:PORT", from another loopback address if one is given.
+    static Socket connect(const std::string& url, const std::string& from = {});
 
     Socket(Socket&& other) noexcept;
     ~Socket();
@@ -23,6 +23,8 @@ public:
     void send(std::string_view bytes) const;
     /// What arrives until `end` has come or the peer hangs up.
     std::string receiveUntil(std::string_view end) const;
+    /// Whether the peer has closed the connection, without waiting.
+    bool hungUp() const;
 
 private:
     explicit Socket(int descriptor);

@@ -1,4 +1,6 @@
+#include <arpa/inet.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <iostream>
 
@@ -10,13 +12,36 @@ namespace {
 
 using namespace glimmora;
 using namespace glimmora::server;
+using namespace std::chrono_literals;
 
 struct Options {
     std::string listen = "127.0.0.1:8080";
     std::string database = "glimmora-server.db";
     std::string adverts = Package().path(DEFAULT_ADVERTS);
     std::string key{RijndaelData::DEFAULT_SERVER_KEY};
+    unsigned deadline = 5;
+    unsigned connections = 32;
+    // A player registers once a game and claims each of a few adverts once a day; a game stores a score, a look or a
+    // battle a few times a minute at most. Players who share an address share its limits.
+    unsigned joins = 30;
+    unsigned claims = 60;
+    unsigned writes = 60;
+
+    std::vector<std::string> proxies;
+
+    ListenerSettings listenerSettings() const {
+        return {.deadline = std::chrono::seconds(deadline), .connectionsPerAddress = connections, .proxies = proxies};
+    }
+    WriteLimits writeLimits() const { return {{joins, 1h}, {claims, 1h}, {writes, 1min}}; }
 };
+
+// Checked here too, so that a mistake leaves no database behind.
+std::string checkNumericAddress(const std::string& text) {
+    in6_addr address{};
+    const bool numeric =
+        inet_pton(AF_INET, text.c_str(), &address) == 1 || inet_pton(AF_INET6, text.c_str(), &address) == 1;
+    return numeric ? "" : "must be a numeric IPv4 or IPv6 address";
+}
 
 void declare(CLI::App& app, Options& options) {
     app.add_option("--listen", options.listen, "Where to listen; port 0 takes a free one")
@@ -29,6 +54,25 @@ void declare(CLI::App& app, Options& options) {
     app.add_option("--server-key", options.key, "The 24-character key that the players' games use")
         ->type_name("KEY")
         ->envname("GLIMMORA_SERVER_KEY");
+    app.add_option("--proxy", options.proxies,
+                   "A reverse proxy in front: it has no limits itself, and its requests count for the address that "
+                   "it adds to X-Forwarded-For")
+        ->type_name("ADDRESS")
+        ->check(checkNumericAddress);
+
+    const auto limit = [&app](const std::string& name, unsigned& value, const std::string& help) {
+        app.add_option("--" + name, value, help)->type_name("N")->capture_default_str()->group("Limits per address");
+    };
+    app.add_option("--request-deadline", options.deadline,
+                   "Seconds in which a request must arrive whole, from the connection or the answer before it")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(1, 3600))
+        ->capture_default_str()
+        ->group("Limits per address");
+    limit("connections-per-address", options.connections, "Open connections; 0 is no limit");
+    limit("joins-per-hour", options.joins, "Registrations; 0 is no limit");
+    limit("claims-per-hour", options.claims, "Advert claims; 0 is no limit");
+    limit("writes-per-minute", options.writes, "Other requests that store something; 0 is no limit");
 }
 
 std::unique_ptr<Server> openServer(const Options& options) {
@@ -37,7 +81,10 @@ std::unique_ptr<Server> openServer(const Options& options) {
     // SQLite takes the empty name for a temporary file, which would lose everything at exit.
     if (options.database.empty()) throw std::runtime_error("--db must name a file");
     try {
-        return std::make_unique<Server>(Config{options.database, options.key, loadAdverts(options.adverts)});
+        return std::make_unique<Server>(Config{.database = options.database,
+                                               .secureKey = options.key,
+                                               .adverts = loadAdverts(options.adverts),
+                                               .limits = options.writeLimits()});
     } catch (const DatabaseError& error) {
         throw std::runtime_error(options.database + ": " + error.what());
     }
@@ -52,7 +99,7 @@ void serveUntilStopped(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
     const auto server = openServer(options);
-    const Listener listener(options.listen, std::bind_front(&Server::answer, server.get()));
+    const Listener listener(options.listen, std::bind_front(&Server::answer, server.get()), options.listenerSettings());
     std::cout << "listening on " << listener.url() << std::endl;
 
     int received = 0;
@@ -64,8 +111,15 @@ void serveUntilStopped(const Options& options) {
 int main(int argc, char** argv) try {
     CLI::App app("The game server and advert server of Glimmora Friends");
     Options options;
+    app.set_config("--config", "", "A settings file; its keys are the names of these options")->type_name("FILE");
+    app.allow_config_extras(CLI::config_extras_mode::error);
     declare(app, options);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    }
     serveUntilStopped(options);
     return 0;
 } catch (const std::exception& error) {
