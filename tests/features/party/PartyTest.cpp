@@ -1,6 +1,8 @@
 #include <set>
 
 #include "engine/Http.h"
+#include "engine/Renderer.h"
+#include "engine/Stage.h"
 #include "features/party/PartyLayout.h"
 #include "harness/GameTest.h"
 #include "server/BuiltInServer.h"
@@ -129,6 +131,47 @@ TEST_F(PartyTest, AWonChatIsPaidAtTheTapAndShownAfterwards) {
     waitFor("goodbye.buttonClose");
     EXPECT_EQ(textOf("newField"), "X 2");
     EXPECT_EQ(player().gold(), 30450);
+}
+
+TEST_F(PartyTest, TheListsFireworksBurstAndFadeByTurns) {
+    open(Constant::PARTY_LIST, {}, 1s);
+    const auto sky = [] {
+        return std::pair{Renderer::snapshot(Stage::getInstance(), {150, 0, 120, 110}),
+                         Renderer::snapshot(Stage::getInstance(), {690, 0, 100, 100})};
+    };
+    const auto changed = [](const Surface& before, const Surface& after) {
+        int count = 0;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) count += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+        }
+        return count;
+    };
+    auto [rose, gold] = sky();
+    for (int step = 0; step < 6; ++step) {
+        wait(500ms);
+        auto [nextRose, nextGold] = sky();
+        // One burst or the other is always on its way.
+        EXPECT_GT(changed(rose, nextRose) + changed(gold, nextGold), 100) << step;
+        rose = std::move(nextRose);
+        gold = std::move(nextGold);
+    }
+}
+
+TEST_F(PartyTest, TheAvatarSwaysOnHerFeetWhileSheWaits) {
+    visit(0, 0);
+    wait(1s);
+    const auto& figure = object("myAvatar");
+    const Rect first = figure.stageBounds();
+    double lowest = first.x;
+    double highest = first.x;
+    for (int sample = 0; sample < 30; ++sample) {
+        wait(100ms);
+        const Rect now = figure.stageBounds();
+        lowest = std::min(lowest, now.x);
+        highest = std::max(highest, now.x);
+        EXPECT_NEAR(now.bottom(), first.bottom(), 1.5);
+    }
+    EXPECT_GT(highest - lowest, 1);
 }
 
 TEST_F(PartyTest, ALostChatCostsTheFeeAndTheGuestLeaves) {
