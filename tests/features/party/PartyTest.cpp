@@ -329,6 +329,35 @@ GLIMMORA_TOUR(Party) {
     stop("party-reward");
 }
 
+TEST_F(PartyTest, NoGuestStandsUnderAControlOrPastTheTopInEitherHalf) {
+    // A guest as the guests' clips draw her, swaying, from her spot up to the top of her bubble.
+    constexpr Rect FIGURE{-36, -190, 94, 190};
+    for (int room = 0; room < ConfigConstant::TOTAL_PARTY; ++room) {
+        const PartyLayout layout = PartyLayout::of(room / 5, room % 5);
+        Clip& art = Stage::getInstance().add<Clip>(layout.art);
+        Clip& scene = art.child("scene");
+        std::vector<Point> views{scene.position()};
+        if (layout.scrolling) views.push_back(scene.position() + layout.scrolling->away);
+        for (const Point& view : views) {
+            scene.setPosition(view);
+            for (int index = 0; const auto* spot = scene.find("p" + std::to_string(index)); ++index) {
+                const Point foot = spot->parent()->localToGlobal(spot->position());
+                const Rect figure{foot.x + FIGURE.x, foot.y + FIGURE.y, FIGURE.width, FIGURE.height};
+                if (!figure.intersects(Stage::AREA)) continue;
+                const std::string where = std::string(layout.art) + " p" + std::to_string(index) + " seen from " +
+                                          std::to_string(static_cast<int>(view.x));
+                EXPECT_GE(figure.y, 0) << where;
+                for (const char* control : {"buttonNext", "buttonUp", "buttonDown"}) {
+                    if (const auto* button = art.find(control)) {
+                        EXPECT_FALSE(figure.intersects(button->stageBounds())) << where << " under " << control;
+                    }
+                }
+            }
+        }
+        art.remove();
+    }
+}
+
 GLIMMORA_TOUR(PartyRooms) {
     start();
     wearSet(8);
