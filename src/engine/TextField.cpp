@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/Language.h"
 #include "engine/Stage.h"
 #include "engine/TextGraphic.h"
 
@@ -120,7 +121,8 @@ void TextField::eraseLast() {
 }
 
 void TextField::refresh() {
-    setGraphic(std::make_shared<TextGraphic>(_text, _style, TextGraphic::Mode{_revealed, _editable, _caret},
+    const bool japanese = Locale::exists() && Locale::getInstance().language == Language::JAPANESE;
+    setGraphic(std::make_shared<TextGraphic>(_text, _style, TextGraphic::Mode{_revealed, _editable, _caret, japanese},
                                              static_cast<const TextGraphic*>(graphic().get())));
 }
 

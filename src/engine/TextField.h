@@ -8,6 +8,7 @@ namespace glimmora {
 class TextGraphic;
 
 /// Live text. It is always plain: nothing in it is read as markup. CR, LF and CR LF break lines.
+/// Its face follows the interface language as it stood when the text or style was last set.
 class TextField final : public DisplayObject {
 public:
     explicit TextField(TextStyle style = {}, std::string_view text = "");

@@ -10,8 +10,13 @@
 namespace glimmora {
 namespace {
 
-constexpr auto FONT_FILE = "fonts/NanumGothicBold.ttf";
-constexpr auto FONT_NAME = "NanumGothic Bold";
+/// Korean and English are set in the Korean face, Japanese in the Japanese one. Each covers what the other lacks:
+/// the Korean face has kana, the Japanese face no Hangul.
+constexpr auto KOREAN_FACE_FILE = "fonts/NanumGothicBold.ttf";
+constexpr auto JAPANESE_FACE_FILE = "fonts/Mplus1-Bold.otf";
+constexpr auto KOREAN_FACES = "NanumGothic,M PLUS 1";
+constexpr auto JAPANESE_FACES = "M PLUS 1,NanumGothic";
+constexpr auto JAPANESE_FACE = "M PLUS 1";
 constexpr double SMALLEST_SHARE = 0.7;
 /// Lines that their writer broke by hand would rather shrink to this than wrap.
 constexpr double HAND_BROKEN_SHARE = 0.8;
@@ -20,15 +25,17 @@ constexpr double LINE_HEIGHT = 1.15;
 constexpr double ITALIC_SLANT = 0.18;
 constexpr double SHADOW_DROP = 0.07;
 constexpr double CARET_WIDTH = 2;
-/// Longer runs without a space are sentences of a script that needs none, and may break anywhere.
+/// Longer runs without a space are phrases of a script that needs none, and break between their pieces.
 constexpr long LONGEST_WORD = 12;
 
-/// A context that knows the package's font and no other, with metrics that do not depend on the scale.
+/// A context that knows the package's fonts and no other, with metrics that do not depend on the scale.
 PangoContext* fontContext() {
     static PangoContext* const context = [] {
         FcConfig* config = FcConfigCreate();
-        const std::string file = Package::installedRoot() + '/' + FONT_FILE;
-        FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
+        for (const char* face : {KOREAN_FACE_FILE, JAPANESE_FACE_FILE}) {
+            const std::string file = Package::installedRoot() + '/' + face;
+            FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
+        }
         PangoFontMap* fonts = pango_cairo_font_map_new();
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fonts), config);
         FcConfigDestroy(config);
@@ -51,17 +58,80 @@ Rect toRect(const PangoRectangle& rect) {
             pango_units_to_double(rect.height)};
 }
 
+/// 0 for what is not kana, 1 for hiragana, 2 for katakana and the prolonged-sound mark.
+int kanaKind(gunichar character) {
+    if (character >= 0x3040 && character < 0x30a0) return 1;
+    return character >= 0x30a0 && character < 0x3100 ? 2 : 0;
+}
+
+/// Keeps the bytes from `start` to `end` on one line.
+void keepTogether(PangoAttrList* attributes, std::size_t start, std::size_t end) {
+    PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+    whole->start_index = static_cast<guint>(start);
+    whole->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(attributes, whole);
+}
+
+/// A long run of kana breaks after its commas and stops, or where hiragana meets katakana, rather than in the middle
+/// of a word; pieces that are still too long may break anywhere.
+void keepPiecesWhole(PangoAttrList* attributes, const std::string& text, std::size_t start, std::size_t end) {
+    std::size_t pieceStart = start;
+    for (std::size_t at = start; at < end;) {
+        const char* here = text.data() + at;
+        const std::size_t next = g_utf8_next_char(here) - text.data();
+        const gunichar character = g_utf8_get_char(here);
+        const int kind = kanaKind(character);
+        const int nextKind = next < end ? kanaKind(g_utf8_get_char(text.data() + next)) : 0;
+        const bool stop = character == U'、' || character == U'。' || character == U'！' || character == U'？';
+        if (next == end || stop || (kind && nextKind && kind != nextKind)) {
+            const long length = g_utf8_strlen(text.data() + pieceStart, static_cast<gssize>(next - pieceStart));
+            if (length <= LONGEST_WORD) keepTogether(attributes, pieceStart, next);
+            pieceStart = next;
+        }
+        at = next;
+    }
+}
+
 /// Hangul and kana would otherwise break in the middle of a word.
 void keepWordsWhole(PangoAttrList* attributes, const std::string& text) {
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min({text.find_first_of(" \r\n", start), text.find("\u3000", start), text.size()});
         if (g_utf8_strlen(text.data() + start, static_cast<gssize>(end - start)) <= LONGEST_WORD) {
-            PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
-            whole->start_index = static_cast<guint>(start);
-            whole->end_index = static_cast<guint>(end);
-            pango_attr_list_insert(attributes, whole);
+            keepTogether(attributes, start, end);
+        } else {
+            keepPiecesWhole(attributes, text, start, end);
         }
         start = end < text.size() ? g_utf8_next_char(text.data() + end) - text.data() : end;
+    }
+}
+
+/// Kana and the marks that go with them: the prolonged-sound mark, the middle dot, the ideographic space and
+/// punctuation, and the full-width forms.
+bool isJapanese(gunichar character) {
+    const GUnicodeScript script = g_unichar_get_script(character);
+    return script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA ||
+           (character >= 0x3000 && character <= 0x30ff) || (character >= 0xff01 && character <= 0xff9f);
+}
+
+/// Japanese within Korean or English text, such as a lesson's words, is still set in the Japanese face. Kana keep
+/// the face's own spacing: the tracking of a title is for Latin capitals and Hangul.
+void setJapaneseRuns(PangoAttrList* attributes, const std::string& text, bool inJapaneseFace) {
+    const char* const begin = text.c_str();
+    for (const char* at = begin; *at;) {
+        if (!isJapanese(g_utf8_get_char(at))) {
+            at = g_utf8_next_char(at);
+            continue;
+        }
+        const char* end = at;
+        while (*end && isJapanese(g_utf8_get_char(end))) end = g_utf8_next_char(end);
+        for (PangoAttribute* run :
+             {inJapaneseFace ? nullptr : pango_attr_family_new(JAPANESE_FACE), pango_attr_letter_spacing_new(0)}) {
+            if (!run) continue;
+            run->start_index = static_cast<guint>(at - begin);
+            run->end_index = static_cast<guint>(end - begin);
+            pango_attr_list_insert(attributes, run);
+        }
+        at = end;
     }
 }
 
@@ -74,13 +144,15 @@ double alignShare(TextStyle::Align align) {
 struct TextGraphic::Layout {
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> pango{pango_layout_new(fontContext()), g_object_unref};
     TextStyle style;
+    bool japanese;
     double size = 0;
     /// Where pango's own origin lies.
     Point origin;
     Rect extent;
     bool clipped = false;
 
-    Layout(const std::string& text, TextStyle textStyle, bool editable) : style(std::move(textStyle)) {
+    Layout(const std::string& text, TextStyle textStyle, bool editable, bool inJapanese)
+        : style(std::move(textStyle)), japanese(inJapanese) {
         setUp(text);
         if (editable) {
             pango_layout_set_ellipsize(pango.get(), PANGO_ELLIPSIZE_START);
@@ -106,6 +178,7 @@ struct TextGraphic::Layout {
         pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
         pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(pango_units_from_double(style.letterSpacing)));
         keepWordsWhole(attributes, text);
+        setJapaneseRuns(attributes, text, japanese);
         pango_layout_set_attributes(pango.get(), attributes);
         pango_attr_list_unref(attributes);
     }
@@ -119,7 +192,9 @@ struct TextGraphic::Layout {
 
     bool tryLayout(double share, bool wrap) {
         size = std::max(style.size * share, 1.0);
-        PangoFontDescription* font = pango_font_description_from_string(FONT_NAME);
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family_static(font, japanese ? JAPANESE_FACES : KOREAN_FACES);
+        pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
         pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
         pango_layout_set_font_description(pango.get(), font);
         pango_font_description_free(font);
@@ -146,7 +221,7 @@ struct TextGraphic::Layout {
 TextGraphic::TextGraphic(std::string text, TextStyle style, Mode mode, const TextGraphic* previous)
     : _text(std::move(text)), _style(std::move(style)), _mode(mode) {
     if (previous && previous->_text == _text && previous->_style == _style &&
-        previous->_mode.editable == mode.editable) {
+        previous->_mode.editable == mode.editable && previous->_mode.japanese == mode.japanese) {
         _layout = previous->_layout;
     }
 }
@@ -154,7 +229,7 @@ TextGraphic::TextGraphic(std::string text, TextStyle style, Mode mode, const Tex
 TextGraphic::~TextGraphic() = default;
 
 const TextGraphic::Layout& TextGraphic::layout() const {
-    if (!_layout) _layout = std::make_shared<Layout>(_text, _style, _mode.editable);
+    if (!_layout) _layout = std::make_shared<Layout>(_text, _style, _mode.editable, _mode.japanese);
     return *_layout;
 }
 

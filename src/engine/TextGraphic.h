@@ -16,6 +16,8 @@ public:
         /// One line that keeps its end in view, with the whole box taking the pointer.
         bool editable = false;
         bool caret = false;
+        /// Set in the Japanese face, with the Korean one for what it lacks.
+        bool japanese = false;
     };
 
     /// Takes over the layout of `previous` when only the typing or the caret has moved on since.

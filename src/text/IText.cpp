@@ -1,5 +1,5 @@
-// Every message stands here once, in English, Korean and Japanese. Japanese is written in kana only,
-// because the font has few of the ideographs it would need.
+// Every message stands here once, in English, Korean and Japanese. Japanese is written in kana only, which both
+// faces of the package cover.
 #include "text/IText.h"
 
 #include <fmt/format.h>

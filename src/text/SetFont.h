@@ -4,7 +4,8 @@
 
 #include "engine/Language.h"
 
-/// The interface language of the running game. All three languages are drawn in the same font.
+/// The interface language of the running game. Text laid out while it is Japanese is set in M PLUS 1 Bold;
+/// Korean and English are set in NanumGothic Bold, with kana among them in M PLUS 1 (see `TextGraphic`).
 namespace glimmora::SetFont {
 
 Language language();

@@ -48,6 +48,53 @@ TEST_F(DrawingTest, TextBreaksShrinksAndReportsWhatCannotFit) {
     EXPECT_TRUE(field.isClipped());
 }
 
+TEST_F(DrawingTest, ALongRunOfKanaBreaksBetweenWordsAndAfterCommas) {
+    _engine.locale.language = Language::JAPANESE;
+    const auto width = [this](const char* text) {
+        return _stage.add<TextField>(TextStyle{.size = 20}, text).textWidth();
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"パーティープランナーになりました。", "パーティープランナー"},
+        {"おはようございます、おじょうさま！", "おはようございます、"},
+    };
+    for (const auto& [text, firstLine] : cases) {
+        // Room for a few more characters than the first word, but not for the whole.
+        const TextStyle narrow{.size = 20, .boxWidth = width(firstLine) + 45, .boxHeight = 100};
+        EXPECT_NEAR(_stage.add<TextField>(narrow, text).textWidth(), width(firstLine), 0.5) << text;
+    }
+}
+
+TEST_F(DrawingTest, JapaneseHasItsOwnFaceAndKanaKeepItAnywhere) {
+    const auto width = [this](Language language, const char* text) {
+        _engine.locale.language = language;
+        return _stage.add<TextField>(TextStyle{.size = 40}, text).textWidth();
+    };
+    // Both faces are found: Latin differs between them, while kana are set alike whatever the interface.
+    EXPECT_GT(std::abs(width(Language::JAPANESE, "Level 14") - width(Language::KOREAN, "Level 14")), 2);
+    EXPECT_EQ(width(Language::KOREAN, "Level 14"), width(Language::ENGLISH, "Level 14"));
+    EXPECT_NEAR(width(Language::KOREAN, "グリモーラ"), width(Language::JAPANESE, "グリモーラ"), 0.01);
+    // Hangul, which the Japanese face lacks, is drawn by the Korean one.
+    EXPECT_NEAR(width(Language::JAPANESE, "가나다"), width(Language::KOREAN, "가나다"), 0.01);
+
+    // The tracking of a title spreads Latin and Hangul, never kana.
+    for (const Language language : {Language::JAPANESE, Language::KOREAN}) {
+        _engine.locale.language = language;
+        const auto tracked = [this](const char* text, double spacing) {
+            return _stage.add<TextField>(TextStyle{.size = 40, .letterSpacing = spacing}, text).textWidth();
+        };
+        EXPECT_NEAR(tracked("レシート", 3), tracked("レシート", 0), 0.01);
+        EXPECT_NEAR(tracked("RECEIPT", 3), tracked("RECEIPT", 0) + 6 * 3, 0.5);
+        EXPECT_NEAR(tracked("영수증", 3), tracked("영수증", 0) + 2 * 3, 0.5);
+    }
+
+    // A field set up before the language changed takes the new face with its next text.
+    _engine.locale.language = Language::KOREAN;
+    auto& field = _stage.add<TextField>(TextStyle{.size = 40}, "Level 14");
+    _engine.locale.language = Language::JAPANESE;
+    field.setText("Level 15");
+    EXPECT_NEAR(field.textWidth(), width(Language::JAPANESE, "Level 15"), 0.01);
+}
+
 TEST_F(DrawingTest, ACaptureIgnoresWhereItsSourceStands) {
     auto& source = _stage.add();
     box(source, {-10, -10, 20, 20});

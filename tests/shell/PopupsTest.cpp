@@ -85,6 +85,16 @@ GLIMMORA_TOUR(Popups) {
     open("guide_goldshop");
     press("topUI.buttonPause", 500ms);
     stop("top-bar-refusal");
+
+    // Amounts as long as a long game makes them.
+    player().setDay(100);
+    player().setGold(12'345'678);
+    player().setBill(99'999);
+    player().setStamina(999);
+    player().setMaxStamina(999);
+    player().changed.emit();
+    open("mission");
+    stop("top-bar-wealth");
 }
 
 }  // namespace

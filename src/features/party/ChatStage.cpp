@@ -23,7 +23,7 @@ ChatStage::ChatStage(int city, int party, int host)
     _myPreview.name = "myPreview";
     _myAvatar.name = "myAvatar";
     _myAvatar.setScale(AVATAR_SCALE);
-    _myAvatar.initialize(avatar().avatarInfo());
+    _myFigure.initialize(avatar().avatarInfo());
     _myAvatar.bringToFront();
     standAt(layout.scrolling ? "avatarMC1" : "avatarMC");
     playFX(FXConstant::PARTY_ENTER);

@@ -38,7 +38,8 @@ private:
     int _guestsLeft = 0;
     int _friends = 0;
 
-    AvatarStage& _myAvatar = figures().add<AvatarStage>();
+    Clip& _myAvatar = figures().add<Clip>("party/chat#self");
+    AvatarStage& _myFigure = _myAvatar.child("body").add<AvatarStage>();
     DisplayObject& _avatarMark = addMark();
     Preview& _preview = overlay().add<Preview>();
     Preview& _myPreview = overlay().add<Preview>();

@@ -17,8 +17,8 @@ public:
 private:
     static constexpr Rect WINDOW{-2, -2, 887, 377};
     static constexpr int SCROLL_HEIGHT = 275;
-    static constexpr int ROWS_IN_VIEW = 6;
-    static constexpr int ROW_PITCH = 46;
+    static constexpr int ROWS_IN_VIEW = 5;
+    static constexpr int ROW_PITCH = 66;
     static constexpr int ROW_GAP = 6;
 
     void buildList();

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "engine/Http.h"
+#include "engine/Renderer.h"
+#include "engine/Stage.h"
 #include "features/party/PartyLayout.h"
 #include "harness/GameTest.h"
 #include "server/BuiltInServer.h"
@@ -129,6 +131,47 @@ TEST_F(PartyTest, AWonChatIsPaidAtTheTapAndShownAfterwards) {
     waitFor("goodbye.buttonClose");
     EXPECT_EQ(textOf("newField"), "X 2");
     EXPECT_EQ(player().gold(), 30450);
+}
+
+TEST_F(PartyTest, TheListsFireworksBurstAndFadeByTurns) {
+    open(Constant::PARTY_LIST, {}, 1s);
+    const auto sky = [] {
+        return std::pair{Renderer::snapshot(Stage::getInstance(), {150, 0, 120, 110}),
+                         Renderer::snapshot(Stage::getInstance(), {690, 0, 100, 100})};
+    };
+    const auto changed = [](const Surface& before, const Surface& after) {
+        int count = 0;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) count += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+        }
+        return count;
+    };
+    auto [rose, gold] = sky();
+    for (int step = 0; step < 6; ++step) {
+        wait(500ms);
+        auto [nextRose, nextGold] = sky();
+        // One burst or the other is always on its way.
+        EXPECT_GT(changed(rose, nextRose) + changed(gold, nextGold), 100) << step;
+        rose = std::move(nextRose);
+        gold = std::move(nextGold);
+    }
+}
+
+TEST_F(PartyTest, TheAvatarSwaysOnHerFeetWhileSheWaits) {
+    visit(0, 0);
+    wait(1s);
+    const auto& figure = object("myAvatar");
+    const Rect first = figure.stageBounds();
+    double lowest = first.x;
+    double highest = first.x;
+    for (int sample = 0; sample < 30; ++sample) {
+        wait(100ms);
+        const Rect now = figure.stageBounds();
+        lowest = std::min(lowest, now.x);
+        highest = std::max(highest, now.x);
+        EXPECT_NEAR(now.bottom(), first.bottom(), 1.5);
+    }
+    EXPECT_GT(highest - lowest, 1);
 }
 
 TEST_F(PartyTest, ALostChatCostsTheFeeAndTheGuestLeaves) {
@@ -284,6 +327,35 @@ GLIMMORA_TOUR(Party) {
     drag({480, 300}, {480, 380});
     press("buttonOK");
     stop("party-reward");
+}
+
+TEST_F(PartyTest, NoGuestStandsUnderAControlOrPastTheTopInEitherHalf) {
+    // A guest as the guests' clips draw her, swaying, from her spot up to the top of her bubble.
+    constexpr Rect FIGURE{-36, -190, 94, 190};
+    for (int room = 0; room < ConfigConstant::TOTAL_PARTY; ++room) {
+        const PartyLayout layout = PartyLayout::of(room / 5, room % 5);
+        Clip& art = Stage::getInstance().add<Clip>(layout.art);
+        Clip& scene = art.child("scene");
+        std::vector<Point> views{scene.position()};
+        if (layout.scrolling) views.push_back(scene.position() + layout.scrolling->away);
+        for (const Point& view : views) {
+            scene.setPosition(view);
+            for (int index = 0; const auto* spot = scene.find("p" + std::to_string(index)); ++index) {
+                const Point foot = spot->parent()->localToGlobal(spot->position());
+                const Rect figure{foot.x + FIGURE.x, foot.y + FIGURE.y, FIGURE.width, FIGURE.height};
+                if (!figure.intersects(Stage::AREA)) continue;
+                const std::string where = std::string(layout.art) + " p" + std::to_string(index) + " seen from " +
+                                          std::to_string(static_cast<int>(view.x));
+                EXPECT_GE(figure.y, 0) << where;
+                for (const char* control : {"buttonNext", "buttonUp", "buttonDown"}) {
+                    if (const auto* button = art.find(control)) {
+                        EXPECT_FALSE(figure.intersects(button->stageBounds())) << where << " under " << control;
+                    }
+                }
+            }
+        }
+        art.remove();
+    }
 }
 
 GLIMMORA_TOUR(PartyRooms) {

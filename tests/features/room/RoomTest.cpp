@@ -1,6 +1,7 @@
 #include "features/room/ItemStage.h"
 #include "harness/GameTest.h"
 #include "harness/Moves.h"
+#include "ui/AvatarStage.h"
 #include "util/StringUtil.h"
 
 namespace glimmora::room {
@@ -167,6 +168,20 @@ TEST_F(RoomTest, TapsDuringTheOpeningMoveLeaveEveryCardInItsSlot) {
     }
     EXPECT_EQ(places, (std::vector<double>{-180, 180, -110, 110, 0}));
     EXPECT_EQ(object("item" + std::to_string(front())).x, 0);
+}
+
+TEST_F(RoomTest, TheTallestHeadwearStaysClearOfTheTopBar) {
+    constexpr double BAR_HEIGHT = 66;
+    ownEverything();
+    open(Constant::MYROOM, {{"mode", HAIR}}, 2s);
+    const auto& figure = object("avatar");
+    auto& dressed = dynamic_cast<AvatarStage&>(*figure.children().front());
+    for (const Category category : {HAIR, CLOTHING, EYES, NECK}) {
+        for (const ItemData& item : avatar().itemTable().list(category)) {
+            dressed.change(&item, {}, false);
+            EXPECT_GE(figure.stageBounds().y, BAR_HEIGHT) << item.name;
+        }
+    }
 }
 
 GLIMMORA_TOUR(Room) {
