@@ -20,10 +20,10 @@ struct Quiet final : Application {
 };
 
 /// Runs a window on SDL's display in memory until it has handled these keys.
-Rect stageAfter(std::initializer_list<SDL_Keycode> keys) {
+Rect stageAfter(std::initializer_list<SDL_Keycode> keys, bool fullscreen = false) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const Engine engine;
-    WindowHost window("test", false);
+    WindowHost window("test", fullscreen);
     for (const SDL_Keycode key : keys) {
         SDL_Event event{};
         event.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = key}};
@@ -46,6 +46,8 @@ TEST(WindowHost, FullScreenAndBackGivesTheStageItsWindowAgain) {
     EXPECT_EQ(stageAfter({}), WindowHost::fitStage(Stage::WIDTH, Stage::HEIGHT));
     EXPECT_EQ(stageAfter({SDLK_F11}), WindowHost::fitStage(screen.w, screen.h));
     EXPECT_EQ(stageAfter({SDLK_F11, SDLK_F11}), WindowHost::fitStage(Stage::WIDTH, Stage::HEIGHT));
+    EXPECT_EQ(stageAfter({}, true), WindowHost::fitStage(screen.w, screen.h));
+    EXPECT_EQ(stageAfter({SDLK_F11}, true), WindowHost::fitStage(Stage::WIDTH, Stage::HEIGHT));
 }
 
 class LetterboxTest : public testing::Test {
