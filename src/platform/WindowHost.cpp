@@ -54,9 +54,11 @@ WindowHost::WindowHost(const std::string& title, bool fullscreen)
         const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11,KMSDRM");
     }
-    // The picture is made in memory, so under X11 it goes to the screen as it is, without OpenGL.
+    // The picture is made in memory, so under X11, and on a display kept in memory, it goes to the screen as it
+    // is, without OpenGL.
     if (!hasDisplay()) throw std::runtime_error("there is no display to open the game's window on");
-    if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "x11" || driver == "offscreen") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
     const Uint32 flags =
