@@ -21,6 +21,8 @@ using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr Duration LONGEST_STEP = 100ms;
 /// Buttons come and go under a pointer that rests, so the cursor is looked after this often while the picture changes.
 constexpr Duration CURSOR_CHECK = 200ms;
+/// While the picture changes, the bars around it follow its colours this often at most.
+constexpr Duration LETTERBOX_CHECK = 400ms;
 constexpr int SMALLEST_WIDTH = 480;
 constexpr int SMALLEST_HEIGHT = 320;
 constexpr auto ICON_FILE = "icon.png";
@@ -45,15 +47,18 @@ bool hasDisplay() {
 
 }  // namespace
 
-WindowHost::WindowHost(const std::string& title, bool fullscreen) {
+WindowHost::WindowHost(const std::string& title, bool fullscreen)
+    : _windowedWidth(Stage::WIDTH), _windowedHeight(Stage::HEIGHT) {
     if (!SDL_getenv("SDL_VIDEODRIVER")) {
         // Probing for Wayland where there is none prints errors of its own.
         const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11,KMSDRM");
     }
-    // The picture is made in memory, so under X11 it goes to the screen as it is, without OpenGL.
+    // The picture is made in memory, so under X11, and on a display kept in memory, it goes to the screen as it
+    // is, without OpenGL.
     if (!hasDisplay()) throw std::runtime_error("there is no display to open the game's window on");
-    if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "x11" || driver == "offscreen") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
     const Uint32 flags =
@@ -143,7 +148,7 @@ void WindowHost::handleWindow(int kind, Application& application) {
     }
 }
 
-void WindowHost::handleKey(const SDL_KeyboardEvent& key, Application& application) const {
+void WindowHost::handleKey(const SDL_KeyboardEvent& key, Application& application) {
     const SDL_Keycode code = key.keysym.sym;
     if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
         if (!key.repeat) application.backKey();
@@ -159,9 +164,20 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& key, Application& applicatio
         const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
         stage.typeText(pasted.get());
     } else if (code == SDLK_F11 && !key.repeat) {
-        const bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN;
-        SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        switchFullscreen();
     }
+}
+
+void WindowHost::switchFullscreen() {
+    if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) == 0) {
+        SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
+        SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(_window, 0);
+    // Where no window manager gives the window its size back, SDL goes on taking it for as large as the screen,
+    // and the stage would be drawn for the screen and cut off by the window.
+    SDL_SetWindowSize(_window, _windowedWidth, _windowedHeight);
 }
 
 Point WindowHost::toStage(int x, int y) const {
@@ -184,12 +200,18 @@ void WindowHost::present() {
     }
 
     std::vector<Rect> patches = _renderer->render();
-    if (_exposed) {
-        patches = {{0, 0, area.width, area.height}};
-        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    const Duration now = Scheduler::getInstance().now();
+    bool barsChanged = false;
+    _letterboxStale = _letterboxStale || !patches.empty();
+    if (_exposed || (_letterboxStale && _letterboxDue <= now)) {
+        _letterboxDue = now + LETTERBOX_CHECK;
+        _letterboxStale = false;
+        barsChanged = _letterbox.update(_renderer->picture()) || _exposed;
+        if (barsChanged) _letterbox.paint(*screen, area);
     }
-    if (patches.empty()) return;
-    _cursorDue = std::min(_cursorDue, Scheduler::getInstance().now() + CURSOR_CHECK);
+    if (_exposed) patches = {{0, 0, area.width, area.height}};
+    if (patches.empty() && !barsChanged) return;
+    _cursorDue = std::min(_cursorDue, now + CURSOR_CHECK);
 
     const SdlSurface picture = wrap(_renderer->picture(), SDL_PIXELFORMAT_RGB888);
     std::vector<SDL_Rect> changed;
@@ -198,7 +220,7 @@ void WindowHost::present() {
         changed.push_back(toSdl({patch.x + area.x, patch.y + area.y, patch.width, patch.height}));
         SDL_BlitSurface(picture.get(), &source, screen, &changed.back());
     }
-    if (std::exchange(_exposed, false)) changed = {{0, 0, screen->w, screen->h}};
+    if (std::exchange(_exposed, false) || barsChanged) changed = {{0, 0, screen->w, screen->h}};
     SDL_UpdateWindowSurfaceRects(_window, changed.data(), static_cast<int>(changed.size()));
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/Renderer.h"
 #include "platform/Application.h"
+#include "platform/Letterbox.h"
 
 struct SDL_Cursor;
 struct SDL_KeyboardEvent;
@@ -31,12 +32,15 @@ public:
 
     /// Where the stage lies in a window of that many pixels.
     static Rect fitStage(int width, int height);
+    /// Where the stage was last shown, in the window's pixels.
+    Rect stageArea() const { return _picture; }
 
 private:
     void setIcon() const;
     void handle(const SDL_Event& event, Application& application);
     void handleWindow(int kind, Application& application);
-    void handleKey(const SDL_KeyboardEvent& key, Application& application) const;
+    void handleKey(const SDL_KeyboardEvent& key, Application& application);
+    void switchFullscreen();
     Point toStage(int x, int y) const;
     void present();
     void updatePointerAndKeyboard();
@@ -45,6 +49,14 @@ private:
     SDL_Cursor* _hand = nullptr;
     std::optional<Renderer> _renderer;
     Rect _picture;
+    Letterbox _letterbox;
+    /// When to look again whether the bars should take the page's new colours, on the game's clock.
+    Duration _letterboxDue{};
+    /// The picture has changed since the bars last looked at it.
+    bool _letterboxStale = false;
+    /// The window's size before it filled the screen, to go back to.
+    int _windowedWidth;
+    int _windowedHeight;
     /// When to ask again what lies under the pointer, on the game's clock.
     Duration _cursorDue = Duration::max();
     bool _exposed = true;

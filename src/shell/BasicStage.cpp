@@ -1,5 +1,7 @@
 #include "shell/BasicStage.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/Package.h"
 #include "features/ad/AdHost.h"
@@ -31,7 +33,10 @@ void setMusic(const PageRule& rule) {
 
 BasicStage::BasicStage(InitSetter settings)
     : _settings(std::move(settings)), _adverts(add<ad::AdHost>()), _overlays(add<Overlays>()) {
-    on<PageEvent>([this](const PageEvent& event) { change(event.page, event.info); });
+    on<PageEvent>([this](const PageEvent& event) {
+        const bool fallsBack = !event.otherwise.empty() && !knows(event.page);
+        change(fallsBack ? event.otherwise : event.page, event.info);
+    });
     on<LoadingEvent>([this](const LoadingEvent& event) { _overlays.setPageLoading(event.loading); });
     on<SoundEvent>([](const SoundEvent& event) { playFX(event.id); });
     on<ad::ADEvent>([this](const ad::ADEvent& event) { _adverts.showBanner(event.item); });
@@ -90,6 +95,13 @@ void BasicStage::ensurePlayerId() {
 }
 
 // Switching pages
+
+bool BasicStage::knows(std::string_view page) {
+    constexpr std::string_view REQUESTS[] = {Constant::HISTORY_BACK, Constant::CHECK_EVENT, Constant::START,
+                                             Constant::ONEDAY_LATER, Constant::CHECK_INNING};
+    const PageRule* rule = findPageRule(page);
+    return (rule && findPageFactory(*rule)) || std::ranges::find(REQUESTS, page) != std::end(REQUESTS);
+}
 
 bool BasicStage::change(std::string page, Info info) {
     if (!_isLaunch || _waiting) return false;

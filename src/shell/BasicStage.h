@@ -26,6 +26,8 @@ public:
     /// Switches to a page or follows one of the requests of `Constant`. False when it knows no such page,
     /// the player is not loaded, or an earlier switch still waits for the server.
     bool change(std::string page, Info info = {});
+    /// True for a page or one of the requests of `Constant`.
+    static bool knows(std::string_view page);
     void application(LifeCycle notice);
 
     /// "" before the first page.

@@ -1,5 +1,7 @@
 #include "shell/HistoryProxy.h"
 
+#include <algorithm>
+
 #include "ui/Constant.h"
 
 namespace glimmora {
@@ -9,7 +11,9 @@ void HistoryProxy::init(PageData page) {
 }
 
 void HistoryProxy::add(PageData page) {
-    if (!_pages.empty() && _pages.back().name == page.name) _pages.pop_back();
+    // Hopping between the shops would otherwise pile up a Close for every hop.
+    const auto again = std::ranges::find(_pages, page.name, &PageData::name);
+    _pages.erase(again, _pages.end());
     _pages.push_back(std::move(page));
 }
 

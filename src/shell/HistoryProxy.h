@@ -17,7 +17,8 @@ class HistoryProxy {
 public:
     /// Starts afresh at this page.
     void init(PageData page);
-    /// Goes on to this page, remembering the current one unless it is the same.
+    /// Goes on to this page, remembering the current one. A page that is already in the history is gone back
+    /// to instead, so that the way back stays as short as the way there.
     void add(PageData page);
     /// Steps back; with nothing to go back to, to the title page.
     PageData prev();

@@ -17,6 +17,8 @@ namespace glimmora {
 struct PageEvent {
     std::string page;
     Info info;
+    /// Opened instead when `page` names no page, as a name that came from outside data may.
+    std::string otherwise;
 };
 
 /// Bubbles from a page to the root, which raises or drops the network shield.

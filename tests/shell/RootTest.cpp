@@ -61,15 +61,30 @@ TEST(DayScheduler, LeadsThroughEachWeekdayInOrder) {
     }
 }
 
-TEST_F(RootTest, TheShopsLeadBackTheWayThePlayerCame) {
+TEST_F(RootTest, TheShopsLeadBackTheWayThePlayerCameWithoutItsDetours) {
+    const struct {
+        std::vector<const char*> hops;
+        std::vector<const char*> wayBack;
+    } cases[] = {
+        {{"Gold", "Energy", "Energy"}, {"guide_goldshop", "mission"}},
+        {{"Gold", "Energy", "Gold"}, {"mission"}},
+        {{"Energy", "Gold", "Energy", "Gold", "Energy", "Gold", "Energy"}, {"mission"}},
+        {{"Gold", "Energy", "Gold", "Energy"}, {"guide_goldshop", "mission"}},
+    };
     start();
-    open("mission");
-    press("topUI.buttonGold");
-    press("topUI.buttonEnergy");
-    press("topUI.buttonEnergy");
-    for (const char* expected : {"guide_goldshop", "mission", "intro", "intro"}) {
+    for (const auto& [hops, wayBack] : cases) {
+        open("mission");
+        for (const char* shop : hops) press(std::string("topUI.button") + shop);
+        std::string path = "mission";
+        for (const char* expected : wayBack) {
+            press("buttonClose");
+            path += std::string(" > ") + expected;
+            EXPECT_EQ(page(), expected) << path;
+        }
+    }
+    for (int nothingLeft = 0; nothingLeft < 2; ++nothingLeft) {
         open("history_back");
-        EXPECT_EQ(page(), expected);
+        EXPECT_EQ(page(), "intro");
     }
 }
 

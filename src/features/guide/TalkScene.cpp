@@ -73,8 +73,11 @@ void TalkScene::leadOnFor(int fee, std::string page) {
 void GuideIntro::initialize(const Info& info) {
     field("titleField").setText(texts().GUIDE_INTRO());
 
-    const auto next = info.text("next");
-    Clip& nextButton = leadTo("buttonNext", next.empty() ? Constant::GUIDE_NEWNAME : next);
+    // The caller names the way on; a name that is no page leads to name registration as no name does.
+    Clip& nextButton = onButton("buttonNext", [this, next = info.text("next")] {
+        dispatch(
+            PageEvent{.page = next.empty() ? Constant::GUIDE_NEWNAME : next, .otherwise = Constant::GUIDE_NEWNAME});
+    });
     fadeIn(nextButton, NEXT_FADE).delay(NEXT_DELAY);
 }
 

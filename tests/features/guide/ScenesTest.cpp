@@ -51,6 +51,18 @@ TEST_F(Scenes, TheGreetingCanBeSkippedBeforeItsButtonFadesIn) {
     EXPECT_EQ(leaveBy("buttonNext").page, START);
 }
 
+TEST_F(Scenes, TheGreetingFollowsTheWayItIsToldIfThereIsSuchAPage) {
+    const std::pair<std::string, std::string> ways[] = {
+        {"", GUIDE_NEWNAME},        {"\t", GUIDE_NEWNAME}, {"no_such_page", GUIDE_NEWNAME},
+        {"Mission", GUIDE_NEWNAME}, {MISSION, MISSION},    {START, TAROT},
+    };
+    for (const auto& [next, expected] : ways) {
+        open(GUIDE_INTRO, {{"next", next}});
+        press("buttonNext");
+        EXPECT_EQ(page(), expected) << '"' << next << '"';
+    }
+}
+
 TEST_F(Scenes, AFeeIsTakenOnlyWhenItCanBePaidInFull) {
     const std::tuple<const char*, int, const char*> entries[] = {
         {GUIDE_GAME_START, 3, GAME}, {GUIDE_CLEAN_START, 3, CLEAN}, {GUIDE_COORDI_START, 11, COORDI_START}};
