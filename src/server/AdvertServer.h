@@ -15,12 +15,16 @@ public:
         : _database(database), _adverts(std::move(adverts)), _clock(std::move(clock)) {}
 
     /// The adverts of a position in the file's order, in the language asked for or else in English.
+    /// Start adverts that the user has claimed today come last.
     Response list(std::string_view data) const;
 
     /// Grants each user each advert once a day (UTC).
     Response claim(std::string_view data);
 
 private:
+    bool claimedToday(const std::string& user, const std::string& code) const;
+    std::int64_t today() const;
+
     Database& _database;
     std::vector<Advert> _adverts;
     WallClock _clock;

@@ -200,7 +200,16 @@ GLIMMORA_TOUR(Adverts) {
     open("biz");
     stop("offers-none");
 
+    // The built-in server's two start adverts take turns.
     player().addCharm(5000);
+    restart();
+    waitFor("adFull");
+    stop("start-advert");
+    press("adFull.buttonOK");
+    restart();
+    waitFor("adFull");
+    stop("start-advert-next");
+
     _folder.write("adverts.xml",
                   "<adverts><advert code='a' position='1' reward='gold' count='25000'><text lang='ENG'>"
                   "The spring collection is here!<br/>Come and see.</text></advert></adverts>");
@@ -208,7 +217,7 @@ GLIMMORA_TOUR(Adverts) {
     _settings.advertServer = server.url();
     restart();
     waitFor("adFull");
-    stop("start-advert");
+    stop("start-advert-outside");
 }
 
 }  // namespace
