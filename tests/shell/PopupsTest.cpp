@@ -68,6 +68,19 @@ GLIMMORA_TOUR(Popups) {
     };
     popups.open(texts().TITLE_ERROR(), texts().NODATA());
     see("popup-message", "popup.buttonClose");
+    popups.open(texts().TITLE_ALERT(), texts().NETWORK_ERROR());
+    see("popup-network", "popup.buttonClose");
+    popups.open(texts().TITLE_ATTENTION(), texts().BIZ_OVERUSED());
+    see("popup-attention", "popup.buttonClose");
+    popups.open(texts().TITLE_FREE_CHARGE(), texts().freeCharge(500), PopupManager::MODE2);
+    see("popup-free-charge", "popup.buttonClose");
+    popups.open(texts().TITLE_ATTENTION(), texts().INTRO_ONLY_ENGLISH(), PopupManager::MODE1,
+                PopupManager::Look::NAME);
+    see("popup-name-rule", "popup.buttonClose");
+    popups.open(texts().TITLE_REBORN(), texts().REBORN());
+    see("popup-restart", "popup.buttonClose");
+    popups.open(texts().TITLE_BUY_COMPLETE(), texts().SHOP_BUY_COMPLETE());
+    see("popup-bought", "popup.buttonClose");
     popups.cost(texts().TITLE_ATTENTION(), "", PopupManager::STAMINA, 12);
     see("popup-cost", "popup.buttonOK");
     popups.goldShop();
