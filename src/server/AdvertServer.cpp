@@ -42,7 +42,8 @@ Response AdvertServer::list(std::string_view data) const {
     // Only the first start advert is shown, so one that this player has claimed today makes way for the next.
     if (position == POS_START) {
         const auto& user = request[VAR_USER];
-        std::ranges::stable_partition(items, [&](const ADItem& item) { return !claimedToday(user, item.code); });
+        std::stable_partition(items.begin(), items.end(),
+                              [&](const ADItem& item) { return !claimedToday(user, item.code); });
     }
     return reply(ADFormat::writeList(items));
 }
