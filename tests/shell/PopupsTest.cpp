@@ -74,8 +74,7 @@ GLIMMORA_TOUR(Popups) {
     see("popup-attention", "popup.buttonClose");
     popups.open(texts().TITLE_FREE_CHARGE(), texts().freeCharge(500), PopupManager::MODE2);
     see("popup-free-charge", "popup.buttonClose");
-    popups.open(texts().TITLE_ATTENTION(), texts().INTRO_ONLY_ENGLISH(), PopupManager::MODE1,
-                PopupManager::Look::NAME);
+    popups.open(texts().TITLE_ATTENTION(), texts().INTRO_ONLY_ENGLISH(), PopupManager::MODE1, PopupManager::Look::NAME);
     see("popup-name-rule", "popup.buttonClose");
     popups.open(texts().TITLE_REBORN(), texts().REBORN());
     see("popup-restart", "popup.buttonClose");
