@@ -58,6 +58,34 @@ TEST_F(PopupsTest, AClipAskingForAnEffectNeverChangesTheMusic) {
     EXPECT_EQ(SoundManager::getInstance().music(), FXConstant::BGM_BUTLER);
 }
 
+TEST_F(PopupsTest, AMessageGetsThePictureOfItsKindAndAPanelAsTallAsItsWords) {
+    const IText& texts = this->texts();
+    const std::string oneLine = "One line.";
+    const std::string fiveLines = "1\r2\r3\r4\r5";
+    const struct {
+        std::string title, message;
+        PopupManager::Look look;
+        const char *picture, *frame;
+    } cases[] = {
+        {texts.TITLE_ALERT(), texts.NETWORK_ERROR(), PopupManager::Look::BY_TITLE, "offline", "tell_short"},
+        {texts.TITLE_ERROR(), oneLine, PopupManager::Look::BY_TITLE, "error", "tell_short"},
+        {texts.TITLE_REBORN(), texts.REBORN(), PopupManager::Look::BY_TITLE, "time", "tell_long"},
+        {texts.TITLE_ATTENTION(), "1\r2\r3", PopupManager::Look::BY_TITLE, "notice", "tell_middle"},
+        {texts.TITLE_ATTENTION(), oneLine, PopupManager::Look::NAME, "name", "tell_short"},
+        {"Something else", fiveLines, PopupManager::Look::BY_TITLE, "notice", "tell_long"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.picture);
+        PopupManager::getInstance().open(each.title, each.message, PopupManager::MODE1, each.look);
+        wait(400ms);
+        const auto& popup = objectAs<Clip>("popup");
+        const auto& picture = objectAs<Clip>("popup.picture.look");
+        EXPECT_EQ(picture.currentFrame(), picture.frameOf(each.picture));
+        EXPECT_EQ(popup.currentFrame(), popup.frameOf(each.frame));
+        press("popup.buttonClose");
+    }
+}
+
 GLIMMORA_TOUR(Popups) {
     start();
     PopupManager& popups = PopupManager::getInstance();
