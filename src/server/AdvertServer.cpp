@@ -39,7 +39,22 @@ Response AdvertServer::list(std::string_view data) const {
         if (advert.position == position)
             items.emplace_back(advert.item).explain = textIn(advert, request[VAR_LANGUAGE]);
     }
+    // Only the first start advert is shown, so one that this player has claimed today makes way for the next.
+    if (position == POS_START) {
+        const auto& user = request[VAR_USER];
+        std::stable_partition(items.begin(), items.end(),
+                              [&](const ADItem& item) { return !claimedToday(user, item.code); });
+    }
     return reply(ADFormat::writeList(items));
+}
+
+bool AdvertServer::claimedToday(const std::string& user, const std::string& code) const {
+    return _database.number("SELECT COUNT(*) FROM claims WHERE day = ? AND user = ? AND advert = ?", today(), user,
+                            code) > 0;
+}
+
+std::int64_t AdvertServer::today() const {
+    return std::chrono::floor<std::chrono::days>(_clock()).time_since_epoch().count();
 }
 
 Response AdvertServer::claim(std::string_view data, std::string_view client) {
@@ -52,7 +67,7 @@ Response AdvertServer::claim(std::string_view data, std::string_view client) {
         std::ranges::any_of(_adverts, [&code](const Advert& advert) { return advert.item.code == code; });
     if (!known || user.empty() || user.size() > LONGEST_USER) return reply(CloudDataConstant::RESULT_ERROR);
 
-    const auto today = std::chrono::floor<std::chrono::days>(_clock()).time_since_epoch().count();
+    const auto today = this->today();
     // Old claims go a few at a time, so that no request has a whole day's worth to delete.
     _database.change(R"(DELETE FROM claims WHERE (day, user, advert) IN
                         (SELECT day, user, advert FROM claims WHERE day < ? LIMIT 4))",

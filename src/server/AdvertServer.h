@@ -16,12 +16,16 @@ public:
         : _database(database), _throttle(throttle), _adverts(std::move(adverts)), _clock(std::move(clock)) {}
 
     /// The adverts of a position in the file's order, in the language asked for or else in English.
+    /// Start adverts that the user has claimed today come last.
     Response list(std::string_view data) const;
 
     /// Grants each user each advert once a day (UTC). The throttle counts the claim under `client`.
     Response claim(std::string_view data, std::string_view client);
 
 private:
+    bool claimedToday(const std::string& user, const std::string& code) const;
+    std::int64_t today() const;
+
     Database& _database;
     Throttle& _throttle;
     std::vector<Advert> _adverts;

@@ -1,5 +1,6 @@
 #include "shell/Popups.h"
 
+#include "text/ICloudText.h"
 #include "util/Numbers.h"
 #include "util/StringUtil.h"
 
@@ -16,15 +17,41 @@ std::string languageButton(int language) {
 
 PopupUI::PopupUI(const PopupManager::Request& request) : View("shell/popup") {
     name = "popup";
-    gotoAndStop(request.mode == PopupManager::MODE1 ? "tell" : "ask");
+    const std::string buttons = request.mode == PopupManager::MODE1 ? "tell" : "ask";
     text("titleField").setText(request.title);
     if (request.mode == PopupManager::MODE_COST) {
+        child("picture").visible = false;
         showCost(request);
+        gotoAndStop(buttons + "_short");
     } else {
-        text("textField").setText(request.message);
+        TextField& message = text("textField");
+        message.setText(request.message);
+        child("picture.look").gotoAndStop(lookOf(request));
+        gotoAndStop(buttons + std::string(heightFor(message.textHeight())));
     }
     button("buttonOK", SILENT, [] { popups().ok(); });
     button("buttonClose", SILENT, [] { popups().cancel(); });
+}
+
+std::string_view PopupUI::heightFor(double textHeight) {
+    // As much as the panel of each height holds
+    constexpr double SHORT = 70;
+    constexpr double MIDDLE = 104;
+    return textHeight <= SHORT ? "_short" : textHeight <= MIDDLE ? "_middle" : "_long";
+}
+
+std::string_view PopupUI::lookOf(const PopupManager::Request& request) const {
+    if (request.look == PopupManager::Look::NAME) return "name";
+    const std::pair<std::string, std::string_view> byTitle[] = {
+        {texts().TITLE_ALERT(), "offline"},        {texts().TITLE_ERROR(), "error"},
+        {texts().TITLE_FREE_CHARGE(), "gift"},     {texts().TITLE_REBORN(), "time"},
+        {texts().TITLE_BUY_COMPLETE(), "done"},    {ICloudText::TITLE_COMPLETE(), "done"},
+        {texts().TAROT_TITLE_POOR_CASH(), "cash"},
+    };
+    for (const auto& [title, look] : byTitle) {
+        if (title == request.title) return look;
+    }
+    return "notice";
 }
 
 void PopupUI::showCost(const PopupManager::Request& request) {

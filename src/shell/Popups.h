@@ -4,13 +4,16 @@
 
 namespace glimmora {
 
-/// A message, a question or a fee.
+/// A message, a question or a fee, in a panel as tall as the message needs, with a picture of its kind.
 class PopupUI final : public View {
 public:
     explicit PopupUI(const PopupManager::Request& request);
 
 private:
     void showCost(const PopupManager::Request& request);
+    /// The label of the panel's height, as the timeline's names end.
+    static std::string_view heightFor(double textHeight);
+    std::string_view lookOf(const PopupManager::Request& request) const;
 };
 
 /// The offer to get more of what has run short.

@@ -14,8 +14,8 @@ PopupManager::Answer& PopupManager::Answer::onCancel(const Owner& owner, Action 
     return *this;
 }
 
-PopupManager::Answer& PopupManager::open(std::string title, std::string message, Mode mode) {
-    return request({std::move(title), std::move(message), mode});
+PopupManager::Answer& PopupManager::open(std::string title, std::string message, Mode mode, Look look) {
+    return request({.title = std::move(title), .message = std::move(message), .mode = mode, .look = look});
 }
 
 PopupManager::Answer& PopupManager::cost(std::string title, std::string message, Kind kind, int value) {

@@ -23,12 +23,16 @@ public:
     /// Also the frames of the cost line's icon.
     enum Kind { GOLD = 1, BILL, STAMINA, CHARM };
 
+    /// The picture beside a message. By default the popup chooses it by the title.
+    enum class Look { BY_TITLE, NAME };
+
     struct Request {
         std::string title;
         std::string message;
         Mode mode = MODE1;
         Kind kind = GOLD;
         int value = 0;
+        Look look = Look::BY_TITLE;
     };
 
     /// Takes the listeners of one request. Each is called at most once. A request that a newer one has
@@ -48,7 +52,7 @@ public:
         Signal<> _cancel;
     };
 
-    Answer& open(std::string title, std::string message, Mode mode = MODE1);
+    Answer& open(std::string title, std::string message, Mode mode = MODE1, Look look = Look::BY_TITLE);
     Answer& cost(std::string title, std::string message, Kind kind, int value);
     Answer& goldShop() { return request({.mode = GOLDSHOP}); }
     Answer& billBank() { return request({.mode = BILLBANK}); }

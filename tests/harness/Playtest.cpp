@@ -49,6 +49,10 @@ void Playtest::restart() {
     launch();
 }
 
+void Playtest::declineStartAdvert() {
+    if (isShown("adFull")) press("adFull.buttonCancel");
+}
+
 void Playtest::open(const std::string& page, const Info& info, Duration settle) {
     _driver->open(page, info);
     wait(settle);

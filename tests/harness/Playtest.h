@@ -29,6 +29,8 @@ public:
     void restart();
     /// Ends the program without its last save.
     void kill() { _driver.reset(); }
+    /// Says "not now" to the advert that greets a returning player from level 3, if it came.
+    void declineStartAdvert();
 
     Driver& driver() { return *_driver; }
     static UserInfoManager& player() { return UserInfoManager::getInstance(); }

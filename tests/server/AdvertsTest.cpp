@@ -81,11 +81,47 @@ TEST_F(Adverts, ABadEntryIsReportedByItsLine) {
     }
 }
 
-TEST_F(Adverts, TheGamesOwnAreTextOffersInEveryLanguageThatLeadNowhere) {
+TEST_F(Adverts, AStartAdvertClaimedTodayMakesWayForTheNext) {
+    Server starts{{.database = folder.path("starts.db"),
+                   .adverts = load(R"(
+        <advert code="a" position="1" reward="gold" count="1"><text lang="ENG">a</text></advert>
+        <advert code="b" position="1" reward="gold" count="1"><text lang="ENG">b</text></advert>
+        <advert code="c" position="99" reward="gold" count="1"><text lang="ENG">c</text></advert>
+        <advert code="d" position="99" reward="gold" count="1"><text lang="ENG">d</text></advert>)"),
+                   .clock = [this] { return now; }}};
+    const auto ask = [&starts](const std::string& path, const std::string& text) {
+        return Base64::decode(starts.answer(path, encodeForm({{"data", Base64::encode(text)}})).body);
+    };
+    const auto claim = [&ask](const char* code) {
+        ask("/app/swf_fill_result.aspx", "user_no\tmina\rcode\t" + std::string(code));
+    };
+    const auto order = [&ask](const std::string& user, const std::string& position) {
+        std::string codes;
+        const auto list = ask("/app/swf_ad_list.aspx", "user_no\t" + user + "\rposition\t" + position);
+        for (const auto& item : ADFormat::readList(list)) codes += item.code;
+        return codes;
+    };
+    claim("a");
+    claim("c");
+    EXPECT_EQ(order("mina", "1"), "ba");
+    EXPECT_EQ(order("yuki", "1"), "ab");
+    EXPECT_EQ(order("mina", "99"), "cd") << "the offers keep their places";
+    claim("b");
+    EXPECT_EQ(order("mina", "1"), "ab");
+    now += 24h;
+    claim("a");
+    EXPECT_EQ(order("mina", "1"), "ba") << "yesterday's claims are forgotten";
+}
+
+TEST_F(Adverts, TheGamesOwnAreTextsInEveryLanguageThatLeadNowhere) {
     const auto adverts = loadAdverts(Package().path(DEFAULT_ADVERTS));
-    EXPECT_FALSE(adverts.empty());
+    const auto at = [&adverts](int place) {
+        return std::ranges::count(adverts, place, [](const Advert& advert) { return advert.position; });
+    };
+    EXPECT_EQ(at(ADConstant::POS_START), 2) << "one for each of the maker's other games";
+    EXPECT_GT(at(ADConstant::POS_LIST), 1);
     for (const auto& [item, position, texts] : adverts) {
-        EXPECT_TRUE(position == 99 && texts.size() == 3 && !item.hasImage() && !item.linkToOpen()) << item.code;
+        EXPECT_TRUE(texts.size() == 3 && !item.hasImage() && !item.linkToOpen()) << item.code;
     }
 }
 

@@ -58,6 +58,34 @@ TEST_F(PopupsTest, AClipAskingForAnEffectNeverChangesTheMusic) {
     EXPECT_EQ(SoundManager::getInstance().music(), FXConstant::BGM_BUTLER);
 }
 
+TEST_F(PopupsTest, AMessageGetsThePictureOfItsKindAndAPanelAsTallAsItsWords) {
+    const IText& texts = this->texts();
+    const std::string oneLine = "One line.";
+    const std::string fiveLines = "1\r2\r3\r4\r5";
+    const struct {
+        std::string title, message;
+        PopupManager::Look look;
+        const char *picture, *frame;
+    } cases[] = {
+        {texts.TITLE_ALERT(), texts.NETWORK_ERROR(), PopupManager::Look::BY_TITLE, "offline", "tell_short"},
+        {texts.TITLE_ERROR(), oneLine, PopupManager::Look::BY_TITLE, "error", "tell_short"},
+        {texts.TITLE_REBORN(), texts.REBORN(), PopupManager::Look::BY_TITLE, "time", "tell_long"},
+        {texts.TITLE_ATTENTION(), "1\r2\r3", PopupManager::Look::BY_TITLE, "notice", "tell_middle"},
+        {texts.TITLE_ATTENTION(), oneLine, PopupManager::Look::NAME, "name", "tell_short"},
+        {"Something else", fiveLines, PopupManager::Look::BY_TITLE, "notice", "tell_long"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.picture);
+        PopupManager::getInstance().open(each.title, each.message, PopupManager::MODE1, each.look);
+        wait(400ms);
+        const auto& popup = objectAs<Clip>("popup");
+        const auto& picture = objectAs<Clip>("popup.picture.look");
+        EXPECT_EQ(picture.currentFrame(), picture.frameOf(each.picture));
+        EXPECT_EQ(popup.currentFrame(), popup.frameOf(each.frame));
+        press("popup.buttonClose");
+    }
+}
+
 GLIMMORA_TOUR(Popups) {
     start();
     PopupManager& popups = PopupManager::getInstance();
@@ -68,6 +96,18 @@ GLIMMORA_TOUR(Popups) {
     };
     popups.open(texts().TITLE_ERROR(), texts().NODATA());
     see("popup-message", "popup.buttonClose");
+    popups.open(texts().TITLE_ALERT(), texts().NETWORK_ERROR());
+    see("popup-network", "popup.buttonClose");
+    popups.open(texts().TITLE_ATTENTION(), texts().BIZ_OVERUSED());
+    see("popup-attention", "popup.buttonClose");
+    popups.open(texts().TITLE_FREE_CHARGE(), texts().freeCharge(500), PopupManager::MODE2);
+    see("popup-free-charge", "popup.buttonClose");
+    popups.open(texts().TITLE_ATTENTION(), texts().INTRO_ONLY_ENGLISH(), PopupManager::MODE1, PopupManager::Look::NAME);
+    see("popup-name-rule", "popup.buttonClose");
+    popups.open(texts().TITLE_REBORN(), texts().REBORN());
+    see("popup-restart", "popup.buttonClose");
+    popups.open(texts().TITLE_BUY_COMPLETE(), texts().SHOP_BUY_COMPLETE());
+    see("popup-bought", "popup.buttonClose");
     popups.cost(texts().TITLE_ATTENTION(), "", PopupManager::STAMINA, 12);
     see("popup-cost", "popup.buttonOK");
     popups.goldShop();

@@ -1,5 +1,8 @@
 #include "features/ad/AdViews.h"
 
+#include <algorithm>
+
+#include "engine/ArtLibrary.h"
 #include "engine/Bitmap.h"
 #include "engine/Http.h"
 #include "net/ADClient.h"
@@ -36,16 +39,39 @@ std::string AdView::caption(bool shown) const {
     return _item.explain.empty() ? texts().NODATA() : _item.text();
 }
 
+Clip* AdView::addScene(std::string_view sheet, std::string_view place) {
+    constexpr std::size_t LONGEST_CODE = 40;
+    const auto isNameCharacter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; };
+    // The code comes from the server, so it may name nothing but an element of the sheet.
+    const std::string& code = _item.code;
+    if (_item.hasImage() || code.size() > LONGEST_CODE || !std::ranges::all_of(code, isNameCharacter)) return nullptr;
+    const std::string art = "ad/" + std::string(sheet) + "#" + code;
+    if (!ArtLibrary::getInstance().has(art)) return nullptr;
+    Clip& area = child(place);
+    const Rect frame = area.localBounds();
+    Clip& scene = area.add<Clip>(art);
+    scene.name = "scene";
+    if (frame.width > 0) area.clipRect = frame;
+    return &scene;
+}
+
 ADFull::ADFull(ADItem item, Action claim, Action cancel) : AdView("ad/full", std::move(item)) {
     name = "adFull";
     button("buttonOK", SILENT, std::move(claim));
     button("buttonCancel", SILENT, std::move(cancel));
+    // A poster has a place of its own for the words.
+    if (Clip* poster = addScene("posters", "pictureArea"); poster && poster->has("caption")) {
+        poster->text("caption").setText(caption(true));
+        return;
+    }
     showContent([this](bool shown) { showText(caption(shown)); });
 }
 
 ADBottom::ADBottom(ADItem item, Action claim) : AdView("ad/bottom", std::move(item)) {
     name = "adBottom";
     mouseChildren = false;
+    // A stamp takes the place of the gift.
+    child("gift").visible = addScene("stamps", "stamp") == nullptr;
     showContent([this, claim = std::move(claim)](bool shown) {
         showText(caption(shown));
         if (shown) onClick(claim);
@@ -55,6 +81,7 @@ ADBottom::ADBottom(ADItem item, Action claim) : AdView("ad/bottom", std::move(it
 ADBar::ADBar(ADItem item) : AdView("ad/row", std::move(item)) {
     mouseChildren = false;
     text("priceField").setText(StringUtil::setNotation(_item.reward()));
+    if (addScene("stamps", "stamp") != nullptr) gotoAndStop("beside");
     showContent([this](bool shown) { showText(shown && _item.hasImage() ? "" : _item.text()); });
 }
 

@@ -15,6 +15,9 @@ protected:
     void showText(std::string_view words) { text("textField").setText(words); }
     /// Nothing beside a picture, the advert's text in place of one, and the no-data message for want of both.
     std::string caption(bool shown) const;
+    /// The game's own drawing for one of its own text adverts, `ad/<sheet>#<code>`, put into the child `place`
+    /// and cut to its bounds. Null when the sheet has none for this code.
+    Clip* addScene(std::string_view sheet, std::string_view place);
 
     ADItem _item;
 };

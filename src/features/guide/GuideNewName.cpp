@@ -54,7 +54,7 @@ void GuideNewName::goOn() {
     if (candidate == _freeName) {
         joinName(candidate);
     } else if (const auto refusal = refusalOf(candidate)) {
-        popups().open(texts().TITLE_ATTENTION(), *refusal);
+        popups().open(texts().TITLE_ATTENTION(), *refusal, PopupManager::MODE1, PopupManager::Look::NAME);
     } else {
         checkName(candidate);
     }

@@ -91,6 +91,7 @@ void OrderingRank::show(const Ranking& ranking) {
     }
     _list.setStaticHeight(ROW_PITCH * static_cast<double>(_rows.children().size()));
     _showpiece.visible = !_rows.overlaps(_showpiece);
+    _spotlights.visible = _showpiece.visible && !_rows.overlaps(_spotlights);
 }
 
 void OrderingRank::addRow(const RankRow& row, int inning) {

@@ -32,6 +32,7 @@ private:
     Clip& _myLine = child("myLine");
     /// Fills the space below a short list.
     Clip& _showpiece = child("showpiece");
+    Clip& _spotlights = child("spotlights");
     Clip& _window = child("window");
     Clip& _rows = _window.child("rows");
     ScrollBar& _scrollBar = child<ScrollBar>("scrollbar");

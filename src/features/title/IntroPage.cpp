@@ -27,7 +27,7 @@ void IntroPage::openRanking() {
     if (player().hasName()) {
         changePage(Constant::RANK);
     } else {
-        popups().open(texts().TITLE_ATTENTION(), texts().INTRO_NEW_ID());
+        popups().open(texts().TITLE_ATTENTION(), texts().INTRO_NEW_ID(), PopupManager::MODE1, PopupManager::Look::NAME);
     }
 }
 

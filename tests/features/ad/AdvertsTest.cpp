@@ -150,6 +150,24 @@ TEST_F(AdvertsTest, HostileEntriesDoNoHarm) {
     EXPECT_EQ(driver().openedLinks(), Links{});
 }
 
+TEST_F(AdvertsTest, TheGamesOwnAdvertsAreDrawnByTheirCodesAndNoOtherArtIsReached) {
+    relaunchAtLevelThree();
+    waitFor("adFull");
+    EXPECT_TRUE(isShown("adFull.pictureArea.scene"));
+    EXPECT_NE(textOf("adFull.pictureArea.scene.caption"), "");
+    EXPECT_EQ(textOf("adFull.textField"), "") << "the poster holds the words";
+    press("adFull.buttonCancel");
+
+    serve({{.code = "maison-rose", .explain = "tea"},
+           {.code = "maison-rose", .image = "http://a.invalid/a.png", .explain = "a picture"},
+           {.code = "../stamps#maison-rose", .explain = "b"},
+           {.code = "Maison-Rose", .explain = "c"}});
+    open("biz");
+    EXPECT_TRUE(isShown("row0.stamp.scene"));
+    EXPECT_EQ(textOf("row0.textField"), "tea");
+    for (const char* row : {"row1", "row2", "row3"}) EXPECT_FALSE(isShown(std::string(row) + ".stamp.scene")) << row;
+}
+
 TEST_F(AdvertsTest, AShorterListComesBackIntoViewAndAnEmptyOneSaysSo) {
     start();
     open("biz");
@@ -200,7 +218,16 @@ GLIMMORA_TOUR(Adverts) {
     open("biz");
     stop("offers-none");
 
+    // The built-in server's two start adverts take turns.
     player().addCharm(5000);
+    restart();
+    waitFor("adFull");
+    stop("start-advert");
+    press("adFull.buttonOK");
+    restart();
+    waitFor("adFull");
+    stop("start-advert-next");
+
     _folder.write("adverts.xml",
                   "<adverts><advert code='a' position='1' reward='gold' count='25000'><text lang='ENG'>"
                   "The spring collection is here!<br/>Come and see.</text></advert></adverts>");
@@ -208,7 +235,7 @@ GLIMMORA_TOUR(Adverts) {
     _settings.advertServer = server.url();
     restart();
     waitFor("adFull");
-    stop("start-advert");
+    stop("start-advert-outside");
 }
 
 }  // namespace

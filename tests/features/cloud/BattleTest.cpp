@@ -145,6 +145,7 @@ protected:
         _settings.root.dataFolder = folder.path();
         restart();
         waitForPage(Constant::INTRO);
+        declineStartAdvert();
         open(Constant::MISSION);
         press("button8");
     }

@@ -262,6 +262,20 @@ TEST_F(OrderingTest, FourthPlaceWinsNothingAndOnlyALongListScrolls) {
     EXPECT_NEAR(object("row12").stageBounds().bottom(), 640, 8);
 }
 
+TEST_F(OrderingTest, AShortListLeavesTheFloorToThePodiumAndALongerOneCoversIt) {
+    const struct {
+        int rows;
+        bool podium, lights;
+    } cases[] = {{0, true, true}, {1, true, true}, {2, true, false}, {3, false, false}};
+    for (const auto& [rows, podium, lights] : cases) {
+        SCOPED_TRACE(rows);
+        answer(ranking(rows, 0));
+        open(Constant::ORDER);
+        EXPECT_EQ(isShown("showpiece"), podium);
+        EXPECT_EQ(isShown("spotlights"), lights);
+    }
+}
+
 TEST_F(OrderingTest, AFailedRankingOffersTheWayOutAndOnlyACutOffAlerts) {
     const std::vector<Result<std::string>> replies{std::string("Error"), std::string("<result><rank>"),
                                                    Failure{Failure::TIMED_OUT}};

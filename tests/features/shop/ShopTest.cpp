@@ -286,7 +286,12 @@ TEST_F(ShopTest, OwningIsToldByTheOwnedListAlone) {
 TEST_F(ShopTest, LeavingInTheLastSearchSettlesItAndItsBonusesOnce) {
     const std::pair<const char*, Action> waysOut[] = {
         {"next", [this] { press("buttonNext"); }},
-        {"quit", [this] { restart(); }},
+        {"quit",
+         [this] {
+             restart();
+             waitForPage(Constant::INTRO);
+             declineStartAdvert();
+         }},
         {"detour",
          [this] {
              open(Constant::GUIDE_GOLDSHOP);

@@ -152,6 +152,7 @@ void Player::comeBackTomorrow() {
     _calendar += 24h;
     closes ? restart() : launch();
     waitForPage(Constant::INTRO);
+    declineStartAdvert();
     if (records() != before) throw std::runtime_error("a restart turned\n" + before + "\ninto\n" + records());
 }
 

@@ -28,7 +28,7 @@ struct Career {
 };
 
 /// Plays the whole game from its first launch. She reads the game's state to decide, but acts through pointer
-/// and keyboard alone, and never touches an advert. When she finds no way on, or a restart has changed her
+/// and keyboard alone, and claims no advert. When she finds no way on, or a restart has changed her
 /// records, she throws.
 class Player final : public Playtest {
 public:
