@@ -32,15 +32,24 @@ private:
     void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+/// Base64 with a closing full stop, so that a cut is seen.
+SaveCipher markedBase64() {
+    return {[](std::string_view text) { return Base64::encode(text) + "."; },
+            [](std::string_view content) -> std::optional<Deciphered> {
+                if (!content.ends_with('.')) return std::nullopt;
+                return Deciphered{Base64::decode(content.substr(0, content.size() - 1)), true};
+            }};
+}
+
 struct LocalData : testing::Test {
     std::optional<std::string> read(const std::string& name) {
-        return saves.read(name, [](std::string_view key) { return key == "gold"; });
+        return saves.read(name, {[](std::string_view key) { return key == "gold"; }});
     }
 
     TempFolder folder;
     int alerts = 0;
     NativeAlertManager dialogs{{}, [this](auto&&...) { return alerts++; }};
-    LocalDataManager saves{folder.path(), {Base64::encode, Base64::decode}};
+    LocalDataManager saves{folder.path(), markedBase64()};
 };
 
 TEST_F(LocalData, KeepsTheLastTextEncipheredUntilDeleted) {
@@ -48,7 +57,7 @@ TEST_F(LocalData, KeepsTheLastTextEncipheredUntilDeleted) {
     EXPECT_TRUE(saves.write("save", "gold=123456789&"));
     EXPECT_TRUE(saves.write("save", "gold=1"));
     EXPECT_EQ(read("save"), "gold=1");
-    EXPECT_EQ(folder.read("save"), "Z29sZD0x");
+    EXPECT_EQ(folder.read("save"), "Z29sZD0x.");
 
     saves.deleteFile("save");
     saves.deleteFile("save");

@@ -40,8 +40,14 @@ ProgressList::ProgressList(int master, std::string_view saved) : _master(master)
 }
 
 ProgressList ProgressList::load(Kind kind, const LessonList& lessons) {
-    const auto saved =
-        LocalDataManager::getInstance().read(getName(kind), [](std::string_view key) { return key == PROGRESS; });
+    const auto isKey = [](std::string_view key) { return key == PROGRESS; };
+    // The clears come last, unclosed; every lesson has a number of them.
+    const auto endsWhole = [](std::string_view text) {
+        const auto last = text.substr(text.rfind('&') + 1);
+        return last.starts_with(std::string(PROGRESS) + '=') && last.size() > PROGRESS.size() + 1 &&
+               !last.ends_with('/');
+    };
+    const auto saved = LocalDataManager::getInstance().read(getName(kind), {isKey, endsWhole});
     if (saved) return {lessons.master, *saved};
     return {lessons.master, static_cast<int>(lessons.list.size())};
 }

@@ -36,7 +36,7 @@ void ShopVisit::endSearch() {
         player.addCharm(_shop.config.todayCharm);
         player.addGold(_shop.config.todayGold);
     }
-    AvatarManager::getInstance().save();
+    player.save();
 }
 
 bool ShopVisit::isDue(Bonus bonus) const {
