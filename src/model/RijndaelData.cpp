@@ -87,7 +87,7 @@ std::string encodeSave(std::string_view key, std::string_view text) {
 std::optional<Deciphered> decodeSave(std::string_view key, std::string_view cipherText) {
     if (cipherText.starts_with("0x")) cipherText.remove_prefix(2);
     const bool isHex = std::ranges::all_of(cipherText, [](char c) { return OPENSSL_hexchar2int(c) >= 0; });
-    if (!isHex || cipherText.size() % (2 * BLOCK_SIZE) != 0) return std::nullopt;
+    if (!isHex || cipherText.empty() || cipherText.size() % (2 * BLOCK_SIZE) != 0) return std::nullopt;
 
     Bytes blocks = fromHex(cipherText);
     transform(key, blocks, Direction::Decipher);

@@ -31,7 +31,7 @@ std::string decode(std::string_view key, std::string_view cipherText);
 /// reads it the same, since it drops the fill wherever it stands.
 std::string encodeSave(std::string_view key, std::string_view text);
 
-/// Nothing when the content is not whole blocks of hexadecimal digits, or is a marked save without its
+/// Nothing when the content is not one or more whole blocks of hexadecimal digits, or is a marked save without its
 /// end. A save in the plain form has a known end only when its last block holds fill or padding.
 std::optional<Deciphered> decodeSave(std::string_view key, std::string_view cipherText);
 
