@@ -41,11 +41,13 @@ ProgressList::ProgressList(int master, std::string_view saved) : _master(master)
 
 ProgressList ProgressList::load(Kind kind, const LessonList& lessons) {
     const auto isKey = [](std::string_view key) { return key == PROGRESS; };
-    // The clears come last, unclosed; every lesson has a number of them.
+    // The clears come last, unclosed: one for each lesson that has notes, or more.
     const auto endsWhole = [](std::string_view text) {
         const auto last = text.substr(text.rfind('&') + 1);
-        return last.starts_with(std::string(PROGRESS) + '=') && last.size() > PROGRESS.size() + 1 &&
-               !last.ends_with('/');
+        if (!last.starts_with(std::string(PROGRESS) + '=') || last.ends_with('=') || last.ends_with('/')) return false;
+        const auto notes = std::ranges::count_if(readRecord(text),
+                                                 [](const auto& field) { return noteLesson(field.key).has_value(); });
+        return std::ranges::count(last, '/') + 1 >= notes;
     };
     const auto saved = LocalDataManager::getInstance().read(getName(kind), {isKey, endsWhole});
     if (saved) return {lessons.master, *saved};
