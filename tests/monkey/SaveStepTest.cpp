@@ -38,7 +38,11 @@ Held startOn(const std::string& folder) {
     const auto read = [&saves](const char* name) {
         return saves.read(name, {[](std::string_view) { return true; }}).value_or("(missing)");
     };
-    return {read(UserInfoManager::FILE_NAME), read(AvatarManager::FILE_NAME), read(CloudInfo::FILE_NAME)};
+    // Without a save the wardrobe is the default outfit.
+    AvatarManager wardrobe;
+    wardrobe.convert(saves.read(AvatarManager::FILE_NAME, {[](std::string_view) { return true; }})
+                         .value_or(std::string(ConfigConstant::ITEM_DEFAULT)));
+    return {read(UserInfoManager::FILE_NAME), wardrobe.getFileData(), read(CloudInfo::FILE_NAME)};
 }
 
 struct Action {
@@ -155,6 +159,16 @@ const Action ACTIONS[] = {
          game.press("buttonNext");
          walkFlawlessly(game);
          game.waitFor("buttonClose");
+     }},
+    {"Registration", [](GameTest&) { Playtest::avatar().addOwnedItem(DRESS); },
+     [](GameTest& game) {
+         game.open(Constant::GUIDE_NEWNAME);
+         game.press("inputField");
+         game.driver().type("Mina");
+         game.driver().key("enter");
+         Playtest::wait(400ms);
+         game.press("buttonNext");
+         game.waitForPage(Constant::GUIDE_START, 20s);
      }},
     {"Sleep", [](GameTest&) {},
      [](GameTest& game) {
