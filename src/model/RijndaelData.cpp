@@ -93,10 +93,10 @@ std::optional<Deciphered> decodeSave(std::string_view key, std::string_view ciph
     transform(key, blocks, Direction::Decipher);
     const auto fill = [](unsigned char byte) { return byte == 0; };
     const bool marked = blocks.size() >= BLOCK_SIZE && std::all_of(blocks.begin(), blocks.begin() + BLOCK_SIZE, fill);
-    const auto lastText = std::ranges::find_if_not(blocks.rbegin(), blocks.rend(), fill);
     if (marked && (blocks.size() < 2 * BLOCK_SIZE || blocks.back() != 0)) return std::nullopt;
 
-    const bool padded = !blocks.empty() && (blocks.back() == 0 || (lastText != blocks.rend() && *lastText == '='));
+    // Base64 ends in "=" only where its text does.
+    const bool padded = blocks.back() == 0 || blocks.back() == '=';
     return Deciphered{Base64::decode(std::string(blocks.begin(), blocks.end())), marked || padded};
 }
 

@@ -30,7 +30,7 @@ std::string installationId(const std::string& path) {
     const auto saved = readFile(path);
     if (saved && saved->size() == ID_LENGTH && saved->find_first_not_of(HEX_DIGITS) == std::string::npos) return *saved;
 
-    const std::string id = makeRandomId();
+    std::string id = makeRandomId();
     std::error_code present;
     if (std::filesystem::exists(std::filesystem::symlink_status(path, present))) {
         std::string aside;

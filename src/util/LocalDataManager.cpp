@@ -91,6 +91,7 @@ void LocalDataManager::deleteFile(const std::string& name) {
 
 bool LocalDataManager::change(std::span<const SaveChange> changes) {
     finishPendingStep();
+    if (changes.empty()) return true;
     if (_stuck) {
         reportFailedWrite(changes.front().name, "an earlier save could not be completed");
         return false;
@@ -101,7 +102,6 @@ bool LocalDataManager::change(std::span<const SaveChange> changes) {
             return false;
         }
     }
-    if (changes.empty()) return true;
     return changes.size() == 1 ? changeOne(changes.front()) : changeTogether(changes);
 }
 
