@@ -160,6 +160,12 @@ const Action ACTIONS[] = {
          walkFlawlessly(game);
          game.waitFor("buttonClose");
      }},
+    {"Makeup", [](GameTest&) {},
+     [](GameTest& game) {
+         game.open(Constant::MAKEUP);
+         game.press("buttonNext");
+         game.press("buttonBuy");
+     }},
     {"Registration", [](GameTest&) { Playtest::avatar().addOwnedItem(DRESS); },
      [](GameTest& game) {
          game.open(Constant::GUIDE_NEWNAME);

@@ -88,6 +88,8 @@ void MakeupPage::apply() {
     const MorningBonus bonus = morningBonus(random().next(), player().tarot());
     player().addCharm(bonus.charm);
     player().addGold(bonus.gold);
+    // Saved with the bonus, or a death before the next page would let her take it again.
+    player().addEventRecord(ConfigConstant::MAKEUP_ID);
     player().save();
     changePage(bonus.good ? Constant::GUIDE_MAKEUP_GOOD : Constant::GUIDE_MAKEUP_BAD,
                {{"charm", bonus.charm}, {"gold", bonus.gold}});

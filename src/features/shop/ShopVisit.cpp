@@ -44,7 +44,8 @@ bool ShopVisit::isDue(Bonus bonus) const {
 }
 
 void ShopVisit::award(Bonus bonus) {
-    pay(bonus);
+    // A visit entered again takes an earned bonus for paid, so it must not be lost.
+    if (pay(bonus)) UserInfoManager::getInstance().save();
     _bonuses[bonus].announced = true;
 }
 
