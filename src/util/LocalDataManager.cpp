@@ -144,14 +144,20 @@ bool LocalDataManager::changeTogether(std::span<const SaveChange> changes) {
     }
     took();
     apply(changes);
+    // Even when the list stays, the saves are in place.
+    dropList();
+    return true;
+}
 
+/// Once a step is made. While its list stays, nothing more is written: a later start would make the step
+/// again over what follows.
+bool LocalDataManager::dropList() {
     std::error_code error;
     fs::remove(pathOf(PENDING), error);
     if (error) {
-        // The saves are in place, but a later start would make this step again over what follows.
         logging::error("save list " + std::string(PENDING) + " cannot be deleted: " + error.message());
         _stuck = true;
-        return true;
+        return false;
     }
     AtomicFile::flushFolderOf(pathOf(PENDING));
     took();
@@ -194,15 +200,7 @@ void LocalDataManager::finishPendingStep() {
             _damaged.insert(PENDING);
             clearOfDamage(PENDING);
         }
-        std::error_code error;
-        fs::remove(pathOf(PENDING), error);
-        if (error) {
-            logging::error("save list " + std::string(PENDING) + " cannot be deleted: " + error.message());
-            _stuck = true;
-            return;
-        }
-        AtomicFile::flushFolderOf(pathOf(PENDING));
-        took();
+        if (!dropList()) return;
     }
 
     std::error_code error;

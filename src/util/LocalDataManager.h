@@ -76,6 +76,7 @@ private:
     bool changeTogether(std::span<const SaveChange> changes);
     /// Puts staged texts in place and deletes; safe to repeat.
     void apply(std::span<const SaveChange> changes);
+    bool dropList();
     void took();
     bool clearOfDamage(const std::string& name);
     void reportFailedWrite(const std::string& name, const std::string& reason);
