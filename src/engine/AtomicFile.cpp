@@ -58,6 +58,23 @@ std::error_code AtomicFile::commit() {
     return {};
 }
 
+void AtomicFile::flushFolderOf(const std::string& path) {
+    flushFolder(folderOf(path));
+}
+
+std::error_code setAside(const std::string& path, std::string& aside) {
+    const auto isPresent = [](const std::string& candidate) {
+        std::error_code ignored;
+        return std::filesystem::exists(std::filesystem::symlink_status(candidate, ignored));
+    };
+    aside = path + ".damaged";
+    for (int copy = 2; isPresent(aside); ++copy) aside = path + ".damaged" + std::to_string(copy);
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (!error) flushFolder(folderOf(path));
+    return error;
+}
+
 void AtomicFile::noteFailureUnless(bool succeeded) {
     if (!succeeded) _error.assign(errno, std::generic_category());
 }

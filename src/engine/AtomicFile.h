@@ -22,6 +22,9 @@ public:
     /// Puts the file in place, or gives the first failure since construction.
     [[nodiscard]] std::error_code commit();
 
+    /// Makes the renames and deletions in the folder of `path` last. Not every file system can.
+    static void flushFolderOf(const std::string& path);
+
 private:
     void noteFailureUnless(bool succeeded);
 
@@ -30,5 +33,9 @@ private:
     int _descriptor = -1;
     std::error_code _error;
 };
+
+/// Keeps a damaged file under the first free name of "<path>.damaged", "<path>.damaged2" and so on, and
+/// gives that name. The error when it cannot be moved.
+std::error_code setAside(const std::string& path, std::string& aside);
 
 }  // namespace glimmora

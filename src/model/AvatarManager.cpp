@@ -36,6 +36,11 @@ bool isKey(std::string_view key) {
     return findSlot(key) || key == OWNED_KEY || key.starts_with(SearchedList::SEARCH);
 }
 
+/// Every field of the record is closed, and the owned list is among them.
+bool endsWhole(std::string_view text) {
+    return text.ends_with('&') && text.find(std::string(OWNED_KEY) + '=') != std::string_view::npos;
+}
+
 }  // namespace
 
 void AvatarManager::convert(std::string_view text) {
@@ -61,13 +66,9 @@ std::string AvatarManager::getFileData() const {
 }
 
 bool AvatarManager::load() {
-    const auto text = LocalDataManager::getInstance().read(FILE_NAME, isKey);
+    const auto text = LocalDataManager::getInstance().read(FILE_NAME, {isKey, endsWhole});
     convert(text.value_or(ConfigConstant::ITEM_DEFAULT));
     return text.has_value();
-}
-
-bool AvatarManager::save() const {
-    return LocalDataManager::getInstance().write(FILE_NAME, getFileData());
 }
 
 int AvatarManager::packageReward() const {

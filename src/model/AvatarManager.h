@@ -34,8 +34,7 @@ public:
     std::string getFileData() const;
     /// Reads the save file. Without one it takes the default outfit and gives false.
     bool load();
-    /// Writes the save file; see `LocalDataManager::write`.
-    bool save() const;
+    // The player record's `save` writes this record with its own.
 
     AvatarInfo& avatarInfo() { return _outfit; }
     const AvatarInfo& avatarInfo() const { return _outfit; }

@@ -75,9 +75,34 @@ std::string decode(std::string_view key, std::string_view cipherText) {
     return Base64::decode(std::string(blocks.begin(), blocks.end()));
 }
 
+std::string encodeSave(std::string_view key, std::string_view text) {
+    const std::string base64 = Base64::encode(text);
+    Bytes blocks(BLOCK_SIZE, 0);
+    blocks.insert(blocks.end(), base64.begin(), base64.end());
+    blocks.resize((blocks.size() / BLOCK_SIZE + 1) * BLOCK_SIZE);
+    transform(key, blocks, Direction::Encipher);
+    return toHex(blocks);
+}
+
+std::optional<Deciphered> decodeSave(std::string_view key, std::string_view cipherText) {
+    if (cipherText.starts_with("0x")) cipherText.remove_prefix(2);
+    const bool isHex = std::ranges::all_of(cipherText, [](char c) { return OPENSSL_hexchar2int(c) >= 0; });
+    if (!isHex || cipherText.empty() || cipherText.size() % (2 * BLOCK_SIZE) != 0) return std::nullopt;
+
+    Bytes blocks = fromHex(cipherText);
+    transform(key, blocks, Direction::Decipher);
+    const auto fill = [](unsigned char byte) { return byte == 0; };
+    const bool marked = blocks.size() >= BLOCK_SIZE && std::all_of(blocks.begin(), blocks.begin() + BLOCK_SIZE, fill);
+    if (marked && (blocks.size() < 2 * BLOCK_SIZE || blocks.back() != 0)) return std::nullopt;
+
+    // Base64 ends in "=" only where its text does.
+    const bool padded = blocks.back() == 0 || blocks.back() == '=';
+    return Deciphered{Base64::decode(std::string(blocks.begin(), blocks.end())), marked || padded};
+}
+
 SaveCipher saveCipher(const std::string& key) {
-    return {[key](std::string_view text) { return encode(key, text); },
-            [key](std::string_view cipherText) { return decode(key, cipherText); }};
+    return {[key](std::string_view text) { return encodeSave(key, text); },
+            [key](std::string_view cipherText) { return decodeSave(key, cipherText); }};
 }
 
 }  // namespace glimmora::RijndaelData

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,15 @@ std::string encode(std::string_view key, std::string_view text);
 /// Takes either letter case and a leading "0x". A wrong key or a damaged cipher text gives
 /// meaningless text, never an error; an incomplete last block is dropped.
 std::string decode(std::string_view key, std::string_view cipherText);
+
+/// The form of a save file: a block of fill first, which marks the form, and at least one byte of fill
+/// at the end, so that a file cut short at a block's edge shows it. Every reader of the plain form
+/// reads it the same, since it drops the fill wherever it stands.
+std::string encodeSave(std::string_view key, std::string_view text);
+
+/// Nothing when the content is not one or more whole blocks of hexadecimal digits, or is a marked save without its
+/// end. A save in the plain form has a known end only when its last block holds fill or padding.
+std::optional<Deciphered> decodeSave(std::string_view key, std::string_view cipherText);
 
 /// The cipher of the save files, under the local key.
 SaveCipher saveCipher(const std::string& key);

@@ -121,6 +121,16 @@ std::string UserInfo::getFileData() const {
     return record.text();
 }
 
+bool UserInfo::endsWhole(std::string_view text) {
+    // The last field that is always written, closed; then nothing, or a list of endings.
+    constexpr std::string_view LAST = "order_reward_inning=";
+    const auto last = text.rfind(LAST);
+    const auto closed = last == std::string_view::npos ? last : text.find('&', last);
+    if (closed == std::string_view::npos) return false;
+    const auto rest = text.substr(closed + 1);
+    return rest.empty() || (rest.starts_with("ending=") && rest.size() > 7 && !rest.ends_with('/'));
+}
+
 bool UserInfo::isKey(std::string_view key) {
     bool found = key == ENDING_KEY;
     const UserInfo sample;

@@ -68,6 +68,8 @@ struct UserInfo {
 
     /// Whether `convert` reads this key.
     static bool isKey(std::string_view key);
+    /// Whether the text ends as `getFileData` ends it. A cut in the list of endings goes unseen.
+    static bool endsWhole(std::string_view text);
 };
 
 }  // namespace glimmora

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "model/AvatarManager.h"
 #include "model/LevelTable.h"
 #include "util/LocalDataManager.h"
 #include "util/Numbers.h"
@@ -53,13 +54,20 @@ void UserInfoManager::convert(std::string_view text) {
 }
 
 bool UserInfoManager::load() {
-    const auto text = LocalDataManager::getInstance().read(FILE_NAME, UserInfo::isKey);
+    const auto text = LocalDataManager::getInstance().read(FILE_NAME, {UserInfo::isKey, UserInfo::endsWhole});
     text ? convert(*text) : create();
     return text.has_value();
 }
 
-bool UserInfoManager::save() const {
-    return LocalDataManager::getInstance().write(FILE_NAME, getFileData());
+bool UserInfoManager::save(std::vector<SaveChange> alongside) const {
+    if (!LocalDataManager::exists()) return false;
+    alongside.push_back({FILE_NAME, getFileData()});
+    const bool wardrobeChanged =
+        std::ranges::find(alongside, AvatarManager::FILE_NAME, &SaveChange::name) != alongside.end();
+    if (AvatarManager::exists() && !wardrobeChanged) {
+        alongside.push_back({AvatarManager::FILE_NAME, AvatarManager::getInstance().getFileData()});
+    }
+    return LocalDataManager::getInstance().change(alongside);
 }
 
 bool UserInfoManager::hasName() const {

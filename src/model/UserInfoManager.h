@@ -11,6 +11,7 @@
 #include "model/ConfigConstant.h"
 #include "model/EndingTable.h"
 #include "model/UserInfo.h"
+#include "util/LocalDataManager.h"
 
 namespace glimmora {
 
@@ -33,8 +34,10 @@ public:
     std::string getFileData() const { return _info.getFileData(); }
     /// Reads the save file. Without one it calls `create` and gives false.
     bool load();
-    /// Writes the save file; see `LocalDataManager::write`.
-    bool save() const;
+    /// Writes the save file and the wardrobe's, with any other changes that belong to the same step, as
+    /// one: what she paid and what she owns always agree on disk. A change of the wardrobe's save among
+    /// them takes the place of its own. See `LocalDataManager::change`. False without a save folder.
+    bool save(std::vector<SaveChange> alongside = {}) const;
 
     // Who is playing.
 

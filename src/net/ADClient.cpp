@@ -47,6 +47,8 @@ void ADClient::sendADData(const Owner& owner, const ADItem& item, Callback<Claim
         if (word == EXIST) return Claim::OVERUSED;
         if (word != SUCCESS) return Failure{Failure::REFUSED, "the claim was not accepted"};
         pay(item);
+        // The server will not pay this advert again.
+        UserInfoManager::getInstance().save();
         return Claim::PAID;
     };
     _transport.send(owner, LinkConstant::SERVER_AD_CLICK, Base64::encode(request), settle, std::move(done));

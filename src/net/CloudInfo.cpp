@@ -17,6 +17,15 @@ bool isKey(std::string_view key) {
     return std::ranges::find(KEYS, key) != std::end(KEYS);
 }
 
+/// Every field closed, the last that is always written among them; or a list of waits that ends whole.
+bool endsWhole(std::string_view text) {
+    const auto waits = text.rfind("&cooltime_list=");
+    const bool hasWaits = waits != std::string_view::npos;
+    const auto fields = hasWaits ? text.substr(0, waits + 1) : text;
+    const bool waitsWhole = !hasWaits || text.ends_with('=') || text.ends_with('/');
+    return waitsWhole && fields.ends_with('&') && fields.find("&mileage=") != std::string_view::npos;
+}
+
 int parseCount(std::string_view text) {
     return std::max(parseInt(text), 0);
 }
@@ -107,7 +116,7 @@ std::string CloudInfo::getFileData() const {
 }
 
 bool CloudInfo::load() {
-    const auto text = LocalDataManager::getInstance().read(FILE_NAME, isKey);
+    const auto text = LocalDataManager::getInstance().read(FILE_NAME, {isKey, endsWhole});
     if (text) convert(*text);
     return text.has_value();
 }

@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <filesystem>
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
@@ -24,11 +25,21 @@ std::string makeRandomId() {
     return id;
 }
 
+/// A file that is not a whole id is kept aside, never overwritten.
 std::string installationId(const std::string& path) {
-    auto id = readFile(path).value_or("");
-    if (id.size() == ID_LENGTH && id.find_first_not_of(HEX_DIGITS) == std::string::npos) return id;
+    const auto saved = readFile(path);
+    if (saved && saved->size() == ID_LENGTH && saved->find_first_not_of(HEX_DIGITS) == std::string::npos) return *saved;
 
-    id = makeRandomId();
+    std::string id = makeRandomId();
+    std::error_code present;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, present))) {
+        std::string aside;
+        if (const auto error = setAside(path, aside)) {
+            logging::error(path + " is damaged and cannot be moved aside: " + error.message());
+            return id;
+        }
+        logging::warn(path + " is damaged; it is kept as " + aside);
+    }
     if (const auto error = AtomicFile(path).append(id).commit()) {
         logging::error(path + " cannot be written: " + error.message());
     }

@@ -188,9 +188,14 @@ void BasicStage::leavePage(const PageRule& next) {
     _page->clear();
     // The banner was asked for before the player had chosen her language.
     if (_rule->name == Constant::OPENING) _adverts.loadBannerAD();
-    if (_rule->has(PageRule::SAVES_PLAYER)) player().save();
-    if (_rule->has(PageRule::SAVES_CLOUD)) CloudInfo::getInstance().save();
-    if (next.name == Constant::SLEEP) saveFinishData();
+    if (next.name == Constant::SLEEP && _isLaunch) {
+        saveFinishData();
+    } else if (_rule->has(PageRule::SAVES_CLOUD)) {
+        // What the friend battle recorded and what it paid go together.
+        player().save({onlineRecord()});
+    } else if (_rule->has(PageRule::SAVES_PLAYER)) {
+        player().save();
+    }
     _page.remove();
     _followUp.reset();
     _pagePaused = false;
@@ -236,12 +241,19 @@ void BasicStage::rebuildTopBar() {
 
 // Saving and pausing
 
+SaveChange BasicStage::onlineRecord() {
+    return {CloudInfo::FILE_NAME, CloudInfo::getInstance().getFileData()};
+}
+
 void BasicStage::saveFinishData() const {
     if (!_isLaunch) return;
-    CloudInfo::getInstance().save();
     // A run saved as finished would never be offered its restart again; unsaved, it shows the same ending.
-    if (pageName() != Constant::ENDING) player().save();
-    avatar().save();
+    if (pageName() != Constant::ENDING) {
+        player().save({onlineRecord()});
+        return;
+    }
+    const SaveChange rest[] = {onlineRecord(), {AvatarManager::FILE_NAME, avatar().getFileData()}};
+    LocalDataManager::getInstance().change(rest);
 }
 
 void BasicStage::application(LifeCycle notice) {

@@ -49,6 +49,7 @@ private:
     void setWaiting(bool waiting);
 
     void saveFinishData() const;
+    static SaveChange onlineRecord();
     void pausePressed();
     void updatePause();
     void rebuildTopBar();

@@ -9,21 +9,48 @@
 #include "engine/Package.h"
 #include "util/NativeAlertManager.h"
 #include "util/Record.h"
+#include "util/StringUtil.h"
 
 namespace glimmora {
 namespace {
 
 namespace fs = std::filesystem;
 
+/// A step's new texts wait under these names until the list of its changes is in place.
+constexpr std::string_view STAGED = ".next";
+constexpr std::string_view WRITE = "write ";
+constexpr std::string_view DELETE = "delete ";
+/// The last line of a list that was written whole.
+constexpr std::string_view END = "end";
+
 bool isPresent(const std::string& path) {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
 }
 
-std::string freeNameBeside(const std::string& path) {
-    std::string candidate = path + ".damaged";
-    for (int copy = 2; isPresent(candidate); ++copy) candidate = path + ".damaged" + std::to_string(copy);
-    return candidate;
+std::string listOf(std::span<const SaveChange> changes) {
+    std::string list;
+    for (const auto& [name, text] : changes) list.append(text ? WRITE : DELETE).append(name).append("\n");
+    return list.append(END).append("\n");
+}
+
+/// Nothing when the list is not whole. The texts of the changes are left empty: they are staged.
+std::optional<std::vector<SaveChange>> readList(std::string_view list) {
+    if (!list.ends_with("\n")) return std::nullopt;
+    auto lines = StringUtil::split(list.substr(0, list.size() - 1), '\n');
+    if (lines.empty() || lines.back() != END) return std::nullopt;
+    lines.pop_back();
+
+    std::vector<SaveChange> changes;
+    for (const std::string& line : lines) {
+        const bool writes = line.starts_with(WRITE);
+        const auto name = line.substr((writes ? WRITE : DELETE).size());
+        if ((!writes && !line.starts_with(DELETE)) || name.empty() || name.find('/') != std::string::npos) {
+            return std::nullopt;
+        }
+        changes.push_back({name, writes ? std::optional<std::string>("") : std::nullopt});
+    }
+    return changes;
 }
 
 }  // namespace
@@ -31,48 +58,176 @@ std::string freeNameBeside(const std::string& path) {
 LocalDataManager::LocalDataManager(std::string folder, SaveCipher cipher)
     : _folder(std::move(folder)), _cipher(std::move(cipher)) {}
 
-std::optional<std::string> LocalDataManager::read(const std::string& name, const KeyTest& isKnownKey) {
+std::optional<std::string> LocalDataManager::read(const std::string& name, const SaveShape& shape) {
+    finishPendingStep();
     if (!isPresent(pathOf(name))) return std::nullopt;
 
     const auto content = readFile(pathOf(name));
     if (content) {
-        auto text = _cipher.decode(*content);
-        if (std::ranges::any_of(readRecord(text), isKnownKey, &RecordField::key)) return text;
+        const auto deciphered = _cipher.decode(*content);
+        const auto isWhole = [&] {
+            return deciphered->endKnown || !shape.endsWhole || shape.endsWhole(deciphered->text);
+        };
+        if (deciphered && isWhole() &&
+            std::ranges::any_of(readRecord(deciphered->text), shape.isKnownKey, &RecordField::key)) {
+            return deciphered->text;
+        }
     }
-    logging::error("save file " + name + (content ? " is damaged or has another key" : " cannot be read"));
+    logging::error("save file " + name + (content ? " is cut short, damaged or has another key" : " cannot be read"));
     _damaged.insert(name);
     clearOfDamage(name);
     return std::nullopt;
 }
 
 bool LocalDataManager::write(const std::string& name, std::string_view text) {
-    if (!clearOfDamage(name)) {
-        reportFailedWrite(name, "a damaged save is in the way");
-        return false;
-    }
-    const auto error = AtomicFile(pathOf(name)).append(_cipher.encode(text)).commit();
-    if (error) reportFailedWrite(name, error.message());
-    return !error;
+    const SaveChange one{name, std::string(text)};
+    return change({&one, 1});
 }
 
 void LocalDataManager::deleteFile(const std::string& name) {
+    const SaveChange one{name, std::nullopt};
+    change({&one, 1});
+}
+
+bool LocalDataManager::change(std::span<const SaveChange> changes) {
+    finishPendingStep();
+    if (changes.empty()) return true;
+    if (_stuck) {
+        reportFailedWrite(changes.front().name, "an earlier save could not be completed");
+        return false;
+    }
+    for (const auto& each : changes) {
+        if (!clearOfDamage(each.name)) {
+            reportFailedWrite(each.name, "a damaged save is in the way");
+            return false;
+        }
+    }
+    return changes.size() == 1 ? changeOne(changes.front()) : changeTogether(changes);
+}
+
+bool LocalDataManager::changeOne(const SaveChange& change) {
+    if (change.text) {
+        const auto error = AtomicFile(pathOf(change.name)).append(_cipher.encode(*change.text)).commit();
+        if (error) {
+            reportFailedWrite(change.name, error.message());
+            return false;
+        }
+        took();
+        return true;
+    }
     std::error_code error;
-    if (clearOfDamage(name)) fs::remove(pathOf(name), error);
-    if (error) logging::error("save file " + name + " cannot be deleted: " + error.message());
+    if (fs::remove(pathOf(change.name), error)) took();
+    if (error) logging::error("save file " + change.name + " cannot be deleted: " + error.message());
+    return !error;
+}
+
+/// Stages every new text, then lists the changes, then makes them. Until the list is in place nothing
+/// has changed; once it is, the next start completes whatever a death left undone.
+bool LocalDataManager::changeTogether(std::span<const SaveChange> changes) {
+    const auto unstage = [&] {
+        std::error_code ignored;
+        for (const auto& each : changes) fs::remove(pathOf(each.name) + std::string(STAGED), ignored);
+    };
+    for (const auto& [name, text] : changes) {
+        if (!text) continue;
+        if (const auto error = AtomicFile(pathOf(name) + std::string(STAGED)).append(_cipher.encode(*text)).commit()) {
+            unstage();
+            reportFailedWrite(name, error.message());
+            return false;
+        }
+        took();
+    }
+    if (const auto error = AtomicFile(pathOf(PENDING)).append(listOf(changes)).commit()) {
+        unstage();
+        reportFailedWrite(changes.front().name, error.message());
+        return false;
+    }
+    took();
+    apply(changes);
+    // Even when the list stays, the saves are in place.
+    dropList();
+    return true;
+}
+
+/// Once a step is made. While its list stays, nothing more is written: a later start would make the step
+/// again over what follows.
+bool LocalDataManager::dropList() {
+    std::error_code error;
+    fs::remove(pathOf(PENDING), error);
+    if (error) {
+        logging::error("save list " + std::string(PENDING) + " cannot be deleted: " + error.message());
+        _stuck = true;
+        return false;
+    }
+    AtomicFile::flushFolderOf(pathOf(PENDING));
+    took();
+    return true;
+}
+
+void LocalDataManager::apply(std::span<const SaveChange> changes) {
+    for (const auto& [name, text] : changes) {
+        std::error_code error;
+        if (text) {
+            const std::string staged = pathOf(name) + std::string(STAGED);
+            // Gone when an earlier attempt put it in place already.
+            if (!isPresent(staged)) continue;
+            fs::rename(staged, pathOf(name), error);
+        } else if (!fs::remove(pathOf(name), error)) {
+            continue;
+        }
+        if (error) {
+            logging::error("save file " + name + " cannot be put in place: " + error.message());
+        } else {
+            took();
+        }
+    }
+    AtomicFile::flushFolderOf(pathOf(PENDING));
+}
+
+/// Completes a step that the last run listed but did not finish, and drops texts staged for a step that
+/// never got its list.
+void LocalDataManager::finishPendingStep() {
+    if (std::exchange(_pendingChecked, true)) return;
+
+    if (isPresent(pathOf(PENDING))) {
+        const auto content = readFile(pathOf(PENDING));
+        const auto changes = content ? readList(*content) : std::nullopt;
+        if (changes) {
+            logging::warn("completing the last save, which was cut off");
+            apply(*changes);
+        } else {
+            logging::error("save list " + std::string(PENDING) + " is damaged; its step is dropped");
+            _damaged.insert(PENDING);
+            clearOfDamage(PENDING);
+        }
+        if (!dropList()) return;
+    }
+
+    std::error_code error;
+    for (fs::directory_iterator entry(_folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->path().extension() == STAGED && fs::remove(entry->path(), ignored)) took();
+    }
+}
+
+void LocalDataManager::took() {
+    if (stepTaken) stepTaken();
 }
 
 /// Moves the save aside if it is known to be damaged. False while it still holds the name.
 bool LocalDataManager::clearOfDamage(const std::string& name) {
     if (!_damaged.contains(name)) return true;
 
-    const auto aside = freeNameBeside(pathOf(name));
-    std::error_code error;
-    fs::rename(pathOf(name), aside, error);
+    std::string aside;
+    const auto error = setAside(pathOf(name), aside);
     if (error && isPresent(pathOf(name))) {
         logging::error("save file " + name + " cannot be moved aside: " + error.message());
         return false;
     }
-    if (!error) logging::warn("save file " + name + " is kept as " + aside);
+    if (!error) {
+        logging::warn("save file " + name + " is kept as " + aside);
+        took();
+    }
     _damaged.erase(name);
     return true;
 }

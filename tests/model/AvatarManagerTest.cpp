@@ -70,11 +70,11 @@ TEST_F(Avatar, LoadingStopsAtABrokenFile) {
 }
 
 TEST_F(Avatar, ASaveRoundTripsThroughItsFile) {
-    const LocalDataManager saves(folder.path(), RijndaelData::saveCipher(std::string(24, 'k')));
+    LocalDataManager saves(folder.path(), RijndaelData::saveCipher(std::string(24, 'k')));
     EXPECT_FALSE(avatar.load());
     avatar.searchList().addData(12, 402);
     avatar.searchList().addData(2, 305);
-    avatar.save();
+    saves.write(AvatarManager::FILE_NAME, avatar.getFileData());
     avatar.convert("skin=1");
 
     EXPECT_TRUE(avatar.load());

@@ -34,6 +34,34 @@ TEST(RijndaelData, DamageGivesNoError) {
     EXPECT_EQ(decode(DEFAULT_LOCAL_KEY, CIPHER.substr(0, 63)), PLAIN.substr(0, 12));
 }
 
+TEST(RijndaelData, ASaveReadsAsBeforeAndShowsEveryCut) {
+    for (std::size_t length = 0; length <= 40; ++length) {
+        const std::string text = (PLAIN + PLAIN).substr(0, length);
+        const std::string save = encodeSave(DEFAULT_LOCAL_KEY, text);
+        EXPECT_EQ(decode(DEFAULT_LOCAL_KEY, save), text);
+        const auto whole = decodeSave(DEFAULT_LOCAL_KEY, save);
+        ASSERT_TRUE(whole) << length;
+        EXPECT_EQ(whole->text, text);
+        EXPECT_TRUE(whole->endKnown);
+        for (std::size_t cut = 0; cut < save.size(); ++cut) {
+            EXPECT_EQ(decodeSave(DEFAULT_LOCAL_KEY, save.substr(0, cut)), std::nullopt) << length << " cut to " << cut;
+        }
+    }
+}
+
+TEST(RijndaelData, AnEarlierSaveKnowsItsEndUnlessItFillsItsLastBlock) {
+    for (std::size_t length = 1; length <= 40; ++length) {
+        const std::string text(length, 'a');
+        const auto read = decodeSave(DEFAULT_LOCAL_KEY, encode(DEFAULT_LOCAL_KEY, text));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->text, text);
+        EXPECT_EQ(read->endKnown, length % 12 != 0) << length;
+    }
+    EXPECT_EQ(decodeSave(DEFAULT_LOCAL_KEY, CIPHER.substr(0, 63)), std::nullopt);
+    EXPECT_EQ(decodeSave(DEFAULT_LOCAL_KEY, CIPHER + "\n"), std::nullopt);
+    EXPECT_FALSE(decodeSave(DEFAULT_LOCAL_KEY, CIPHER.substr(0, 32))->endKnown);
+}
+
 TEST(RijndaelData, RefusesAKeyOfTheWrongLength) {
     EXPECT_THROW(encode("short", PLAIN), std::invalid_argument);
 }

@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <set>
 #include <thread>
 
 #include "Junk.h"
 #include "harness/GameTest.h"
+#include "model/RijndaelData.h"
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
 
@@ -36,17 +39,18 @@ protected:
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it had ended by itself";
     }
 
-    pid_t spawnDriver() const {
+    pid_t spawnDriver(const std::string& folder = "", char** environment = environ) const {
         const std::string script = _scripts.path("script");
         const std::string settings = _scripts.path("config.toml");
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_addopen(&files, STDIN_FILENO, script.c_str(), O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        const char* words[] = {DRIVE_PROGRAM, "--data-dir",     _folder.path().c_str(),
-                               "--config",    settings.c_str(), nullptr};
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const std::string dataFolder = folder.empty() ? _folder.path() : folder;
+        const char* words[] = {DRIVE_PROGRAM, "--data-dir", dataFolder.c_str(), "--config", settings.c_str(), nullptr};
         pid_t driver = 0;
-        const int error = posix_spawn(&driver, DRIVE_PROGRAM, &files, nullptr, const_cast<char**>(words), environ);
+        const int error = posix_spawn(&driver, DRIVE_PROGRAM, &files, nullptr, const_cast<char**>(words), environment);
         posix_spawn_file_actions_destroy(&files);
         if (error != 0) throw std::runtime_error("cannot start the driver");
         return driver;
@@ -86,6 +90,65 @@ TEST_F(KillTest, NoMomentOfDeathSpoilsASaveOrTheBuiltInServer) {
         CloudClient::getInstance().loadGameInfo(waiter, [&](const auto& member) { known = static_cast<bool>(member); });
         waitUntil([&] { return known; }, 1s, "the server to know the player");
     }
+}
+
+/// The three saves as the next start reads them.
+std::vector<std::string> savesIn(const std::string& folder) {
+    LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
+    std::vector<std::string> texts;
+    for (const char* name : {UserInfoManager::FILE_NAME, AvatarManager::FILE_NAME, CloudInfo::FILE_NAME}) {
+        texts.push_back(saves.read(name, {[](std::string_view) { return true; }}).value_or("(missing)"));
+    }
+    return texts;
+}
+
+TEST_F(KillTest, ADeathBetweenTheWritesOfAStepLeavesAllOfItOrNone) {
+    start();
+    // Each save as the game reads it but never writes it, so that a rewritten one shows.
+    const std::vector<std::string> before{player().getFileData() + "old=1&", avatar().getFileData() + "old=1&",
+                                          CloudInfo::getInstance().getFileData() + "old=1&"};
+    const std::vector<std::string> after{player().getFileData(), avatar().getFileData(),
+                                         CloudInfo::getInstance().getFileData()};
+    kill();
+    const TempFolder original;
+    {
+        LocalDataManager saves(original.path(), RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
+        const SaveChange all[] = {{UserInfoManager::FILE_NAME, before[0]},
+                                  {AvatarManager::FILE_NAME, before[1]},
+                                  {CloudInfo::FILE_NAME, before[2]}};
+        ASSERT_TRUE(saves.change(all));
+    }
+    // Losing the focus writes the three in one step.
+    _scripts.write("script", "deactivate\nquit\n");
+    _scripts.write("config.toml", "");
+
+    std::set<std::vector<std::string>> found;
+    for (int changes = 1;; ++changes) {
+        ASSERT_LT(changes, 50) << "it never ends by itself";
+        const TempFolder folder;
+        std::filesystem::copy(
+            original.path(), folder.path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::vector<std::string> variables{"GLIMMORA_DIE_AFTER_SAVE_CHANGES=" + std::to_string(changes)};
+        std::vector<char*> environment;
+        for (char** each = environ; *each; ++each) environment.push_back(*each);
+        environment.push_back(variables[0].data());
+        environment.push_back(nullptr);
+
+        int status = 0;
+        waitpid(spawnDriver(folder.path(), environment.data()), &status, 0);
+        const auto saves = savesIn(folder.path());
+        ASSERT_TRUE(saves == before || saves == after) << "after change " << changes << ":\n"
+                                                       << saves[0] << "\n"
+                                                       << saves[1] << "\n"
+                                                       << saves[2];
+        found.insert(saves);
+        if (!WIFSIGNALED(status)) {
+            EXPECT_EQ(saves, after);
+            break;
+        }
+    }
+    EXPECT_EQ(found.size(), 2U);
 }
 
 }  // namespace

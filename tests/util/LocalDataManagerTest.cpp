@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <csignal>
+#include <filesystem>
+#include <memory>
+#include <set>
 
 #include "support/TempFolder.h"
 #include "util/Base64.h"
@@ -32,15 +36,24 @@ private:
     void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+/// Base64 with a closing full stop, so that a cut is seen.
+SaveCipher markedBase64() {
+    return {[](std::string_view text) { return Base64::encode(text) + "."; },
+            [](std::string_view content) -> std::optional<Deciphered> {
+                if (!content.ends_with('.')) return std::nullopt;
+                return Deciphered{Base64::decode(content.substr(0, content.size() - 1)), true};
+            }};
+}
+
 struct LocalData : testing::Test {
     std::optional<std::string> read(const std::string& name) {
-        return saves.read(name, [](std::string_view key) { return key == "gold"; });
+        return saves.read(name, {[](std::string_view key) { return key == "gold"; }});
     }
 
     TempFolder folder;
     int alerts = 0;
     NativeAlertManager dialogs{{}, [this](auto&&...) { return alerts++; }};
-    LocalDataManager saves{folder.path(), {Base64::encode, Base64::decode}};
+    LocalDataManager saves{folder.path(), markedBase64()};
 };
 
 TEST_F(LocalData, KeepsTheLastTextEncipheredUntilDeleted) {
@@ -48,7 +61,7 @@ TEST_F(LocalData, KeepsTheLastTextEncipheredUntilDeleted) {
     EXPECT_TRUE(saves.write("save", "gold=123456789&"));
     EXPECT_TRUE(saves.write("save", "gold=1"));
     EXPECT_EQ(read("save"), "gold=1");
-    EXPECT_EQ(folder.read("save"), "Z29sZD0x");
+    EXPECT_EQ(folder.read("save"), "Z29sZD0x.");
 
     saves.deleteFile("save");
     saves.deleteFile("save");
@@ -85,6 +98,86 @@ TEST_F(LocalData, ADamagedSaveThatCannotBeMovedIsLeftAlone) {
     EXPECT_FALSE(saves.write(name, "gold=1"));
     saves.deleteFile(name);
     EXPECT_EQ(folder.read(name), "first");
+}
+
+/// The saves of a step, read as the next start finds them.
+using Saves = std::array<std::optional<std::string>, 3>;
+const std::string NAMES[] = {"player", "wardrobe", "lesson"};
+const Saves BEFORE{"gold=1", "gold=1&item=1", "gold=1"};
+const Saves AFTER{"gold=2", "gold=2&item=2", std::nullopt};
+const SaveChange STEP[] = {{"player", "gold=2"}, {"wardrobe", "gold=2&item=2"}, {"lesson", std::nullopt}};
+
+/// Copies of the folder as a program that died after each change would leave it.
+class Deaths {
+public:
+    explicit Deaths(LocalDataManager& saves, const TempFolder& folder) {
+        saves.stepTaken = [this, &folder] {
+            namespace fs = std::filesystem;
+            fs::copy(folder.path(), _copies.emplace_back(std::make_unique<TempFolder>())->path(),
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        };
+    }
+    const auto& copies() const { return _copies; }
+
+private:
+    std::vector<std::unique_ptr<TempFolder>> _copies;
+};
+
+Saves startOn(const TempFolder& folder, std::unique_ptr<Deaths>* deaths = nullptr) {
+    LocalDataManager saves{folder.path(), markedBase64()};
+    if (deaths) *deaths = std::make_unique<Deaths>(saves, folder);
+    Saves found;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        found[i] = saves.read(NAMES[i], {[](std::string_view key) { return key == "gold"; }});
+    }
+    saves.stepTaken = nullptr;
+    return found;
+}
+
+TEST(SaveSteps, AStepIsWholeOrAbsentWhereverTheProgramDies) {
+    const TempFolder folder;
+    std::unique_ptr<Deaths> deaths;
+    {
+        LocalDataManager saves{folder.path(), markedBase64()};
+        for (std::size_t i = 0; i < BEFORE.size(); ++i) saves.write(NAMES[i], *BEFORE[i]);
+        deaths = std::make_unique<Deaths>(saves, folder);
+        ASSERT_TRUE(saves.change(STEP));
+    }
+    ASSERT_GE(deaths->copies().size(), 5U);
+
+    std::set<Saves> seen;
+    for (const auto& death : deaths->copies()) {
+        // The start that completes the step may die too.
+        std::unique_ptr<Deaths> again;
+        const Saves first = startOn(*death, &again);
+        ASSERT_TRUE(first == BEFORE || first == AFTER);
+        seen.insert(first);
+        EXPECT_THAT(death->files(), testing::Each(testing::Not(testing::HasSubstr("."))));
+        for (const auto& secondDeath : again->copies()) EXPECT_EQ(startOn(*secondDeath), first);
+    }
+    EXPECT_EQ(seen.size(), 2U);
+    EXPECT_EQ(startOn(*deaths->copies().back()), AFTER);
+    EXPECT_EQ(startOn(folder), AFTER);
+}
+
+TEST(SaveSteps, AStepWithoutItsWholeListIsDropped) {
+    const TempFolder folder;
+    LocalDataManager{folder.path(), markedBase64()}.write("player", "gold=1");
+    folder.write("player.next", "Z29sZD0y.");
+    folder.write(LocalDataManager::PENDING, "write player\nwrite wardr");
+    EXPECT_EQ(startOn(folder)[0], "gold=1");
+    EXPECT_THAT(folder.files(), ElementsAre("player", "saves_pending.damaged"));
+}
+
+TEST_F(LocalData, AStepThatFindsTheDiskFullChangesNothing) {
+    saves.write("player", "gold=1");
+    const bool written = [this] {
+        const FullDisk full;
+        return saves.change(STEP);
+    }();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(read("player"), "gold=1");
+    EXPECT_THAT(folder.files(), ElementsAre("player"));
 }
 
 }  // namespace

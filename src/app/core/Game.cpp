@@ -1,5 +1,8 @@
 #include "app/core/Game.h"
 
+#include <csignal>
+#include <cstdlib>
+
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "platform/FolderLock.h"
@@ -21,7 +24,19 @@ struct Game::Services {
           alerts(readDeviceProperties(settings.root.dataFolder), std::move(devices.messageBox)),
           saves(settings.root.dataFolder, RijndaelData::saveCipher(settings.localKey)),
           online({settings.root.dataFolder, settings.serverKey, settings.gameServer, settings.advertServer,
-                  settings.root.market, std::move(devices.wallClock)}) {}
+                  settings.root.market, std::move(devices.wallClock)}) {
+        dieAfterSaveChanges();
+    }
+
+    /// GLIMMORA_DIE_AFTER_SAVE_CHANGES=N kills the program at once after the Nth change to its saves, so
+    /// that a test can see what a death between two writes leaves behind.
+    void dieAfterSaveChanges() {
+        const char* count = std::getenv("GLIMMORA_DIE_AFTER_SAVE_CHANGES");
+        if (!count) return;
+        saves.stepTaken = [left = std::atoi(count)]() mutable {
+            if (--left == 0) std::raise(SIGKILL);
+        };
+    }
 
     // The screens go first: they may still use any service as they are taken down.
     ~Services() {

@@ -58,6 +58,7 @@ void StageCloudBattle::settle(bool win) {
     } else {
         penalise();
     }
+    player().save({{CloudInfo::FILE_NAME, CloudInfo::getInstance().getFileData()}});
 }
 
 void StageCloudBattle::reward() {

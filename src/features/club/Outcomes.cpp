@@ -24,6 +24,7 @@ SuccessLove::SuccessLove(Man man) : AbstractOutcome("club/success", man, "glad",
 
     std::optional<ConstantClub> proposal;
     if (player().getClubLevel(man) >= ClubData::TOTAL_MARK) proposal = bookProposal(man);
+    player().save();
     buttonOnce("button_ok", [this, man, proposal] {
         sounds().stopFX();
         proposal ? change(*proposal, man) : changePage(Constant::MISSION);

@@ -129,6 +129,7 @@ void PricePage::judge() {
     if (win) {
         pay(prize);
         player().coordiComplete(true, CoordiList::getInstance().length());
+        player().save();
     }
 
     Info result{{"win", win},           {"mode", static_cast<int>(prize.mode)},
@@ -147,7 +148,6 @@ void PricePage::pay(const Prize& prize) {
             avatar().ownedList().setOwned(prize.gift->id, 1);
             player().setItemsMaxStamina(avatar().ownedItemsValue().maxStamina);
             player().addStamina(prize.gift->stamina);
-            avatar().save();
     }
 }
 

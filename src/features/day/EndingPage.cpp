@@ -57,8 +57,7 @@ void EndingPage::showTitle(EndingTable::Ending ending) {
 
 void EndingPage::restart() {
     player().tryAgain();
-    LocalDataManager::getInstance().deleteFile(Constant::PARTY);
-    player().save();
+    player().save({{Constant::PARTY, std::nullopt}});
     changePage(Constant::GUIDE_INTRO, {{"next", Constant::START}});
 }
 

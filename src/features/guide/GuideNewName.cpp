@@ -90,16 +90,15 @@ void GuideNewName::initGame(const std::string& playerName, const std::string& me
     player().create(playerName);
     player().setPhoneID(CloudClient::getInstance().playerID(NativeAlertManager::getInstance().UID(), playerName));
 
-    for (const char* save : {Constant::STORY_LEARN, Constant::PARTY, Constant::SHOP}) {
-        LocalDataManager::getInstance().deleteFile(save);
-    }
     avatar().convert(ConfigConstant::ITEM_DEFAULT);
     player().setItemsPrice(avatar().wearItemsPrice());
     player().setItemsMaxStamina(avatar().ownedItemsValue().maxStamina);
 
-    // The member exists on the server by now, so the game goes on even if a write fails.
-    online.save();
-    player().save();
+    // One step. The member exists on the server by now, so the game goes on even if it fails.
+    player().save({{Constant::STORY_LEARN, std::nullopt},
+                   {Constant::PARTY, std::nullopt},
+                   {Constant::SHOP, std::nullopt},
+                   {CloudInfo::FILE_NAME, online.getFileData()}});
 }
 
 }  // namespace glimmora::guide

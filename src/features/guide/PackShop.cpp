@@ -31,7 +31,9 @@ void PackShop::buy(Pack pack) {
     // Another purchase may have been delivered since this one was confirmed.
     if (!canAfford(PopupManager::BILL, pack.fee)) return;
     player().addBill(-pack.fee);
-    popups().open(texts().TITLE_BUY_COMPLETE(), deliver(pack.amount));
+    const std::string delivered = deliver(pack.amount);
+    player().save();
+    popups().open(texts().TITLE_BUY_COMPLETE(), delivered);
 }
 
 void GuideGoldShop::initialize(const Info& /*info*/) {

@@ -20,12 +20,13 @@ Lesson::Lesson(Kind kind, int id, LessonList lessons, std::vector<ContentData> c
 
 Info Lesson::win() {
     const bool mastered = _progress.add(_id) == _lessons.master;
-    _progress.save(_kind);
     if (mastered) {
         // A lesson counts only once, so the quest must not be lost while the clear is kept.
         auto& player = UserInfoManager::getInstance();
         player.addQuest(ConfigConstant::QUEST_STUDY);
-        player.save();
+        player.save({_progress.change(_kind)});
+    } else {
+        _progress.save(_kind);
     }
     // The puzzle and the summary pay the plain charm at every level, whatever their cards show.
     const double charm = _lessons.list[_id].charm * (hasTwoSteps(_kind) ? level().reward : 1);

@@ -40,8 +40,16 @@ ProgressList::ProgressList(int master, std::string_view saved) : _master(master)
 }
 
 ProgressList ProgressList::load(Kind kind, const LessonList& lessons) {
-    const auto saved =
-        LocalDataManager::getInstance().read(getName(kind), [](std::string_view key) { return key == PROGRESS; });
+    const auto isKey = [](std::string_view key) { return key == PROGRESS; };
+    // The clears come last, unclosed: one for each lesson that has notes, or more.
+    const auto endsWhole = [](std::string_view text) {
+        const auto last = text.substr(text.rfind('&') + 1);
+        if (!last.starts_with(std::string(PROGRESS) + '=') || last.ends_with('=') || last.ends_with('/')) return false;
+        const auto notes = std::ranges::count_if(readRecord(text),
+                                                 [](const auto& field) { return noteLesson(field.key).has_value(); });
+        return std::ranges::count(last, '/') + 1 >= notes;
+    };
+    const auto saved = LocalDataManager::getInstance().read(getName(kind), {isKey, endsWhole});
     if (saved) return {lessons.master, *saved};
     return {lessons.master, static_cast<int>(lessons.list.size())};
 }

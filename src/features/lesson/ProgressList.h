@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/lesson/Course.h"
+#include "util/LocalDataManager.h"
 
 namespace glimmora::lesson {
 
@@ -15,6 +16,8 @@ public:
     /// The kind's save, or a fresh record when there is none.
     static ProgressList load(Kind kind, const LessonList& lessons);
     void save(Kind kind) const;
+    /// The save of the kind, for a step that writes other records with it.
+    SaveChange change(Kind kind) const { return {getName(kind), getFileData()}; }
     std::string getFileData() const;
 
     int getProgress(int lesson) const;

@@ -85,11 +85,12 @@ void MakeupPage::tryOn() {
 
 void MakeupPage::apply() {
     if (!_looks.empty()) avatar().avatarInfo().changeAvatarItem(*_looks[_selected]);
-    avatar().save();
-
     const MorningBonus bonus = morningBonus(random().next(), player().tarot());
     player().addCharm(bonus.charm);
     player().addGold(bonus.gold);
+    // Saved with the bonus, or a death before the next page would let her take it again.
+    player().addEventRecord(ConfigConstant::MAKEUP_ID);
+    player().save();
     changePage(bonus.good ? Constant::GUIDE_MAKEUP_GOOD : Constant::GUIDE_MAKEUP_BAD,
                {{"charm", bonus.charm}, {"gold", bonus.gold}});
 }

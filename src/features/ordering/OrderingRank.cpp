@@ -118,6 +118,7 @@ void OrderingRank::offerPrize(Clip& bar, int prize, int inning) {
         if (player().orderRewardInning() >= inning) return;
         player().setOrderRewardInning(inning);
         player().addBill(prize);
+        player().save();
     };
     makeButton(claim, SILENT, collect);
 }

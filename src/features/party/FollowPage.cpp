@@ -89,6 +89,7 @@ void FollowPage::offer(int id, FollowListBar& row) {
     const auto claim = [id, &item, &row, close] {
         payReward({item.charm, item.gold, item.bill});
         player().addFollowRecord(id);
+        player().save();
         row.accept();
         close();
     };

@@ -50,7 +50,7 @@ void RoomPage::openDoorOn(int mode) {
     _door.gotoAndPlay("open");
     playFX(FXConstant::ROOM_OPEN);
     _content.removeChildren();
-    if (_mode != INDEX) avatar().save();
+    if (_mode != INDEX) player().save();
 
     _mode = mode;
     _figure.visible = mode != INDEX;
@@ -76,7 +76,7 @@ void RoomPage::showViewer(Category category) {
 }
 
 void RoomPage::leave() {
-    avatar().save();
+    player().save();
     closeDoor([this] { changePage(Constant::MISSION); });
 }
 

@@ -95,9 +95,9 @@ bool BuyWindow::pay() {
 void BuyWindow::buy() {
     if (!pay()) return;
     avatar().addOwnedItem(_item->id);
-    avatar().save();
     player().setItemsMaxStamina(avatar().ownedItemsValue().maxStamina);
     player().addStamina(_item->stamina);
+    player().save();
     bought.emit(_slot);
 }
 

@@ -51,7 +51,6 @@ void ShopPage::pause() {
     // A paused game may never be woken again. The finds are saved too, or they would earn the bonus anew.
     if (!_visit || !_visit->secureBonuses()) return;
     player().save();
-    avatar().save();
 }
 
 void ShopPage::clear() {

@@ -36,7 +36,7 @@ void ShopVisit::endSearch() {
         player.addCharm(_shop.config.todayCharm);
         player.addGold(_shop.config.todayGold);
     }
-    AvatarManager::getInstance().save();
+    player.save();
 }
 
 bool ShopVisit::isDue(Bonus bonus) const {
@@ -44,7 +44,8 @@ bool ShopVisit::isDue(Bonus bonus) const {
 }
 
 void ShopVisit::award(Bonus bonus) {
-    pay(bonus);
+    // A visit entered again takes an earned bonus for paid, so it must not be lost.
+    if (pay(bonus)) UserInfoManager::getInstance().save();
     _bonuses[bonus].announced = true;
 }
 

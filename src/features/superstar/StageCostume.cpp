@@ -59,6 +59,7 @@ void StageCostume::decided(bool win) {
     // Everything is booked now, so that quitting on a popup loses nothing.
     const Reward won = bookWin(_contest, player());
     const bool grandSlam = bookGrandSlam(player(), avatar());
+    player().save();
     after(VERDICT_PAUSE, [this, won, grandSlam] {
         presentWin(add<PopupWin>(titleOf(_city) + "!", won, [this, grandSlam] {
             if (grandSlam) {

@@ -37,7 +37,7 @@ TEST_F(EndingPageTest, Day101GivesAnEndingItsGalleryCardAndANewRun) {
     EXPECT_EQ(player().day(), TOTAL_DAY + 1) << "not before the notice is closed";
     press("popup.buttonClose");
     ASSERT_EQ(page(), Constant::GUIDE_INTRO);
-    EXPECT_EQ(saves.read(Constant::PARTY, [](std::string_view) { return true; }), std::nullopt);
+    EXPECT_EQ(saves.read(Constant::PARTY, {[](std::string_view) { return true; }}), std::nullopt);
     press("buttonNext");
     EXPECT_EQ(page(), Constant::TAROT);
 

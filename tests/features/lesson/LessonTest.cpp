@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <memory>
+#include <set>
 
 #include "Pupil.h"
 #include "engine/Package.h"
 #include "engine/Stage.h"
 #include "features/lesson/AnswerKits.h"
+#include "model/RijndaelData.h"
 
 namespace glimmora::lesson {
 namespace {
@@ -142,6 +145,36 @@ TEST_F(LessonTest, MasteryCountsOnceAndSurvivesEvenACrash) {
     EXPECT_EQ(player().getQuest(QUEST_STUDY), 1);
     EXPECT_EQ(clears(Kind::SUMMARY), 5);
     EXPECT_EQ(clears(Kind::PUZZLE), 0);
+}
+
+TEST_F(LessonTest, ADeathAsALessonIsMasteredKeepsTheClearAndItsQuestTogether) {
+    const LessonList lessons = LessonList::load(Kind::SUMMARY).value();
+    setClears(Kind::SUMMARY, {lessons.master - 1});
+    beginQuiz(Kind::SUMMARY);
+    // The folder as a death after each change of the saves would leave it.
+    std::vector<std::unique_ptr<TempFolder>> deaths;
+    LocalDataManager::getInstance().stepTaken = [&] {
+        const std::string& copy = deaths.emplace_back(std::make_unique<TempFolder>())->path();
+        for (const auto& entry : std::filesystem::directory_iterator(_folder.path())) {
+            if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
+        }
+    };
+    _learner.score(QUESTIONS);
+    LocalDataManager::getInstance().stepTaken = nullptr;
+    kill();
+
+    ASSERT_GE(deaths.size(), 3U);
+    std::set<bool> mastered;
+    for (const auto& death : deaths) {
+        const LocalDataManager saves(death->path(),
+                                     RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
+        UserInfoManager player;
+        player.load();
+        const bool clear = ProgressList::load(Kind::SUMMARY, lessons).getProgress(0) == lessons.master;
+        EXPECT_EQ(player.getQuest(QUEST_STUDY), clear ? 1 : 0);
+        mastered.insert(clear);
+    }
+    EXPECT_EQ(mastered.size(), 2U);
 }
 
 TEST_F(LessonTest, CardsShowProgressAndOpenOneAfterAnother) {

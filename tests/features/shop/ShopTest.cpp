@@ -78,7 +78,7 @@ protected:
     }
 
     static std::string savedShopFile() {
-        return LocalDataManager::getInstance().read("shop", [](std::string_view) { return true; }).value();
+        return LocalDataManager::getInstance().read("shop", {[](std::string_view) { return true; }}).value();
     }
 
     /// Leaves one search between the player and all of the small shop's items.
