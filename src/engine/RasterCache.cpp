@@ -18,6 +18,8 @@ constexpr double MOST_STRIPES = 16;
 constexpr double CLOSE_UP = 1.5;
 /// Shrunk by more than this, a raster looks ragged.
 constexpr double MOST_SHRINK = 2.5;
+/// Once this much has been dropped, the free pages of the heap go back to the system.
+constexpr std::size_t GIVE_BACK = std::size_t{8} << 20;
 
 bool isSame(double have, double want) {
     return std::abs(have - want) <= want * 1e-4;
@@ -40,9 +42,11 @@ Point scaleFor(const RasterCache::Need& need) {
 }  // namespace
 
 RasterCache::RasterCache() {
-    // Left to itself the allocator keeps rasters on its heap, and the holes they leave grow as large as the cache.
-    // Mapped one by one, they go back to the system. A stripe's passing layers stay below the threshold.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // Blocks up to a picture's size come from the heap, where the next one of a like size takes the same pages again:
+    // a fresh mapping costs the kernel a fault for every page touched, and a lesson decodes picture after picture.
+    // Larger rasters, such as the whole stage, are mapped one by one and go straight back to the system. The holes
+    // that dropped rasters leave in the heap are given back in `trim`.
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
 }
 
@@ -116,6 +120,7 @@ void RasterCache::runJobs() {
 void RasterCache::trim(std::size_t budget) {
     const auto drop = [this](auto entry) {
         _bytes -= entry->second.raster->surface.byteSize();
+        _dropped += entry->second.raster->surface.byteSize();
         return _entries.erase(entry);
     };
     for (auto entry = _entries.begin(); entry != _entries.end();) {
@@ -124,8 +129,12 @@ void RasterCache::trim(std::size_t budget) {
     while (_bytes > budget) {
         const auto oldest =
             std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastUse; });
-        if (oldest->second.lastUse == _round) return;
+        if (oldest->second.lastUse == _round) break;
         drop(oldest);
+    }
+    if (_dropped >= GIVE_BACK) {
+        malloc_trim(0);
+        _dropped = 0;
     }
 }
 

@@ -56,6 +56,8 @@ private:
     std::unordered_multimap<std::uint64_t, Entry> _entries;
     std::vector<Job> _jobs;
     std::size_t _bytes = 0;
+    /// Since the heap was last trimmed.
+    std::size_t _dropped = 0;
     std::uint64_t _round = 0;
     double _displayScale = 1;
 };
