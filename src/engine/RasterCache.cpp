@@ -21,6 +21,10 @@ constexpr double MOST_SHRINK = 2.5;
 /// Once this much has been dropped, the free pages of the heap go back to the system.
 constexpr std::size_t GIVE_BACK = std::size_t{8} << 20;
 
+std::size_t budgetFor(double displayScale) {
+    return static_cast<std::size_t>(RasterCache::STAGE_BUDGET * std::max(1.0, displayScale * displayScale));
+}
+
 bool isSame(double have, double want) {
     return std::abs(have - want) <= want * 1e-4;
 }
@@ -81,7 +85,11 @@ RasterCache::Entry* RasterCache::find(std::uint64_t graphicId, const Need& need)
 
 RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& graphic, const Need& need) {
     const Point scale = scaleFor(need);
-    const auto raster = std::make_shared<Raster>(graphic->blankRaster(scale));
+    auto blank = graphic->blankRaster(scale);
+    // Room is made before, not after: a new page's rasters would otherwise come on top of a full budget.
+    const std::size_t budget = budgetFor(_displayScale);
+    trim(budget - std::min(budget, blank.surface.byteSize()));
+    const auto raster = std::make_shared<Raster>(std::move(blank));
     _bytes += raster->surface.byteSize();
     const Rect area = raster->pixelArea();
     const double pixels = area.width * area.height;
@@ -95,7 +103,7 @@ void RasterCache::finish(double displayScale) {
     if (!_jobs.empty()) {
         runJobs();
         _jobs.clear();
-        trim(static_cast<std::size_t>(STAGE_BUDGET * std::max(1.0, displayScale * displayScale)));
+        trim(budgetFor(displayScale));
     }
     ++_round;
 }
