@@ -248,7 +248,11 @@ void DisplayObject::stopTweens() {
 }
 
 bool DisplayObject::isPaused() const {
-    return _paused || (_parent && _parent->isPaused());
+    // Asked for every frame listener on every frame, so it climbs without a call for each level.
+    for (const DisplayObject* object = this; object; object = object->_parent) {
+        if (object->_paused) return true;
+    }
+    return false;
 }
 
 }  // namespace glimmora

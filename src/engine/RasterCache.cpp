@@ -18,6 +18,12 @@ constexpr double MOST_STRIPES = 16;
 constexpr double CLOSE_UP = 1.5;
 /// Shrunk by more than this, a raster looks ragged.
 constexpr double MOST_SHRINK = 2.5;
+/// Once this much has been dropped, the free pages of the heap go back to the system.
+constexpr std::size_t GIVE_BACK = std::size_t{8} << 20;
+
+std::size_t budgetFor(double displayScale) {
+    return static_cast<std::size_t>(RasterCache::STAGE_BUDGET * std::max(1.0, displayScale * displayScale));
+}
 
 bool isSame(double have, double want) {
     return std::abs(have - want) <= want * 1e-4;
@@ -40,9 +46,11 @@ Point scaleFor(const RasterCache::Need& need) {
 }  // namespace
 
 RasterCache::RasterCache() {
-    // Left to itself the allocator keeps rasters on its heap, and the holes they leave grow as large as the cache.
-    // Mapped one by one, they go back to the system. A stripe's passing layers stay below the threshold.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // Blocks up to a picture's size come from the heap, where the next one of a like size takes the same pages again:
+    // a fresh mapping costs the kernel a fault for every page touched, and a lesson decodes picture after picture.
+    // Larger rasters, such as the whole stage, are mapped one by one and go straight back to the system. The holes
+    // that dropped rasters leave in the heap are given back in `trim`.
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
 }
 
@@ -77,7 +85,11 @@ RasterCache::Entry* RasterCache::find(std::uint64_t graphicId, const Need& need)
 
 RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& graphic, const Need& need) {
     const Point scale = scaleFor(need);
-    const auto raster = std::make_shared<Raster>(graphic->blankRaster(scale));
+    auto blank = graphic->blankRaster(scale);
+    // Room is made before, not after: a new page's rasters would otherwise come on top of a full budget.
+    const std::size_t budget = budgetFor(_displayScale);
+    trim(budget - std::min(budget, blank.surface.byteSize()));
+    const auto raster = std::make_shared<Raster>(std::move(blank));
     _bytes += raster->surface.byteSize();
     const Rect area = raster->pixelArea();
     const double pixels = area.width * area.height;
@@ -91,7 +103,7 @@ void RasterCache::finish(double displayScale) {
     if (!_jobs.empty()) {
         runJobs();
         _jobs.clear();
-        trim(static_cast<std::size_t>(STAGE_BUDGET * std::max(1.0, displayScale * displayScale)));
+        trim(budgetFor(displayScale));
     }
     ++_round;
 }
@@ -116,6 +128,7 @@ void RasterCache::runJobs() {
 void RasterCache::trim(std::size_t budget) {
     const auto drop = [this](auto entry) {
         _bytes -= entry->second.raster->surface.byteSize();
+        _dropped += entry->second.raster->surface.byteSize();
         return _entries.erase(entry);
     };
     for (auto entry = _entries.begin(); entry != _entries.end();) {
@@ -124,8 +137,12 @@ void RasterCache::trim(std::size_t budget) {
     while (_bytes > budget) {
         const auto oldest =
             std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastUse; });
-        if (oldest->second.lastUse == _round) return;
+        if (oldest->second.lastUse == _round) break;
         drop(oldest);
+    }
+    if (_dropped >= GIVE_BACK) {
+        malloc_trim(0);
+        _dropped = 0;
     }
 }
 

@@ -11,8 +11,9 @@ namespace glimmora {
 /// The pixels of the graphics drawn lately, within a byte budget.
 class RasterCache final : public Service<RasterCache> {
 public:
-    /// Enough for several pages at the stage's own size; larger displays get more in proportion.
-    static constexpr std::size_t STAGE_BUDGET = std::size_t{60} << 20;
+    /// Enough for a few pages at the stage's own size, and small enough for a whole run to keep within 160 MB;
+    /// larger displays get more in proportion.
+    static constexpr std::size_t STAGE_BUDGET = std::size_t{30} << 20;
 
     RasterCache();
 
@@ -56,6 +57,8 @@ private:
     std::unordered_multimap<std::uint64_t, Entry> _entries;
     std::vector<Job> _jobs;
     std::size_t _bytes = 0;
+    /// Since the heap was last trimmed.
+    std::size_t _dropped = 0;
     std::uint64_t _round = 0;
     double _displayScale = 1;
 };

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -17,6 +18,14 @@ namespace glimmora {
 namespace {
 
 constexpr int NEVER_RESTARTS = 1000;
+
+/// Seconds of CPU that all threads spent so far, in the program and in the kernel.
+std::pair<double, double> cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+}
 
 double residentMegabytes() {
     long pages = 0;
@@ -65,7 +74,7 @@ void firstWeekDrawn(benchmark::State& state) {
 /// A whole run in one sitting, drawn every two seconds. Run it alone: other benchmarks leave memory behind.
 void memory(benchmark::State& state) {
     constexpr int EARLY_DAY = 20;
-    state.SetLabel("goal 200 MB");
+    state.SetLabel("goal 160 MB");
     std::map<int, double> mostOnDay;
     for (auto _ : state) {
         play::Player player({.nightsInASitting = NEVER_RESTARTS});
@@ -87,6 +96,7 @@ void memory(benchmark::State& state) {
 void hundredDays(benchmark::State& state) {
     state.SetLabel("goal 30 s");
     std::int64_t frames = 0;
+    const auto [userBefore, kernelBefore] = cpuSeconds();
     for (auto _ : state) {
         play::Player player;
         const Owner counter;
@@ -94,6 +104,8 @@ void hundredDays(benchmark::State& state) {
         player.playRun();
     }
     state.counters["hours_played"] = static_cast<double>(frames) / FRAME_RATE / 3600;
+    const auto [user, kernel] = cpuSeconds();
+    state.counters["kernel_%"] = 100 * (kernel - kernelBefore) / (user - userBefore + kernel - kernelBefore);
 }
 
 BENCHMARK(firstWeekDrawn)->ArgName("scale")->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
