@@ -94,6 +94,20 @@ RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& grap
     return _entries.emplace(graphic->id(), Entry{scale, raster, graphic, std::move(stripes)})->second;
 }
 
+std::shared_ptr<const Graphic> RasterCache::shared(const std::string& key,
+                                                   const std::function<std::shared_ptr<const Graphic>()>& make) {
+    if (const auto found = _kept.find(key); found != _kept.end()) {
+        found->second.lastUse = _round;
+        return found->second.graphic;
+    }
+    auto graphic = make();
+    if (graphic) {
+        _kept.emplace(key, Kept{graphic, _round});
+        _bytes += graphic->byteSize();
+    }
+    return graphic;
+}
+
 void RasterCache::unpack(Entry& entry) {
     Packed& packed = *entry.packed;
     entry.raster = std::make_shared<Raster>(Raster{Surface(packed.width, packed.height), packed.scale, packed.offset});
@@ -170,6 +184,10 @@ void RasterCache::trim(std::size_t budget) {
         pack(packing);
     }
 
+    // Then packed rasters go, and pictures that nothing shows, oldest first.
+    for (auto& [key, kept] : _kept) {
+        if (kept.graphic.use_count() > 1) kept.lastUse = _round;
+    }
     const auto packedBudget = static_cast<std::size_t>(static_cast<double>(budget) * PACKED_SHARE);
     while (_bytes > budget || _packedBytes > packedBudget) {
         auto oldest = _entries.end();
@@ -177,8 +195,21 @@ void RasterCache::trim(std::size_t budget) {
             if (entry->second.packed && (oldest == _entries.end() || entry->second.lastUse < oldest->second.lastUse))
                 oldest = entry;
         }
-        if (oldest == _entries.end()) return;
-        drop(oldest);
+        auto oldestKept = _kept.end();
+        for (auto kept = _kept.begin(); kept != _kept.end() && _bytes > budget; ++kept) {
+            if (kept->second.graphic.use_count() == 1 &&
+                (oldestKept == _kept.end() || kept->second.lastUse < oldestKept->second.lastUse))
+                oldestKept = kept;
+        }
+        if (oldestKept != _kept.end() &&
+            (oldest == _entries.end() || oldestKept->second.lastUse < oldest->second.lastUse)) {
+            _bytes -= oldestKept->second.graphic->byteSize();
+            _kept.erase(oldestKept);
+        } else if (oldest != _entries.end()) {
+            drop(oldest);
+        } else {
+            return;
+        }
     }
 }
 

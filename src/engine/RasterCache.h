@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -31,6 +32,11 @@ public:
     /// A raster of `graphic` that meets the need. Its pixels are there once `finish` has run.
     std::shared_ptr<const Raster> request(const std::shared_ptr<const Graphic>& graphic, const Need& need);
 
+    /// The graphic that `make` gives for `key`, made only once: shared while anything shows it, and kept afterwards
+    /// within the budget. For the pictures of the package. What `make` cannot make (null) is not kept.
+    std::shared_ptr<const Graphic> shared(const std::string& key,
+                                          const std::function<std::shared_ptr<const Graphic>()>& make);
+
     /// Unpacks and rasterises what was requested and is missing, on several cores, then packs or drops what has
     /// rested longest.
     void finish(double displayScale);
@@ -58,6 +64,10 @@ private:
         std::uint64_t lastUse = 0;
         std::optional<Packed> packed;
     };
+    struct Kept {
+        std::shared_ptr<const Graphic> graphic;
+        std::uint64_t lastUse = 0;
+    };
     struct Job {
         std::shared_ptr<const Graphic> graphic;
         std::shared_ptr<Raster> raster;
@@ -72,6 +82,7 @@ private:
     void pack(const std::vector<Entry*>& entries);
 
     std::unordered_multimap<std::uint64_t, Entry> _entries;
+    std::unordered_map<std::string, Kept> _kept;
     std::vector<Job> _jobs;
     std::vector<std::pair<std::shared_ptr<Raster>, std::string>> _unpacking;
     std::size_t _bytes = 0;
