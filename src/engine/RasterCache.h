@@ -11,8 +11,7 @@
 
 namespace glimmora {
 
-/// The pixels of the graphics drawn lately, within a byte budget. Rasters that have rested longest are packed
-/// small, for they are quicker to unpack than to draw again when their page comes back; the oldest of those go.
+/// The pixels of the graphics drawn lately, within a byte budget.
 class RasterCache final : public Service<RasterCache> {
 public:
     /// Enough for several pages at the stage's own size; larger displays get more in proportion.
@@ -37,32 +36,19 @@ public:
     std::shared_ptr<const Graphic> shared(const std::string& key,
                                           const std::function<std::shared_ptr<const Graphic>()>& make);
 
-    /// Unpacks and rasterises what was requested and is missing, on several cores, then packs or drops what has
-    /// rested longest.
+    /// Rasterises what was requested and is missing, on several cores, then drops what has rested longest.
     void finish(double displayScale);
 
     std::size_t byteSize() const { return _bytes; }
-    /// Of that, what rasters at rest take, packed.
-    std::size_t packedSize() const { return _packedBytes; }
 
 private:
-    /// A raster at rest: its pixels compressed, its surface let go.
-    struct Packed {
-        std::string bytes;
-        int width = 0;
-        int height = 0;
-        Point scale;
-        Point offset;
-    };
     struct Entry {
         Point scale;
-        /// Null while it is packed.
         std::shared_ptr<Raster> raster;
         std::weak_ptr<const Graphic> graphic;
         /// The stripes that are still blank.
         std::vector<Rect> missing;
         std::uint64_t lastUse = 0;
-        std::optional<Packed> packed;
     };
     struct Kept {
         std::shared_ptr<const Graphic> graphic;
@@ -76,17 +62,13 @@ private:
 
     Entry* find(std::uint64_t graphicId, const Need& need);
     Entry& make(const std::shared_ptr<const Graphic>& graphic, const Need& need);
-    void unpack(Entry& entry);
     void runJobs();
     void trim(std::size_t budget);
-    void pack(const std::vector<Entry*>& entries);
 
     std::unordered_multimap<std::uint64_t, Entry> _entries;
     std::unordered_map<std::string, Kept> _kept;
     std::vector<Job> _jobs;
-    std::vector<std::pair<std::shared_ptr<Raster>, std::string>> _unpacking;
     std::size_t _bytes = 0;
-    std::size_t _packedBytes = 0;
     std::uint64_t _round = 0;
     double _displayScale = 1;
 };

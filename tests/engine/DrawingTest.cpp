@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <cstring>
 
 #include "EngineTest.h"
@@ -131,30 +129,6 @@ TEST_F(DrawingTest, APictureOfThePackageIsDecodedOnceForAllThatShowIt) {
     EXPECT_EQ(_engine.rasters.byteSize(), bytes);
     EXPECT_FALSE(second.loadNow("no such picture.png"));
     EXPECT_EQ(second.graphic(), nullptr);
-}
-
-TEST_F(DrawingTest, RastersPackedAtRestComeBackPixelForPixel) {
-    // More full-stage pages than the budget holds unpacked.
-    constexpr int PAGES = 40;
-    std::vector<Clip*> pages;
-    for (int i = 0; i < PAGES; ++i) {
-        pages.push_back(&place(fmt::format(R"(<rect width="960" height="640" fill="#{:06x}"/>)"
-                                           R"(<circle cx="{}" cy="320" r="200" fill="#fff" opacity="0.5"/>)",
-                                           0x102030 * (i + 1) % 0xffffff, 200 + 10 * i)));
-    }
-    Renderer renderer(Stage::WIDTH, Stage::HEIGHT);
-    const auto show = [&](int shown) {
-        for (int i = 0; i < PAGES; ++i) pages[i]->visible = i == shown;
-        renderer.render();
-        const Surface& picture = renderer.picture();
-        return std::vector(picture.pixels(), picture.pixels() + picture.byteSize() / sizeof(std::uint32_t));
-    };
-    const auto first = show(0);
-    for (int i = 1; i < PAGES; ++i) show(i);
-    RasterCache& cache = _engine.rasters;
-    EXPECT_LE(cache.byteSize(), RasterCache::STAGE_BUDGET);
-    EXPECT_GT(cache.packedSize(), 0);
-    EXPECT_EQ(show(0), first);
 }
 
 TEST_F(DrawingTest, AChangeOfHeightAloneIsRedrawn) {
