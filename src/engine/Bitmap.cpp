@@ -7,6 +7,7 @@
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Package.h"
+#include "engine/RasterCache.h"
 #include "engine/Renderer.h"
 
 namespace glimmora {
@@ -32,6 +33,7 @@ class PictureGraphic final : public Graphic {
 public:
     PictureGraphic(Surface surface, double pixelsPerUnit) : _surface(std::move(surface)), _density(pixelsPerUnit) {}
     Rect bounds() const override { return {0, 0, _surface.width() / _density, _surface.height() / _density}; }
+    std::size_t byteSize() const override { return _surface.byteSize(); }
 
 private:
     void draw(const Canvas& canvas) const override {
@@ -61,10 +63,20 @@ std::unique_ptr<Bitmap> Bitmap::capture(const DisplayObject& source, const Rect&
 void Bitmap::load(std::string packageFile, std::function<void(bool)> done) {
     _loading.cancel();
     _loading = after(0ms, [this, file = std::move(packageFile), done = std::move(done)] {
-        const bool loaded = decode(Package::getInstance().read(file).value_or(""));
+        const bool loaded = loadNow(file);
         if (!loaded && !file.empty()) logging::warn("the picture " + file + " cannot be read");
         if (done) done(loaded);
     });
+}
+
+bool Bitmap::loadNow(const std::string& packageFile) {
+    auto picture = RasterCache::getInstance().shared("picture " + packageFile, [&]() -> std::shared_ptr<const Graphic> {
+        const auto surface = Surface::decode(Package::getInstance().read(packageFile).value_or(""));
+        return surface ? std::make_shared<PictureGraphic>(*surface, 1) : nullptr;
+    });
+    const bool loaded = picture != nullptr;
+    setGraphic(std::move(picture));
+    return loaded;
 }
 
 bool Bitmap::decode(std::string_view bytes) {

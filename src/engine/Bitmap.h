@@ -23,6 +23,9 @@ public:
     /// Loads a PNG or JPEG of the package, then reports success, never from inside this call.
     /// A later load replaces an earlier one; a failure leaves the bitmap empty.
     void load(std::string packageFile, std::function<void(bool loaded)> done = {});
+    /// Shows a PNG or JPEG of the package at once. Each file is decoded only once, and its pixels are shared by all
+    /// that show it. False when it cannot be read or is no such picture.
+    bool loadNow(const std::string& packageFile);
     /// Shows the bytes of a PNG or JPEG file. False when they are no such picture of a sane size.
     bool decode(std::string_view bytes);
 

@@ -40,6 +40,8 @@ public:
     virtual bool isThreadSafe() const { return false; }
     /// Into how many parts it is worth cutting for its detail alone, however small it is drawn.
     virtual int intricacy() const { return 1; }
+    /// The memory that it holds itself, such as a picture's pixels.
+    virtual std::size_t byteSize() const { return 0; }
 
     /// A transparent raster that can hold it at about that scale.
     Raster blankRaster(Point scale) const;

@@ -98,6 +98,20 @@ RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& grap
     return _entries.emplace(graphic->id(), Entry{scale, raster, graphic, std::move(stripes)})->second;
 }
 
+std::shared_ptr<const Graphic> RasterCache::shared(const std::string& key,
+                                                   const std::function<std::shared_ptr<const Graphic>()>& make) {
+    if (const auto found = _kept.find(key); found != _kept.end()) {
+        found->second.lastUse = _round;
+        return found->second.graphic;
+    }
+    auto graphic = make();
+    if (graphic) {
+        _kept.emplace(key, Kept{graphic, _round});
+        _bytes += graphic->byteSize();
+    }
+    return graphic;
+}
+
 void RasterCache::finish(double displayScale) {
     _displayScale = displayScale;
     if (!_jobs.empty()) {
@@ -134,11 +148,29 @@ void RasterCache::trim(std::size_t budget) {
     for (auto entry = _entries.begin(); entry != _entries.end();) {
         entry = entry->second.graphic.expired() ? drop(entry) : std::next(entry);
     }
+    for (auto& [key, kept] : _kept) {
+        if (kept.graphic.use_count() > 1) kept.lastUse = _round;
+    }
+    // What has rested longest goes first: a raster, or a picture that nothing shows.
     while (_bytes > budget) {
-        const auto oldest =
-            std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastUse; });
-        if (oldest->second.lastUse == _round) break;
-        drop(oldest);
+        auto oldest = std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastUse; });
+        if (oldest != _entries.end() && oldest->second.lastUse == _round) oldest = _entries.end();
+        auto oldestKept = _kept.end();
+        for (auto kept = _kept.begin(); kept != _kept.end(); ++kept) {
+            if (kept->second.graphic.use_count() == 1 &&
+                (oldestKept == _kept.end() || kept->second.lastUse < oldestKept->second.lastUse))
+                oldestKept = kept;
+        }
+        if (oldestKept != _kept.end() &&
+            (oldest == _entries.end() || oldestKept->second.lastUse < oldest->second.lastUse)) {
+            _bytes -= oldestKept->second.graphic->byteSize();
+            _dropped += oldestKept->second.graphic->byteSize();
+            _kept.erase(oldestKept);
+        } else if (oldest != _entries.end()) {
+            drop(oldest);
+        } else {
+            break;
+        }
     }
     if (_dropped >= GIVE_BACK) {
         malloc_trim(0);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Graphic.h"
 #include "engine/Service.h"
@@ -29,6 +32,11 @@ public:
     /// A raster of `graphic` that meets the need. Its pixels are there once `finish` has run.
     std::shared_ptr<const Raster> request(const std::shared_ptr<const Graphic>& graphic, const Need& need);
 
+    /// The graphic that `make` gives for `key`, made only once: shared while anything shows it, and kept afterwards
+    /// within the budget. For the pictures of the package. What `make` cannot make (null) is not kept.
+    std::shared_ptr<const Graphic> shared(const std::string& key,
+                                          const std::function<std::shared_ptr<const Graphic>()>& make);
+
     /// Rasterises what was requested and is missing, on several cores, then drops what has rested longest.
     void finish(double displayScale);
 
@@ -43,6 +51,10 @@ private:
         std::vector<Rect> missing;
         std::uint64_t lastUse = 0;
     };
+    struct Kept {
+        std::shared_ptr<const Graphic> graphic;
+        std::uint64_t lastUse = 0;
+    };
     struct Job {
         std::shared_ptr<const Graphic> graphic;
         std::shared_ptr<Raster> raster;
@@ -55,6 +67,7 @@ private:
     void trim(std::size_t budget);
 
     std::unordered_multimap<std::uint64_t, Entry> _entries;
+    std::unordered_map<std::string, Kept> _kept;
     std::vector<Job> _jobs;
     std::size_t _bytes = 0;
     /// Since the heap was last trimmed.

@@ -5,7 +5,6 @@
 #include "engine/Bitmap.h"
 #include "engine/Clip.h"
 #include "engine/Log.h"
-#include "engine/Package.h"
 
 namespace glimmora {
 namespace {
@@ -48,7 +47,7 @@ ItemThumb::ItemThumb(const ItemData& item) {
             break;
         default: {
             auto& picture = add<Bitmap>();
-            if (!item.thumb.empty()) picture.decode(Package::getInstance().read(item.thumb).value_or(""));
+            if (!item.thumb.empty()) picture.loadNow(item.thumb);
             picture.setPosition(picture.localBounds().centre() * -1);
             clipRect = SMALL_WINDOW;
         }

@@ -6,7 +6,6 @@
 #include "engine/Bitmap.h"
 #include "engine/Clip.h"
 #include "engine/Http.h"
-#include "engine/Package.h"
 
 namespace glimmora {
 namespace {
@@ -19,7 +18,7 @@ Result<Xml> asResult(std::optional<Xml> root) {
 std::unique_ptr<DisplayObject> readContent(const std::string& path) try {
     if (path.ends_with(".svg")) return std::make_unique<Clip>('/' + path);
     auto picture = std::make_unique<Bitmap>();
-    return picture->decode(Package::getInstance().read(path).value_or("")) ? std::move(picture) : nullptr;
+    return picture->loadNow(path) ? std::move(picture) : nullptr;
 } catch (const ArtError&) {
     return nullptr;
 }

@@ -165,6 +165,19 @@ TEST_F(DrawingTest, PartialRedrawsMatchAFullOneAndAStillScreenDrawsNothing) {
     EXPECT_TRUE(running.render().empty());
 }
 
+TEST_F(DrawingTest, APictureOfThePackageIsDecodedOnceForAllThatShowIt) {
+    auto& first = _stage.add<Bitmap>();
+    auto& second = _stage.add<Bitmap>();
+    ASSERT_TRUE(first.loadNow("splash.png"));
+    const std::size_t bytes = _engine.rasters.byteSize();
+    EXPECT_GE(bytes, std::size_t{960} * 640 * 4);
+    ASSERT_TRUE(second.loadNow("splash.png"));
+    EXPECT_EQ(first.graphic(), second.graphic());
+    EXPECT_EQ(_engine.rasters.byteSize(), bytes);
+    EXPECT_FALSE(second.loadNow("no such picture.png"));
+    EXPECT_EQ(second.graphic(), nullptr);
+}
+
 TEST_F(DrawingTest, AChangeOfHeightAloneIsRedrawn) {
     Shape& bar = box(_stage, {0, 0, 20, 20});
     Renderer running(Stage::WIDTH, Stage::HEIGHT);

@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <ctime>
 
+#include "Floor.h"
 #include "engine/Clip.h"
 #include "engine/Engine.h"
 #include "engine/Renderer.h"
@@ -37,12 +39,14 @@ std::vector<Clip*> fillStage(Engine& engine) {
 void movingScene(benchmark::State& state) {
     const auto scale = static_cast<int>(state.range(0));
     state.SetLabel(scale == 1 ? "960x640, goal 6 ms" : "1920x1280, goal 18 ms");
+    const double floor = floorMilliseconds(scale);
     Engine engine;
     const auto sprites = fillStage(engine);
     Renderer renderer(Stage::WIDTH * scale, Stage::HEIGHT * scale);
     renderer.render();
 
     double angle = 0;
+    const std::clock_t start = std::clock();
     for (auto _ : state) {
         angle += 0.3;
         for (Clip* sprite : sprites)
@@ -50,6 +54,8 @@ void movingScene(benchmark::State& state) {
         engine.scheduler.advance(FRAME_TIME);
         renderer.render();
     }
+    const double cpu = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    state.counters["cpu_per_floor"] = cpu / static_cast<double>(state.iterations()) / floor;
 }
 
 void stillScene(benchmark::State& state) {

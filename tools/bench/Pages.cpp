@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "Floor.h"
 #include "Measure.h"
 #include "app/core/Driver.h"
 #include "engine/Renderer.h"
@@ -68,7 +69,8 @@ void launch(benchmark::State& state) {
 }
 
 void firstVisits(benchmark::State& state) {
-    state.SetLabel("goals: p95 80 ms, worst 200 ms");
+    state.SetLabel("goals: p95 60 ms, worst 120 ms");
+    floorMilliseconds(1);
     std::vector<double> switches;
     for (auto _ : state) {
         Playing game;
@@ -83,6 +85,8 @@ void firstVisits(benchmark::State& state) {
     }
     state.counters["p95_ms"] = percentile(switches, 95);
     state.counters["worst_ms"] = percentile(switches, 100);
+    state.counters["p95_floors"] = inFloors(percentile(switches, 95), 1);
+    state.counters["worst_floors"] = inFloors(percentile(switches, 100), 1);
 }
 
 /// An iteration is a second of the mission board, so 10 ms of CPU time are 1 % of a core.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Floor.h"
 #include "app/core/Driver.h"
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
@@ -17,6 +18,7 @@ constexpr int FRAMES_PER_TAP = 8;
 /// Steps through all the clothing, each piece seen for the first time, and with the argument 1 puts each
 /// on. An iteration is a tap and the frames of its slide; the counters time single frames.
 void browseWardrobe(benchmark::State& state) {
+    floorMilliseconds(1);
     const TempFolder folder;
     Settings settings;
     settings.root.dataFolder = folder.path();
@@ -43,6 +45,8 @@ void browseWardrobe(benchmark::State& state) {
     std::ranges::sort(frameTimes);
     state.counters["median_frame_ms"] = frameTimes[frameTimes.size() / 2];
     state.counters["worst_frame_ms"] = frameTimes.back();
+    state.counters["median_frame_floors"] = inFloors(frameTimes[frameTimes.size() / 2], 1);
+    state.counters["worst_frame_floors"] = inFloors(frameTimes.back(), 1);
 }
 BENCHMARK(browseWardrobe)->ArgName("wear")->Arg(0)->Arg(1)->Iterations(88)->Unit(benchmark::kMillisecond);
 

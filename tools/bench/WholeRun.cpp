@@ -9,6 +9,7 @@
 #include <map>
 #include <ranges>
 
+#include "Floor.h"
 #include "Measure.h"
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
@@ -37,6 +38,7 @@ double residentMegabytes() {
 void firstWeekDrawn(benchmark::State& state) {
     struct WeekIsOver {};
     const auto scale = static_cast<int>(state.range(0));
+    floorMilliseconds(scale);
     std::map<std::string, std::vector<double>> frames;
     for (auto _ : state) {
         play::Player player({.nightsInASitting = NEVER_RESTARTS});
@@ -66,9 +68,14 @@ void firstWeekDrawn(benchmark::State& state) {
                    times.size(), percentile(times, 50), percentile(times, 95), percentile(times, 99),
                    percentile(times, 100));
     }
-    state.SetLabel(fmt::format("goal: p99 {} ms; the busiest page is {}", scale == 1 ? 8 : 20, busiest.second));
+    state.SetLabel(fmt::format("goals: busiest p99 {} ms, worst 41 ms; the busiest page is {}", scale == 1 ? 8 : 20,
+                               busiest.second));
     state.counters["all_p99_ms"] = percentile(all, 99);
     state.counters["busiest_p99_ms"] = busiest.first;
+    state.counters["worst_ms"] = percentile(all, 100);
+    state.counters["all_p99_floors"] = inFloors(percentile(all, 99), scale);
+    state.counters["busiest_p99_floors"] = inFloors(busiest.first, scale);
+    state.counters["worst_floors"] = inFloors(percentile(all, 100), scale);
 }
 
 /// A whole run in one sitting, drawn every two seconds. Run it alone: other benchmarks leave memory behind.
