@@ -236,6 +236,8 @@ TEST_F(PartyTest, TheListOpensCitiesByLevelAndPartiesByDressCodeOncePerStay) {
     player().setCharm(7400);
     open(Constant::PARTY_LIST, {}, 1s);
     EXPECT_EQ(liveRows(), (std::set{1, 2, 3}));
+    driver().tap(object("row3.buttonGo").stageBounds().centre());
+    EXPECT_EQ(page(), Constant::PARTY_LIST) << "a row's Go under the banner is out of reach until scrolled up";
     EXPECT_FALSE(isShown("tab1.lockMC"));
     driver().tap(object("tab2.lockMC").stageBounds().centre());
     EXPECT_EQ(textOf("row0.nameField"), "Casual Tea Party");
