@@ -331,6 +331,16 @@ GLIMMORA_TOUR(Party) {
     stop("party-reward");
 }
 
+TEST_F(PartyTest, AGuestOfTheOtherHalfPeekingInAtTheEdgeIsNoChat) {
+    visit(4, 1);
+    const Rect peek = object(slot(8)).stageBounds().intersection(Stage::AREA);
+    ASSERT_FALSE(peek.empty()) << "the gala's street guest no longer peeks in; pick another";
+    driver().tap(peek.centre());
+    wait(1s);
+    EXPECT_EQ(player().stamina(), 150);
+    EXPECT_TRUE(isShown(slot(8)));
+}
+
 TEST_F(PartyTest, NoGuestStandsUnderAControlOrPastTheTopInEitherHalf) {
     // A guest as the guests' clips draw her, swaying, from her spot up to the top of her bubble.
     constexpr Rect FIGURE{-36, -190, 94, 190};
