@@ -14,7 +14,8 @@ public:
     void initialize(const Info& info) override;
 
 private:
-    static constexpr Rect WINDOW{-4, -4, 868, 404};
+    /// Ends above the banner, with a strip of the next row showing that the list goes on.
+    static constexpr Rect WINDOW{-4, -4, 868, 324};
     static constexpr int SCROLL_HEIGHT = 300;
     static constexpr int ROW_PITCH = 100;
     static constexpr int ROW_GAP = 20;

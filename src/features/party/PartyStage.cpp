@@ -29,7 +29,9 @@ std::vector<NPC*> PartyStage::place(const std::vector<Seat>& seats) {
         guest.setPosition(slot.position());
         slot.visible = true;
         slot.onClick([this, &guest, &slot] {
-            if (!_isBusy) clickNPC(guest, slot);
+            // A guest of the other half who only peeks in at an edge is out of reach.
+            constexpr Rect IN_SIGHT{0, 0, Stage::WIDTH, 560};
+            if (!_isBusy && IN_SIGHT.contains(slot.stageBounds().centre())) clickNPC(guest, slot);
         });
         guests.push_back(&guest);
     }

@@ -1,5 +1,6 @@
 #include "features/shop/ShopStage.h"
 
+#include "engine/Stage.h"
 #include "model/Cities.h"
 
 namespace glimmora::shop {
@@ -25,6 +26,9 @@ constexpr std::array SPOT_NAMES{"Hair", "Clothing0", "Clothing1", "Shoes", "Eyes
 
 constexpr auto MOVETIME = 0.5s;
 
+/// What the top bar leaves of the stage: a spot outside it belongs to the other floor.
+constexpr Rect IN_VIEW{0, 64, Stage::WIDTH, Stage::HEIGHT - 64};
+
 const Layout& layoutOf(const Shop& shop) {
     constexpr int FLAGSHIP = ShopConstant::UNIT - 1;
     if (!isCity(shop.city)) return LAYOUTS[ConfigConstant::TOKYO][FLAGSHIP];
@@ -49,6 +53,7 @@ ShopStage::ShopStage(ShopVisit& visit) : View(std::string("shop/stages/") + layo
         setUpPan("buttonUp", layoutOf(visit.shop()).up);
         setUpPan("buttonDown", layoutOf(visit.shop()).down);
     }
+    reachOnly(Point{});
 }
 
 void ShopStage::setUpSpot(Slot slot) {
@@ -68,8 +73,21 @@ void ShopStage::setUpSpot(Slot slot) {
 }
 
 void ShopStage::setUpPan(const char* buttonName, Point view) {
-    const auto pan = [this, view] { tween(MOVETIME, Ease::SINE_OUT).position(view); };
+    const auto pan = [this, view] {
+        reachOnly(std::nullopt);
+        tween(MOVETIME, Ease::SINE_OUT).position(view).then([this, view] { reachOnly(view); });
+    };
     button(buttonName, SILENT, pan);
+}
+
+void ShopStage::reachOnly(std::optional<Point> view) {
+    for (const Slot slot : SLOTS) {
+        if (!has(partName("button", slot))) continue;
+        Clip& spot = child(partName("button", slot));
+        const bool reachable = view && IN_VIEW.contains(spot.bounds().centre() + *view);
+        spot.mouseEnabled = reachable;
+        if (_previews[slot]) _previews[slot]->mouseChildren = reachable;
+    }
 }
 
 void ShopStage::search(Slot slot) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "features/shop/PreviewSmall.h"
 #include "features/shop/ShopVisit.h"
 
@@ -20,6 +22,8 @@ public:
 private:
     void setUpSpot(Slot slot);
     void setUpPan(const char* buttonName, Point view);
+    /// Lets only the spots and cards of the floor in view take a press; none while the floors pan.
+    void reachOnly(std::optional<Point> view);
     void search(Slot slot);
 
     ShopVisit& _visit;

@@ -236,6 +236,8 @@ TEST_F(PartyTest, TheListOpensCitiesByLevelAndPartiesByDressCodeOncePerStay) {
     player().setCharm(7400);
     open(Constant::PARTY_LIST, {}, 1s);
     EXPECT_EQ(liveRows(), (std::set{1, 2, 3}));
+    driver().tap(object("row3.buttonGo").stageBounds().centre());
+    EXPECT_EQ(page(), Constant::PARTY_LIST) << "a row's Go under the banner is out of reach until scrolled up";
     EXPECT_FALSE(isShown("tab1.lockMC"));
     driver().tap(object("tab2.lockMC").stageBounds().centre());
     EXPECT_EQ(textOf("row0.nameField"), "Casual Tea Party");
@@ -327,6 +329,16 @@ GLIMMORA_TOUR(Party) {
     drag({480, 300}, {480, 380});
     press("buttonOK");
     stop("party-reward");
+}
+
+TEST_F(PartyTest, AGuestOfTheOtherHalfPeekingInAtTheEdgeIsNoChat) {
+    visit(4, 1);
+    const Rect peek = object(slot(8)).stageBounds().intersection(Stage::AREA);
+    ASSERT_FALSE(peek.empty()) << "the gala's street guest no longer peeks in; pick another";
+    driver().tap(peek.centre());
+    wait(1s);
+    EXPECT_EQ(player().stamina(), 150);
+    EXPECT_TRUE(isShown(slot(8)));
 }
 
 TEST_F(PartyTest, NoGuestStandsUnderAControlOrPastTheTopInEitherHalf) {

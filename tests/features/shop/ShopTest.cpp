@@ -1,3 +1,5 @@
+#include <set>
+
 #include "features/shop/ShopPage.h"
 #include "harness/GameTest.h"
 #include "harness/Moves.h"
@@ -126,6 +128,30 @@ TEST_F(ShopTest, EverySpotOfEveryShopCanBeSearchedAndItsFindTriedOn) {
         press("buttonNext");
         ASSERT_EQ(page(), Constant::SHOPLIST);
         EXPECT_EQ(objectAs<Clip>("tab" + std::to_string(city)).currentFrame(), 2);
+    }
+}
+
+TEST_F(ShopTest, NoSpotOfTheFloorOutOfViewTakesAPressUnderTheTopBar) {
+    constexpr double TOP_BAR_BOTTOM = 64;
+    for (int city = ConfigConstant::SEOUL; city < ConfigConstant::TOTAL_CITY; ++city) {
+        SCOPED_TRACE(city);
+        go(city, 2);
+        press("buttonEnter");
+        std::set<std::string> reached;
+        for (int floor = 0; floor < 2; ++floor) {
+            if (floor == 1) {
+                ASSERT_TRUE(changeFloor(*this));
+            }
+            for (const std::string spot : SPOTS) {
+                if (!canTap("button" + spot)) continue;
+                const Point centre = object("button" + spot).stageBounds().centre();
+                EXPECT_GE(centre.y, TOP_BAR_BOTTOM) << spot << " on floor " << floor;
+                EXPECT_TRUE(centre.x >= 0 && centre.x <= 960) << spot << " on floor " << floor;
+                reached.insert(spot);
+            }
+        }
+        EXPECT_EQ(reached.size(), 7U);
+        press("buttonNext");
     }
 }
 
