@@ -126,22 +126,46 @@ Surface resampled(const Surface& source, const Matrix& matrix, const Rect& area)
     const Matrix back = matrix.inverse();
     const std::int64_t stepX = toFixed(back.a);
     const std::int64_t stepY = toFixed(back.b);
-    std::uint32_t* out = target.pixels();
     const int across = target.width();
     for (int row = 0; row < target.height(); ++row) {
         // Samples are taken at pixel centres, and each source pixel's value sits at its own centre.
-        const Point first = back * Point{area.x + 0.5, area.y + row + 0.5};
-        std::int64_t u = toFixed(first.x - 0.5);
-        std::int64_t v = toFixed(first.y - 0.5);
-        for (int column = 0; column < across; ++column, u += stepX, v += stepY, ++out) {
+        const Point centre = back * Point{area.x + 0.5, area.y + row + 0.5};
+        const std::int64_t startU = toFixed(centre.x - 0.5);
+        const std::int64_t startV = toFixed(centre.y - 0.5);
+        // The columns that can reach the source, give or take one: the test in the loop is the exact one.
+        double begin = 0;
+        double end = across;
+        const auto narrow = [&](std::int64_t start, std::int64_t step, int size) {
+            const double low = -65536.0 - static_cast<double>(start);
+            const double high = size * 65536.0 - static_cast<double>(start);
+            if (step == 0) {
+                if (low > 0 || high <= 0) end = begin;
+                return;
+            }
+            const double a = low / static_cast<double>(step);
+            const double b = high / static_cast<double>(step);
+            begin = std::max(begin, std::min(a, b) - 1);
+            end = std::min(end, std::max(a, b) + 1);
+        };
+        narrow(startU, stepX, width);
+        narrow(startV, stepY, height);
+        if (end <= begin) continue;
+        const auto from = static_cast<int>(begin);
+        const int to = std::min(across, static_cast<int>(std::ceil(end)));
+        std::int64_t u = startU + from * stepX;
+        std::int64_t v = startV + from * stepY;
+        std::uint32_t* out = target.pixels() + static_cast<std::ptrdiff_t>(row) * across + from;
+        for (int column = from; column < to; ++column, u += stepX, v += stepY, ++out) {
             const auto x = static_cast<int>(u >> 16);
             const auto y = static_cast<int>(v >> 16);
-            if (x < -1 || y < -1 || x >= width || y >= height) continue;
-            const int dx = static_cast<int>(u >> (16 - WEIGHT_BITS)) & (WEIGHT_ONE - 1);
-            const int dy = static_cast<int>(v >> (16 - WEIGHT_BITS)) & (WEIGHT_ONE - 1);
+            // Unsigned, so that one comparison tests both ends.
+            if (static_cast<unsigned>(x + 1) > static_cast<unsigned>(width) ||
+                static_cast<unsigned>(y + 1) > static_cast<unsigned>(height))
+                continue;
             std::uint64_t top = 0;
             std::uint64_t bottom = 0;
-            if (x >= 0 && y >= 0 && x < width - 1 && y < height - 1) {
+            if (static_cast<unsigned>(x) < static_cast<unsigned>(width - 1) &&
+                static_cast<unsigned>(y) < static_cast<unsigned>(height - 1)) {
                 const std::uint32_t* at = pixels + static_cast<std::ptrdiff_t>(y) * width + x;
                 std::memcpy(&top, at, sizeof(top));
                 std::memcpy(&bottom, at + width, sizeof(bottom));
@@ -149,7 +173,10 @@ Surface resampled(const Surface& source, const Matrix& matrix, const Rect& area)
                 top = texel(x, y) | texel(x + 1, y) << 32;
                 bottom = texel(x, y + 1) | texel(x + 1, y + 1) << 32;
             }
-            if ((top | bottom) != 0) *out = interpolate(top, bottom, dx, dy);
+            if ((top | bottom) == 0) continue;
+            const int dx = static_cast<int>(u >> (16 - WEIGHT_BITS)) & (WEIGHT_ONE - 1);
+            const int dy = static_cast<int>(v >> (16 - WEIGHT_BITS)) & (WEIGHT_ONE - 1);
+            *out = interpolate(top, bottom, dx, dy);
         }
     }
     target.markChanged();
