@@ -36,9 +36,30 @@ Matrix rasterMatrix(const DrawItem& item) {
     return matrix * Matrix::translation(raster.offset.x, raster.offset.y);
 }
 
+/// cairo has no quick way to sample a turned picture, so it is resampled onto the device's pixels first.
+void paintTurned(const Raster& raster, const Canvas& canvas, const Matrix& matrix, double alpha) {
+    cairo_matrix_t ctm;
+    cairo_get_matrix(canvas, &ctm);
+    const Matrix toDevice = Matrix{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0} * matrix;
+    if (!toDevice.invertible()) return;
+    cairo_save(canvas);
+    cairo_identity_matrix(canvas);
+    Point from;
+    Point to;
+    cairo_clip_extents(canvas, &from.x, &from.y, &to.x, &to.y);
+    const Rect area = (toDevice * raster.pixelArea().inflated(1, 1)).intersection(Rect::between(from, to)).roundedOut();
+    if (!area.empty()) {
+        const Surface turned = resampled(raster.surface, toDevice, area);
+        cairo_set_source_surface(canvas, turned.get(), area.x, area.y);
+        cairo_paint_with_alpha(canvas, alpha);
+    }
+    cairo_restore(canvas);
+}
+
 void paintRaster(const DrawItem& item, const Canvas& canvas, double alpha) {
     const Matrix matrix = rasterMatrix(item);
     if (!matrix.invertible()) return;
+    if (!matrix.upright()) return paintTurned(*item.raster, canvas, matrix, alpha);
     cairo_save(canvas);
     canvas.transform(matrix);
     cairo_set_source_surface(canvas, item.raster->surface.get(), 0, 0);

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace glimmora {
 namespace {
@@ -73,7 +79,109 @@ int blurRadius(double width) {
     return static_cast<int>(std::lround(std::clamp(width / 2, 0.0, WIDEST)));
 }
 
+/// Bits of each bilinear weight, as cairo's own filter uses.
+constexpr int WEIGHT_BITS = 7;
+constexpr int WEIGHT_ONE = 1 << WEIGHT_BITS;
+
+/// The four neighbours, each pair left then right, weighed by how far the sample lies across (`dx`) and down (`dy`).
+std::uint32_t interpolate(std::uint64_t top, std::uint64_t bottom, int dx, int dy) {
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i upper = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
+    const __m128i lower = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+    // At most 255 * 128 in each lane, so the columns fit in 16 bits; madd then weighs left and right in 32.
+    const __m128i column = _mm_add_epi16(_mm_mullo_epi16(upper, _mm_set1_epi16(static_cast<short>(WEIGHT_ONE - dy))),
+                                         _mm_mullo_epi16(lower, _mm_set1_epi16(static_cast<short>(dy))));
+    const __m128i pairs = _mm_unpacklo_epi16(column, _mm_srli_si128(column, 8));
+    __m128i sum = _mm_madd_epi16(pairs, _mm_set1_epi32(dx << 16 | (WEIGHT_ONE - dx)));
+    sum = _mm_srli_epi32(sum, 2 * WEIGHT_BITS);
+    sum = _mm_packs_epi32(sum, sum);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+#else
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const auto channel = [&](std::uint64_t pair, int at) { return static_cast<int>(pair >> (at + shift) & 0xff); };
+        const int left = channel(top, 0) * (WEIGHT_ONE - dy) + channel(bottom, 0) * dy;
+        const int right = channel(top, 32) * (WEIGHT_ONE - dy) + channel(bottom, 32) * dy;
+        result |= static_cast<std::uint32_t>((left * (WEIGHT_ONE - dx) + right * dx) >> 2 * WEIGHT_BITS) << shift;
+    }
+    return result;
+#endif
+}
+
+std::int64_t toFixed(double value) {
+    return std::llround(value * 65536);
+}
+
 }  // namespace
+
+Surface resampled(const Surface& source, const Matrix& matrix, const Rect& area) {
+    Surface target(static_cast<int>(area.width), static_cast<int>(area.height));
+    const int width = source.width();
+    const int height = source.height();
+    const std::uint32_t* pixels = source.pixels();
+    const auto texel = [&](int x, int y) -> std::uint64_t {
+        return x < 0 || y < 0 || x >= width || y >= height ? 0 : pixels[static_cast<std::ptrdiff_t>(y) * width + x];
+    };
+    const Matrix back = matrix.inverse();
+    const std::int64_t stepX = toFixed(back.a);
+    const std::int64_t stepY = toFixed(back.b);
+    const int across = target.width();
+    for (int row = 0; row < target.height(); ++row) {
+        // Samples are taken at pixel centres, and each source pixel's value sits at its own centre.
+        const Point centre = back * Point{area.x + 0.5, area.y + row + 0.5};
+        const std::int64_t startU = toFixed(centre.x - 0.5);
+        const std::int64_t startV = toFixed(centre.y - 0.5);
+        // The columns that can reach the source, give or take one: the test in the loop is the exact one.
+        double begin = 0;
+        double end = across;
+        const auto narrow = [&](std::int64_t start, std::int64_t step, int size) {
+            const double low = -65536.0 - static_cast<double>(start);
+            const double high = size * 65536.0 - static_cast<double>(start);
+            if (step == 0) {
+                if (low > 0 || high <= 0) end = begin;
+                return;
+            }
+            const double a = low / static_cast<double>(step);
+            const double b = high / static_cast<double>(step);
+            begin = std::max(begin, std::min(a, b) - 1);
+            end = std::min(end, std::max(a, b) + 1);
+        };
+        narrow(startU, stepX, width);
+        narrow(startV, stepY, height);
+        if (end <= begin) continue;
+        const auto from = static_cast<int>(begin);
+        const int to = std::min(across, static_cast<int>(std::ceil(end)));
+        std::int64_t u = startU + from * stepX;
+        std::int64_t v = startV + from * stepY;
+        std::uint32_t* out = target.pixels() + static_cast<std::ptrdiff_t>(row) * across + from;
+        for (int column = from; column < to; ++column, u += stepX, v += stepY, ++out) {
+            const auto x = static_cast<int>(u >> 16);
+            const auto y = static_cast<int>(v >> 16);
+            // Unsigned, so that one comparison tests both ends.
+            if (static_cast<unsigned>(x + 1) > static_cast<unsigned>(width) ||
+                static_cast<unsigned>(y + 1) > static_cast<unsigned>(height))
+                continue;
+            std::uint64_t top = 0;
+            std::uint64_t bottom = 0;
+            if (static_cast<unsigned>(x) < static_cast<unsigned>(width - 1) &&
+                static_cast<unsigned>(y) < static_cast<unsigned>(height - 1)) {
+                const std::uint32_t* at = pixels + static_cast<std::ptrdiff_t>(y) * width + x;
+                std::memcpy(&top, at, sizeof(top));
+                std::memcpy(&bottom, at + width, sizeof(bottom));
+            } else {
+                top = texel(x, y) | texel(x + 1, y) << 32;
+                bottom = texel(x, y + 1) | texel(x + 1, y + 1) << 32;
+            }
+            if ((top | bottom) == 0) continue;
+            const int dx = static_cast<int>(u >> (16 - WEIGHT_BITS)) & (WEIGHT_ONE - 1);
+            const int dy = static_cast<int>(v >> (16 - WEIGHT_BITS)) & (WEIGHT_ONE - 1);
+            *out = interpolate(top, bottom, dx, dy);
+        }
+    }
+    target.markChanged();
+    return target;
+}
 
 void applyEffects(const Surface& surface, const Effects& effects) {
     if (effects.brightness != 0 || effects.tintAmount != 0 || effects.saturation != 1) recolour(surface, effects);

@@ -1,6 +1,9 @@
+#include <cairo.h>
+
 #include <cstring>
 
 #include "EngineTest.h"
+#include "engine/PixelEffects.h"
 
 namespace glimmora {
 namespace {
@@ -176,6 +179,53 @@ TEST_F(DrawingTest, APictureOfThePackageIsDecodedOnceForAllThatShowIt) {
     EXPECT_EQ(_engine.rasters.byteSize(), bytes);
     EXPECT_FALSE(second.loadNow("no such picture.png"));
     EXPECT_EQ(second.graphic(), nullptr);
+}
+
+TEST(Resampling, MatchesCairosBilinearFilterForTurnedAndSquashedPictures) {
+    // Hard edges, translucent pixels and a one-pixel rim show any slip of half a pixel or of a channel.
+    Surface picture(37, 23);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const std::uint32_t alpha = (x * 7 + y * 13) % 256;
+            const std::uint32_t value = (x / 4 + y / 3) % 2 ? alpha : alpha / 3;
+            picture.pixels()[y * picture.width() + x] = alpha << 24 | value << 16 | (alpha - value) << 8 | alpha / 2;
+        }
+    }
+    picture.markChanged();
+    const Matrix cases[] = {
+        Matrix::translation(20.3, 9.7) * Matrix::rotation(30),
+        Matrix::translation(31, 40) * Matrix::scaling(0.95, 0.6) * Matrix::rotation(-17.5),
+        Matrix::translation(50.5, 12.25) * Matrix::scaling(-1.7, 1.3) * Matrix::rotation(71),
+        Matrix::translation(3, 30) * Matrix::rotation(-90),
+    };
+    for (const Matrix& matrix : cases) {
+        Surface expected(64, 56);
+        {
+            const Canvas canvas(expected);
+            canvas.transform(matrix);
+            cairo_set_source_surface(canvas, picture.get(), 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
+            cairo_paint(canvas);
+        }
+        const Rect area{5, 4, 50, 47};
+        const Surface actual = resampled(picture, matrix, area);
+        int worst = 0;
+        int inked = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const bool inside = x >= area.x && y >= area.y && x < area.right() && y < area.bottom();
+                const std::uint32_t got = inside ? actual.pixel(x - 5, y - 4) : 0;
+                const std::uint32_t want = inside ? expected.pixel(x, y) : 0;
+                inked += got != 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    worst = std::max(worst, std::abs(static_cast<int>(got >> shift & 0xff) -
+                                                     static_cast<int>(want >> shift & 0xff)));
+                }
+            }
+        }
+        EXPECT_LE(worst, 2) << matrix.a << " " << matrix.b;
+        EXPECT_GT(inked, 300) << matrix.a << " " << matrix.b;
+    }
 }
 
 TEST_F(DrawingTest, AChangeOfHeightAloneIsRedrawn) {
