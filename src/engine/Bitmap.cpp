@@ -48,6 +48,12 @@ private:
     double _density;
 };
 
+/// The picture in `bytes`, or null when they are none.
+std::shared_ptr<const Graphic> pictureOf(std::string_view bytes) {
+    const auto surface = Surface::decode(bytes);
+    return surface ? std::make_shared<PictureGraphic>(*surface, 1) : nullptr;
+}
+
 }  // namespace
 
 Shape::Shape(const Rect& rect, const Color& color) : DisplayObject(std::make_shared<RectGraphic>(rect, color)) {}
@@ -70,19 +76,16 @@ void Bitmap::load(std::string packageFile, std::function<void(bool)> done) {
 }
 
 bool Bitmap::loadNow(const std::string& packageFile) {
-    auto picture = RasterCache::getInstance().shared("picture " + packageFile, [&]() -> std::shared_ptr<const Graphic> {
-        const auto surface = Surface::decode(Package::getInstance().read(packageFile).value_or(""));
-        return surface ? std::make_shared<PictureGraphic>(*surface, 1) : nullptr;
-    });
+    auto picture = RasterCache::getInstance().shared(
+        "picture " + packageFile, [&] { return pictureOf(Package::getInstance().read(packageFile).value_or("")); });
     const bool loaded = picture != nullptr;
     setGraphic(std::move(picture));
     return loaded;
 }
 
 bool Bitmap::decode(std::string_view bytes) {
-    const auto surface = Surface::decode(bytes);
-    setGraphic(surface ? std::make_shared<PictureGraphic>(*surface, 1) : nullptr);
-    return surface.has_value();
+    setGraphic(pictureOf(bytes));
+    return graphic() != nullptr;
 }
 
 void Bitmap::fitInto(const Rect& frame) {
