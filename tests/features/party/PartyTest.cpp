@@ -341,6 +341,32 @@ TEST_F(PartyTest, AGuestOfTheOtherHalfPeekingInAtTheEdgeIsNoChat) {
     EXPECT_TRUE(isShown(slot(8)));
 }
 
+TEST_F(PartyTest, EachArrowOfALargeRoomPointsWhereItTakesTheView) {
+    // An arrow is drawn along the x axis of its topmost piece.
+    const auto pointing = [](const DisplayObject& arrow) {
+        const DisplayObject* top = &arrow;
+        while (!top->children().empty()) top = top->children().back().get();
+        return top->localToGlobal({1, 0}) - top->localToGlobal({});
+    };
+    for (int room = 0; room < ConfigConstant::TOTAL_PARTY; ++room) {
+        const PartyLayout layout = PartyLayout::of(room / 5, room % 5);
+        if (!layout.scrolling) continue;
+        visit(room / 5, room % 5);
+        // The one that leads to the half in view does nothing, so one of them is pressed twice.
+        int moves = 0;
+        for (const char* arrow : {"buttonUp", "buttonDown", "buttonUp"}) {
+            const Point before = object("scene").position();
+            press(arrow, 600ms);
+            const Point view = before - object("scene").position();
+            if (view == Point{}) continue;
+            ++moves;
+            const Point way = pointing(object(arrow));
+            EXPECT_GT(way.x * view.x + way.y * view.y, 0) << layout.art << " " << arrow;
+        }
+        EXPECT_GE(moves, 2) << layout.art;
+    }
+}
+
 TEST_F(PartyTest, NoGuestStandsUnderAControlOrPastTheTopInEitherHalf) {
     // A guest as the guests' clips draw her, swaying, from her spot up to the top of her bubble.
     constexpr Rect FIGURE{-36, -190, 94, 190};
