@@ -4,8 +4,15 @@
 #include <cmath>
 
 #include "engine/Stage.h"
+#include "features/ad/ADLocal.h"
 
 namespace glimmora::party {
+namespace {
+
+/// What the banner leaves of the screen. A guest standing outside it belongs to the half not on view.
+constexpr Rect IN_SIGHT{0, 0, Stage::WIDTH, Stage::HEIGHT - ad::ADLocal::H0};
+
+}  // namespace
 
 PartyStage::PartyStage(const PartyLayout& layout) : View(layout.art), _scrolling(layout.scrolling) {
     _figures.mouseEnabled = false;
@@ -29,12 +36,12 @@ std::vector<NPC*> PartyStage::place(const std::vector<Seat>& seats) {
         guest.setPosition(slot.position());
         slot.visible = true;
         slot.onClick([this, &guest, &slot] {
-            // A guest of the other half who only peeks in at an edge is out of reach.
-            constexpr Rect IN_SIGHT{0, 0, Stage::WIDTH, 560};
-            if (!_isBusy && IN_SIGHT.contains(slot.stageBounds().centre())) clickNPC(guest, slot);
+            if (!_isBusy) clickNPC(guest, slot);
         });
+        _slots.push_back(&slot);
         guests.push_back(&guest);
     }
+    reachOnlyInSight();
 
     auto byDepth = guests;
     std::ranges::stable_sort(byDepth, {}, &NPC::y);
@@ -54,14 +61,25 @@ void PartyStage::allowDragging() {
         if (std::hypot(travel.x, travel.y) > Stage::TAP_SLACK) Stage::getInstance().cancelClick();
     });
     onReleaseAnywhere([this] {
-        if (std::exchange(_dragStart, std::nullopt)) turnedTo(_scrolling->showsAway(_scene.x));
+        if (!std::exchange(_dragStart, std::nullopt)) return;
+        turnedTo(_scrolling->showsAway(_scene.x));
+        reachOnlyInSight();
     });
 }
 
 void PartyStage::moveScene(Scrolling::Button button) {
     const bool away = button == _scrolling->awayButton;
     turnedTo(away);
-    _glide = _scene.tween(MOVETIME, Ease::SINE_OUT).position(away ? _scrolling->away : Point{});
+    for (Clip* slot : _slots) slot->mouseEnabled = false;
+    _glide = _scene.tween(MOVETIME, Ease::SINE_OUT).position(away ? _scrolling->away : Point{}).then([this] {
+        reachOnlyInSight();
+    });
+}
+
+void PartyStage::reachOnlyInSight() {
+    // A guest of the other half may peek in at an edge, her feet under the banner or off the screen: she is
+    // out of reach, and a press there drags the room instead. The room lies at the screen's origin.
+    for (Clip* slot : _slots) slot->mouseEnabled = IN_SIGHT.contains(_scene.position() + slot->position());
 }
 
 }  // namespace glimmora::party

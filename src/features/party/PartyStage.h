@@ -33,8 +33,11 @@ private:
     static constexpr auto MOVETIME = 500ms;
 
     void moveScene(Scrolling::Button button);
+    /// Only the guests who stand within the view take a press; none while the room glides.
+    void reachOnlyInSight();
 
     std::optional<Scrolling> _scrolling;
+    std::vector<Clip*> _slots;
     Clip& _scene = child("scene");
     DisplayObject& _figures = _scene.child("containerMC");
     DisplayObject& _overlay = _scene.add();

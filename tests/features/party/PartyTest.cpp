@@ -331,14 +331,24 @@ GLIMMORA_TOUR(Party) {
     stop("party-reward");
 }
 
-TEST_F(PartyTest, AGuestOfTheOtherHalfPeekingInAtTheEdgeIsNoChat) {
-    visit(4, 1);
-    const Rect peek = object(slot(8)).stageBounds().intersection(Stage::AREA);
-    ASSERT_FALSE(peek.empty()) << "the gala's street guest no longer peeks in; pick another";
-    driver().tap(peek.centre());
-    wait(1s);
-    EXPECT_EQ(player().stamina(), 150);
-    EXPECT_TRUE(isShown(slot(8)));
+TEST_F(PartyTest, OnlyTheGuestsOfTheHalfInViewTakeAPress) {
+    // Some of the other half peek in at an edge, or under the banner: the gala's street, for one.
+    for (int room = 0; room < ConfigConstant::TOTAL_PARTY; ++room) {
+        const PartyLayout layout = PartyLayout::of(room / 5, room % 5);
+        if (!layout.scrolling) continue;
+        std::set<int> seen;
+        while (std::ssize(seen) < 10) {
+            visit(room / 5, room % 5);
+            for (const bool away : {false, true}) {
+                if (away) press(layout.scrolling->awayButton == Scrolling::UP ? "buttonUp" : "buttonDown", 600ms);
+                for (const int index : idleSlots()) {
+                    seen.insert(index);
+                    EXPECT_EQ(canTap(slot(index)), (index >= 5) == away)
+                        << layout.art << " p" << index << (away ? " from the second half" : " from the first");
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PartyTest, EachArrowOfALargeRoomPointsWhereItTakesTheView) {
