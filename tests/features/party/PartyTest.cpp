@@ -380,6 +380,8 @@ TEST_F(PartyTest, EachArrowOfALargeRoomPointsWhereItTakesTheView) {
 TEST_F(PartyTest, NoGuestStandsUnderAControlOrPastTheTopInEitherHalf) {
     // A guest as the guests' clips draw her, swaying, from her spot up to the top of her bubble.
     constexpr Rect FIGURE{-36, -190, 94, 190};
+    // One of the other half may stand behind the banner, and nowhere else in view.
+    constexpr Rect BANNER{160, 560, 640, 80};
     for (int room = 0; room < ConfigConstant::TOTAL_PARTY; ++room) {
         const PartyLayout layout = PartyLayout::of(room / 5, room % 5);
         Clip& art = Stage::getInstance().add<Clip>(layout.art);
@@ -388,12 +390,19 @@ TEST_F(PartyTest, NoGuestStandsUnderAControlOrPastTheTopInEitherHalf) {
         if (layout.scrolling) views.push_back(scene.position() + layout.scrolling->away);
         for (const Point& view : views) {
             scene.setPosition(view);
+            const bool isAway = view != views.front();
             for (int index = 0; const auto* spot = scene.find("p" + std::to_string(index)); ++index) {
                 const Point foot = spot->parent()->localToGlobal(spot->position());
                 const Rect figure{foot.x + FIGURE.x, foot.y + FIGURE.y, FIGURE.width, FIGURE.height};
                 if (!figure.intersects(Stage::AREA)) continue;
                 const std::string where = std::string(layout.art) + " p" + std::to_string(index) + " seen from " +
                                           std::to_string(static_cast<int>(view.x));
+                if (layout.scrolling && (index >= 5) != isAway) {
+                    const Rect seen = figure.intersection(Stage::AREA);
+                    EXPECT_TRUE(seen.x >= BANNER.x && seen.right() <= BANNER.right() && seen.y >= BANNER.y)
+                        << where << " peeks in from the other half";
+                    continue;
+                }
                 EXPECT_GE(figure.y, 0) << where;
                 for (const char* control : {"buttonNext", "buttonUp", "buttonDown"}) {
                     if (const auto* button = art.find(control)) {
