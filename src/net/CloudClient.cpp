@@ -49,11 +49,12 @@ void CloudClient::saveOrder(const Owner& owner, int score, Callback<Done> done) 
 
 void CloudClient::rankOrder(const Owner& owner, Week week, Callback<Ranking> done) {
     const char* endpoint = week == Week::THIS ? RANK_ORDER : RANK_ORDER_LAST;
-    // Here a broken ranking is a plain error, not a cut-off.
+    // Here a plain word other than "error" is a week without anyone, and broken XML a plain error, not a cut-off.
     const auto read = [](std::string_view reply) -> Result<Ranking> {
         auto ranking = GetCloudData::resultRanking(reply);
-        if (ranking.timedOut()) return Failure{Failure::TRANSPORT, ranking.failure().text};
-        return ranking;
+        if (!ranking.timedOut()) return ranking;
+        if (reply.find('<') == std::string_view::npos) return Ranking{};
+        return Failure{Failure::TRANSPORT, ranking.failure().text};
     };
     ask(owner, endpoint, {myCode()}, read, std::move(done));
 }

@@ -121,9 +121,8 @@ ResultSearchFriend GetCloudData::resultSearchFriend(std::string_view reply) cons
 }
 
 Result<std::vector<CloudFriendData>> GetCloudData::resultInvitedList(std::string_view reply) const {
-    const auto text = decodingBase64(reply);
-    if (isWord(text, RESULT_ERROR)) return refusal();
-    auto senders = readRows(text, DIV_DATA, readMember);
+    // The word "error" is a row of one field, and so reads as no invitation, as servers send it for none.
+    auto senders = readRows(decodingBase64(reply), DIV_DATA, readMember);
     // An invitation without a code cannot be answered; it ends the list too.
     senders.erase(std::ranges::find(senders, "", &CloudFriendData::id), senders.end());
     return senders;
@@ -136,9 +135,8 @@ Result<Done> GetCloudData::resultUpload(std::string_view reply) {
 
 Result<Ranking> GetCloudData::resultRanking(std::string_view reply) {
     if (isWord(reply, RESULT_ERROR)) return refusal();
-    if (reply.find('<') == std::string_view::npos) return Ranking{};
     const auto root = Xml::parse(reply);
-    if (!root) return Failure{Failure::TIMED_OUT, "the ranking is not well-formed XML"};
+    if (!root) return Failure{Failure::TIMED_OUT, "the ranking is not XML"};
 
     Ranking ranking{childInt(*root, "rank"), childInt(*root, "score"), childInt(*root, "inning"),
                     childInt(*root, "cleartime")};

@@ -25,11 +25,13 @@ public:
     /// A refusal reads as no list and no time left. The rows' `gameTime` is left 0.
     ResultGameRank resultGameRank(std::string_view reply) const;
     ResultSearchFriend resultSearchFriend(std::string_view reply) const;
+    /// Never a refusal: what holds no whole row, "error" included, is an empty list.
     Result<std::vector<CloudFriendData>> resultInvitedList(std::string_view reply) const;
 
     /// Anything but a refusal is a success.
     static Result<Done> resultUpload(std::string_view reply);
-    /// Broken XML counts as no answer. The rows end before the first one without a name.
+    /// Anything but well-formed XML, an empty reply included, counts as no answer. The rows end before the first
+    /// one without a name.
     static Result<Ranking> resultRanking(std::string_view reply);
 
 private:

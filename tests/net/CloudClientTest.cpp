@@ -62,5 +62,31 @@ TEST_F(CloudClientTest, TellsFailuresApartAndSparesAScreenThatHasGone) {
     EXPECT_EQ(failures, (std::vector{Failure::REFUSED, Failure::TIMED_OUT}));
 }
 
+TEST_F(CloudClientTest, TheOrderingRankingTakesAPlainWordForAnEmptyWeekAndTheFollowerRankingForNoAnswer) {
+    const Ranking none;
+    const struct {
+        const char* reply;
+        Result<Ranking> follower, ordering;
+    } cases[] = {
+        {"", Failure{Failure::TIMED_OUT}, none},
+        {"hello", Failure{Failure::TIMED_OUT}, none},
+        {"<result><rank>", Failure{Failure::TIMED_OUT}, Failure{Failure::TRANSPORT}},
+        {"Error", Failure{Failure::REFUSED}, Failure{Failure::REFUSED}},
+        {"<result><rank>4</rank></result>", Ranking{.rank = 4}, Ranking{.rank = 4}},
+    };
+    const auto outcome = [](const Result<Ranking>& result) {
+        return result ? "rank " + std::to_string(result->rank) : "failure " + std::to_string(result.failure().kind);
+    };
+    for (const auto& [reply, follower, ordering] : cases) {
+        answer = std::string(reply);
+        std::vector<std::string> heard;
+        client.rankFollow(screen, [&](const auto& result) { heard.push_back(outcome(result)); });
+        client.rankOrder(screen, CloudClient::Week::THIS,
+                         [&](const auto& result) { heard.push_back(outcome(result)); });
+        scheduler.advance(1s);
+        EXPECT_EQ(heard, (std::vector{outcome(follower), outcome(ordering)})) << reply;
+    }
+}
+
 }  // namespace
 }  // namespace glimmora

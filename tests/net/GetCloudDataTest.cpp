@@ -67,8 +67,7 @@ TEST(GetCloudData, ReadsSearchesAndInvitations) {
     }
 
     EXPECT_EQ(*PLAIN.resultInvitedList("aa\rMina\r1/2\n\rNoCode\nbb\rYuki"), Members{mina});
-    EXPECT_EQ(*PLAIN.resultInvitedList(""), Members{});
-    EXPECT_FALSE(PLAIN.resultInvitedList("error"));
+    for (const auto* reply : {"", "error", "Error"}) EXPECT_EQ(*PLAIN.resultInvitedList(reply), Members{}) << reply;
 }
 
 TEST(GetCloudData, ReadsARankingUpToItsFirstNamelessRow) {
@@ -80,9 +79,10 @@ TEST(GetCloudData, ReadsARankingUpToItsFirstNamelessRow) {
         <item><name>Um9zYQ==</name></item></any>)");
     EXPECT_EQ(*ranking, (Ranking{3, 70, 12, 5000, {{7, "Mina", 90, true}, {2, "Yuki", 0, false}}}));
 
-    EXPECT_EQ(*GetCloudData::resultRanking("closed"), Ranking{});
     EXPECT_EQ(GetCloudData::resultRanking("ERROR").failure().kind, Failure::REFUSED);
-    EXPECT_TRUE(GetCloudData::resultRanking("<result><rank>").timedOut());
+    for (const auto* reply : {"<result><rank>", "", "hello"}) {
+        EXPECT_TRUE(GetCloudData::resultRanking(reply).timedOut()) << reply;
+    }
 }
 
 TEST(GetCloudData, NoGarbageMakesAReaderThrow) {

@@ -105,10 +105,19 @@ TEST_F(Hub, ARankingThatComesAfterItsScreenHasGoneIsKept) {
 
 TEST_F(Hub, AnUnreadRecordStartsNoBattleAndIsNotStored) {
     stored().updateMyInfo(3, 40, 8, 0);
-    for (const bool refused : {true, false}) {
-        refused ? _server.replyEnciphered(LOAD_GAME_INFO, "error") : _server.reply(LOAD_GAME_INFO, Failure{});
+    // An empty reply holds no record either: a battle from it would replace her real total with a new one.
+    const std::pair<Result<std::string>, bool> replies[] = {
+        {RijndaelData::encode(RijndaelData::DEFAULT_SERVER_KEY, "error"), true},
+        {std::string(""), true},
+        {Failure{}, false},
+    };
+    for (const auto& [reply, answered] : replies) {
+        _server.reply(LOAD_GAME_INFO, reply);
         enter();
-        EXPECT_EQ(isShown("ranking"), refused);
+        EXPECT_EQ(isShown("ranking"), answered);
+        if (answered) {
+            EXPECT_EQ(textOf("infoMC.scoreField") + textOf("countField"), "00");
+        }
         press("buttonAdd");
         press("search.buttonClose");
         press("row0.buttonLive");
@@ -214,14 +223,58 @@ TEST_F(Hub, AnsweredRequestsLeaveTheListAndFailedOnesStay) {
     EXPECT_EQ(object("row3").localToGlobal({}).y, 300);
 }
 
-TEST_F(Hub, ARefusedListIsNotAnEmptyOne) {
+TEST_F(Hub, ARefusedListOfRequestsIsAnEmptyOneAndOnlyAFailedOneAlerts) {
+    const std::pair<Result<std::string>, bool> replies[] = {
+        {Base64::encode("error"), true},
+        {Base64::encode("Error"), true},
+        {std::string(""), true},
+        {Failure{}, false},
+    };
+    for (const auto& [reply, answered] : replies) {
+        SCOPED_TRACE(reply ? *reply : "a failure");
+        _server.mount();
+        enter();
+        ASSERT_EQ(textOf("countField"), "2");
+        _server.reply(INVITE_LIST, reply);
+        press("buttonInvited");
+        EXPECT_EQ(isShown("emptyMC"), answered);
+        EXPECT_EQ(textOf("countField"), answered ? "0" : "2");
+        if (!answered) dismiss(NETWORK_ERROR);
+        EXPECT_FALSE(isShown("popup"));
+    }
+}
+
+TEST_F(Hub, TheSearchAndTheRequestsSayOKYesAndNoInEveryLanguage) {
+    _server.setRequests(1);
+    for (const Language language : {Language::KOREAN, Language::JAPANESE}) {
+        Locale::getInstance().language = language;
+        enter();
+        press("buttonInvited");
+        waitFor("row0.buttonYes");
+        EXPECT_EQ(textOf("row0.buttonYes.label") + textOf("row0.buttonNo.label"), "YesNo");
+        press("requests.buttonClose");
+        press("buttonAdd");
+        EXPECT_EQ(textOf("buttonSearch.label"), "OK");
+        EXPECT_EQ(textOf("search.titleField"), GetCloudText::getText().TITLE_FRIEND());
+    }
+}
+
+TEST_F(Hub, BothPopupsCloseFromACornerThatDoesNotShow) {
+    _server.setFriends({10, 8});
+    _server.setRecord(5);
     enter();
-    press("buttonInvited");
-    EXPECT_TRUE(isShown("emptyMC"));
-    _server.reply(INVITE_LIST, Base64::encode("error"));
-    press("buttonInvited");
-    EXPECT_FALSE(isShown("emptyMC"));
-    dismiss(NETWORK_ERROR);
+    _server.setRecord(9);
+    enter();
+    wait(1s);
+    for (const std::string popup : {"overtake", "challenge"}) {
+        if (popup == "challenge") press("row0.buttonLive", 1s);
+        ASSERT_TRUE(isShown(popup));
+        const std::string corner = popup + ".panel.buttonClose";
+        EXPECT_EQ(object(corner).opacity(), 0) << popup;
+        press(corner);
+        EXPECT_FALSE(isShown(popup));
+    }
+    EXPECT_EQ(page(), Constant::CLOUD_INDEX);
 }
 
 GLIMMORA_TOUR(FriendHub) {

@@ -66,16 +66,25 @@ TEST_F(RankTest, SixRowsScrollAndTheBarAndTheListFollowEachOther) {
 }
 
 TEST_F(RankTest, NoServerLeavesHerStuck) {
-    answerWith(std::string("ERROR"));
-    open(Constant::RANK);
-    EXPECT_FALSE(isShown("row0"));
-    EXPECT_TRUE(canTap("buttonClose"));
-
-    answerWith(Failure{Failure::TIMED_OUT});
-    open(Constant::RANK);
-    EXPECT_TRUE(shows(texts().NETWORK_ERROR()));
-    press("popup.buttonClose");
-    EXPECT_EQ(page(), Constant::INTRO);
+    // A reply that is not XML is taken for none, as if the wait had been cut off.
+    const std::pair<Result<std::string>, bool> cases[] = {
+        {std::string("ERROR"), false}, {Failure{}, false},           {Failure{Failure::TIMED_OUT}, true},
+        {std::string(""), true},       {std::string("hello"), true}, {std::string("<list><rank>"), true},
+    };
+    for (const auto& [reply, alerts] : cases) {
+        SCOPED_TRACE(reply ? *reply : "a failure");
+        answerWith(reply);
+        open(Constant::RANK);
+        EXPECT_FALSE(isShown("row0"));
+        ASSERT_EQ(shows(texts().TITLE_ALERT()), alerts);
+        if (!alerts) {
+            EXPECT_TRUE(canTap("buttonClose"));
+            continue;
+        }
+        EXPECT_TRUE(shows(texts().NETWORK_ERROR()));
+        press("popup.buttonClose");
+        EXPECT_EQ(page(), Constant::INTRO);
+    }
 }
 
 GLIMMORA_TOUR(Rank) {
