@@ -25,7 +25,7 @@ public:
 
     double textWidth() const;
     double textHeight() const;
-    /// True when it does not fit its box even at the smallest size.
+    /// True when it does not fit its box even at the smallest size, and so is cut short.
     bool isClipped() const;
 
     /// From now on a tap gives it the keyboard. It accepts anything; judging the text is for its owner.

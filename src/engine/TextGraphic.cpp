@@ -4,6 +4,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Package.h"
 
@@ -27,6 +28,7 @@ constexpr double SHADOW_DROP = 0.07;
 constexpr double CARET_WIDTH = 2;
 /// Longer runs without a space are phrases of a script that needs none, and break between their pieces.
 constexpr long LONGEST_WORD = 12;
+constexpr auto ELLIPSIS = "\u2026";
 
 /// A context that knows the package's fonts and no other, with metrics that do not depend on the scale.
 PangoContext* fontContext() {
@@ -162,6 +164,7 @@ struct TextGraphic::Layout {
             const bool mayWrap =
                 style.boxHeight == 0 || style.boxHeight >= 2 * LINE_HEIGHT * style.size * SMALLEST_SHARE;
             clipped = !(handBroken && shrinkToFit(HAND_BROKEN_SHARE, false)) && !shrinkToFit(SMALLEST_SHARE, mayWrap);
+            if (clipped) cutToBox(text, mayWrap);
         }
         const double top = style.fromTop ? -style.boxHeight / 2 : -extent.height / 2;
         origin = {-extent.x - extent.width * alignShare(style.align), top - extent.y};
@@ -210,8 +213,30 @@ struct TextGraphic::Layout {
         return fitsAcross && fitsDown;
     }
 
+    /// What does not fit even at the smallest size stops at its box with an ellipsis, so that no text, however long,
+    /// is drawn or takes the pointer outside its box. A box without a width or a height lets it run on that way.
+    void cutToBox(const std::string& text, bool mayWrap) {
+        if (style.boxWidth <= 0 || style.boxHeight <= 0) return;
+        pango_layout_set_ellipsize(pango.get(), PANGO_ELLIPSIZE_END);
+        // A height of 0 keeps one line; any height keeps at least one.
+        pango_layout_set_height(pango.get(), mayWrap ? pango_units_from_double(style.boxHeight) : 0);
+        tryLayout(SMALLEST_SHARE, true);
+        // Lines after a line break are left out without an ellipsis, so the text is cut where they begin and
+        // given one of its own. A last line that pango ellipsized keeps its own.
+        const PangoLayoutLine* last =
+            pango_layout_get_line_readonly(pango.get(), pango_layout_get_line_count(pango.get()) - 1);
+        const auto shown = static_cast<std::size_t>(last->start_index) + static_cast<std::size_t>(last->length);
+        if (text.find_first_not_of(" \r\n", shown) == std::string::npos) return;
+        std::string kept = text.substr(0, shown);
+        kept.erase(kept.find_last_not_of(" \r\n") + 1);
+        setUp(kept + ELLIPSIS);
+        tryLayout(SMALLEST_SHARE, true);
+    }
+
     /// The cursor's place before the byte at `index`, as high as its line.
     Rect cursor(std::size_t index) const {
+        // A text cut to its box is shorter in the layout than in the field.
+        index = std::min(index, std::strlen(pango_layout_get_text(pango.get())));
         PangoRectangle place;
         pango_layout_get_cursor_pos(pango.get(), static_cast<int>(index), &place, nullptr);
         return Matrix::translation(origin.x, origin.y) * toRect(place);

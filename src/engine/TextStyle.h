@@ -21,7 +21,7 @@ struct TextStyle {
     /// From top to bottom. Takes the place of `color` when there is one.
     std::vector<Stop> gradient;
     Align align = Align::START;
-    /// The text wraps and shrinks to fit this box; 0 is unbounded.
+    /// The text wraps and shrinks to fit this box, and what still does not fit is cut at it; 0 is unbounded.
     double boxWidth = 0;
     double boxHeight = 0;
     /// Starts at the top of the box instead of being centred in it.

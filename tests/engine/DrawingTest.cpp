@@ -51,6 +51,56 @@ TEST_F(DrawingTest, TextBreaksShrinksAndReportsWhatCannotFit) {
     EXPECT_TRUE(field.isClipped());
 }
 
+TEST_F(DrawingTest, TextThatCannotFitStopsAtItsBoxAndTakesNoPressBeyondIt) {
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    const std::string texts[] = {repeated("word ", 600), std::string(3000, 'W'), repeated("line\n", 300),
+                                 repeated("가나다かなカナABC👗\u202e", 80), "one\r\n" + repeated("가", 900)};
+    // A box of several lines, and one of a single line.
+    const Rect boxes[] = {{330, 290, 300, 60}, {330, 308, 300, 24}};
+    auto& control = _stage.add();
+    control.mouseChildren = false;
+    control.onClick(note("pressed"));
+    for (const Rect& box : boxes) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text.substr(0, 12) + " in a box " + std::to_string(box.height) + " high");
+            control.removeChildren();
+            auto& field = control.add<TextField>(
+                TextStyle{
+                    .size = 24, .align = TextStyle::Align::MIDDLE, .boxWidth = box.width, .boxHeight = box.height},
+                text);
+            field.setPosition(box.centre());
+            EXPECT_TRUE(field.isClipped());
+            const Rect shown = field.stageBounds();
+            EXPECT_TRUE(box.inflated(1, 1).contains({shown.x, shown.y}) &&
+                        box.inflated(1, 1).contains({shown.right(), shown.bottom()}))
+                << shown.x << " " << shown.y << " " << shown.width << " " << shown.height;
+            EXPECT_GT(shown.height, box.height / 2) << "it still shows as many lines as fit";
+
+            const Surface screen = Renderer::snapshot(_stage, Stage::AREA);
+            int inkOutside = 0;
+            for (int y = 200; y < 440; ++y) {
+                for (int x = 250; x < 710; ++x) {
+                    if (!box.inflated(4, 4).contains({x + 0.5, y + 0.5}) && screen.pixel(x, y) != 0) ++inkOutside;
+                }
+            }
+            EXPECT_EQ(inkOutside, 0);
+
+            _log.clear();
+            for (const Point outside : {Point{480, box.y - 3}, Point{480, box.bottom() + 3}, Point{box.x - 3, 320},
+                                        Point{box.right() + 3, 320}}) {
+                tap(outside);
+            }
+            EXPECT_EQ(_log, Log{});
+            tap(box.centre());
+            EXPECT_EQ(_log, Log{"pressed"});
+        }
+    }
+}
+
 TEST_F(DrawingTest, ALongRunOfKanaBreaksBetweenWordsAndAfterCommas) {
     _engine.locale.language = Language::JAPANESE;
     const auto width = [this](const char* text) {

@@ -108,6 +108,8 @@ void Monkey::connect() {
     if (_network == Network::GARBAGE) {
         const auto clock = [] { return std::chrono::sys_days(std::chrono::year(2026) / 1 / 20); };
         url = _garbageServer.emplace(_folder.path(server::BuiltInServer::FILE_NAME), clock, _dice.roll()).url();
+        // So that the game's own banner shows what the server sends.
+        _settings.adServices.bannerFails = true;
     }
     _settings.gameServer = _settings.advertServer = url;
 }

@@ -15,7 +15,8 @@ namespace glimmora::ad {
 AdView::AdView(const Art& art, ADItem item) : View(art), _item(std::move(item)) {
     child("iconGold").visible = _item.itemName == BizConstant::GOLD;
     child("iconBill").visible = _item.itemName == BizConstant::BILL;
-    text("priceField").setText("x " + StringUtil::setNotation(_item.reward()));
+    // The count as the server gave it, -1 when it gave none; what a claim pays is never less than 0.
+    text("priceField").setText("x " + StringUtil::setNotation(_item.itemCount));
 }
 
 void AdView::showContent(const std::function<void(bool)>& done) {
@@ -80,7 +81,7 @@ ADBottom::ADBottom(ADItem item, Action claim) : AdView("ad/bottom", std::move(it
 
 ADBar::ADBar(ADItem item) : AdView("ad/row", std::move(item)) {
     mouseChildren = false;
-    text("priceField").setText(StringUtil::setNotation(_item.reward()));
+    text("priceField").setText(StringUtil::setNotation(_item.itemCount));
     if (addScene("stamps", "stamp") != nullptr) gotoAndStop("beside");
     showContent([this](bool shown) { showText(shown && _item.hasImage() ? "" : _item.text()); });
 }

@@ -150,6 +150,43 @@ TEST_F(AdvertsTest, HostileEntriesDoNoHarm) {
     EXPECT_EQ(driver().openedLinks(), Links{});
 }
 
+TEST_F(AdvertsTest, AnOutsideTextStaysInItsBannerAndRowAndCountsShowAsTheyCame) {
+    std::string words;
+    for (int i = 0; i < 600; ++i) words += "word ";
+    const ADItem wordy{.code = "a", .explain = words, .itemName = "gold", .itemCount = 2'147'483'647};
+    const ADItem uncounted{.code = "b", .explain = std::string(3000, 'W'), .itemName = "bill"};
+    const ADItem negative{.code = "c", .explain = "line<br/>line<br/>line<br/>line", .itemCount = -2'147'483'647 - 1};
+    _settings.adServices.bannerFails = true;
+    start();
+    serve({wordy, uncounted, negative});
+    open("biz");
+    const std::pair<const char*, const char*> amounts[] = {
+        {"row0", "2,147,483,647"}, {"row1", "-1"}, {"row2", "-2,147,483,648"}};
+    for (const auto& [row, amount] : amounts) {
+        const std::string path = std::string(row) + ".priceField";
+        EXPECT_EQ(textOf(path), amount);
+        EXPECT_FALSE(objectAs<TextField>(path).isClipped()) << amount << " is shown whole";
+        // A row is 100 high, and the next begins 10 below it.
+        const Rect words = object(std::string(row) + ".textField").stageBounds();
+        const double top = object(row).localToGlobal({0, 0}).y;
+        EXPECT_TRUE(words.y >= top && words.bottom() <= top + 100) << row << "'s text keeps to its row";
+    }
+
+    open("mission");
+    EXPECT_EQ(textOf("adBottom.priceField"), "x 2,147,483,647");
+    EXPECT_FALSE(objectAs<TextField>("adBottom.priceField").isClipped());
+    // The Study card, above the banner.
+    driver().tap(Point{460, 500});
+    wait(500ms);
+    EXPECT_EQ(page(), "guide_study_start");
+    EXPECT_EQ(player().gold(), 30'000) << "the advert was not claimed";
+
+    serve({uncounted});
+    open("biz");
+    open("mission");
+    EXPECT_EQ(textOf("adBottom.priceField"), "x -1");
+}
+
 TEST_F(AdvertsTest, TheGamesOwnAdvertsAreDrawnByTheirCodesAndNoOtherArtIsReached) {
     relaunchAtLevelThree();
     waitFor("adFull");
