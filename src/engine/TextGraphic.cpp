@@ -115,9 +115,9 @@ bool isJapanese(gunichar character) {
            (character >= 0x3000 && character <= 0x30ff) || (character >= 0xff01 && character <= 0xff9f);
 }
 
-/// Japanese within Korean or English text, such as a lesson's words, is still set in the Japanese face. Kana keep
-/// the face's own spacing: the tracking of a title is for Latin capitals and Hangul.
-void setJapaneseRuns(PangoAttrList* attributes, const std::string& text, bool inJapaneseFace) {
+/// Japanese within Korean or English text, such as a lesson's words, is still set in the Japanese face. Kana have
+/// their own spacing: the tracking of a title is for Latin capitals and Hangul.
+void setJapaneseRuns(PangoAttrList* attributes, const std::string& text, bool inJapaneseFace, double kanaSpacing) {
     const char* const begin = text.c_str();
     for (const char* at = begin; *at;) {
         if (!isJapanese(g_utf8_get_char(at))) {
@@ -126,8 +126,8 @@ void setJapaneseRuns(PangoAttrList* attributes, const std::string& text, bool in
         }
         const char* end = at;
         while (*end && isJapanese(g_utf8_get_char(end))) end = g_utf8_next_char(end);
-        for (PangoAttribute* run :
-             {inJapaneseFace ? nullptr : pango_attr_family_new(JAPANESE_FACE), pango_attr_letter_spacing_new(0)}) {
+        for (PangoAttribute* run : {inJapaneseFace ? nullptr : pango_attr_family_new(JAPANESE_FACE),
+                                    pango_attr_letter_spacing_new(pango_units_from_double(kanaSpacing))}) {
             if (!run) continue;
             run->start_index = static_cast<guint>(at - begin);
             run->end_index = static_cast<guint>(end - begin);
@@ -181,7 +181,7 @@ struct TextGraphic::Layout {
         pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
         pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(pango_units_from_double(style.letterSpacing)));
         keepWordsWhole(attributes, text);
-        setJapaneseRuns(attributes, text, japanese);
+        setJapaneseRuns(attributes, text, japanese, style.kanaSpacing);
         pango_layout_set_attributes(pango.get(), attributes);
         pango_attr_list_unref(attributes);
     }

@@ -28,7 +28,9 @@ struct TextStyle {
     bool fromTop = false;
     bool italic = false;
     double leading = 0;
+    /// Tracking of Latin and Hangul. Kana keep their face's own spacing, which only `kanaSpacing` changes.
     double letterSpacing = 0;
+    double kanaSpacing = 0;
     Color outline;
     double outlineWidth = 0;
     std::optional<Color> shadow;

@@ -245,7 +245,12 @@ int UserInfoManager::orderRetry() const {
 }
 
 EndingTable::Ending UserInfoManager::finish() {
-    _info.run.state = FINISH;
+    const auto ending = countEnding();
+    markFinished();
+    return ending;
+}
+
+EndingTable::Ending UserInfoManager::countEnding() {
     const auto ending = EndingTable::getID(_info.run.quests, _info.endings, follow());
     _info.endings.push_back(ending);
     return ending;

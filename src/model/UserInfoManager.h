@@ -178,6 +178,10 @@ public:
     bool isFinished() const { return state() == ConfigConstant::FINISH; }
     /// Ends the run: decides its ending and records it.
     EndingTable::Ending finish();
+    /// Decides the run's ending and records it, leaving the run to go on.
+    EndingTable::Ending countEnding();
+    /// Ends the run, whose ending was recorded before.
+    void markFinished() { _info.run.state = ConfigConstant::FINISH; }
     /// How often each ending was reached.
     std::array<int, EndingTable::TOTAL> endingArray() const;
     /// How many runs have ended.

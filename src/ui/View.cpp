@@ -1,6 +1,16 @@
 #include "ui/View.h"
 
+#include "engine/Language.h"
+
 namespace glimmora {
+
+void View::trackInJapanese(TextField& field, double spacing) {
+    if (Locale::getInstance().language != Language::JAPANESE) return;
+    TextStyle style = field.style();
+    style.letterSpacing = spacing;
+    style.kanaSpacing = spacing;
+    field.setStyle(style);
+}
 
 PopupManager::Answer& View::offerMore(PopupManager::Kind kind) {
     const auto leadTo = [this](PopupManager::Answer& answer, const char* page) -> PopupManager::Answer& {

@@ -48,6 +48,9 @@ protected:
 
     static void playFX(std::string_view id) { sounds().playFX(id); }
 
+    /// Tightens or loosens a text in Japanese only, its kana too.
+    static void trackInJapanese(TextField& field, double spacing);
+
     /// Leaves for a page of `Constant`. The switch may happen inside this call: the view is then off the
     /// stage, though safe to touch until the frame ends. Not heard from a constructor.
     void changePage(std::string page, Info info = {}) { dispatch(PageEvent{std::move(page), std::move(info)}); }

@@ -129,13 +129,15 @@ TEST_F(DrawingTest, JapaneseHasItsOwnFaceAndKanaKeepItAnywhere) {
     // Hangul, which the Japanese face lacks, is drawn by the Korean one.
     EXPECT_NEAR(width(Language::JAPANESE, "가나다"), width(Language::KOREAN, "가나다"), 0.01);
 
-    // The tracking of a title spreads Latin and Hangul, never kana.
+    // The tracking of a title spreads Latin and Hangul, never kana, which have their own.
     for (const Language language : {Language::JAPANESE, Language::KOREAN}) {
         _engine.locale.language = language;
-        const auto tracked = [this](const char* text, double spacing) {
-            return _stage.add<TextField>(TextStyle{.size = 40, .letterSpacing = spacing}, text).textWidth();
+        const auto tracked = [this](const char* text, double spacing, double kanaSpacing = 0) {
+            const TextStyle style{.size = 40, .letterSpacing = spacing, .kanaSpacing = kanaSpacing};
+            return _stage.add<TextField>(style, text).textWidth();
         };
         EXPECT_NEAR(tracked("レシート", 3), tracked("レシート", 0), 0.01);
+        EXPECT_NEAR(tracked("レシート", 0, -5), tracked("レシート", 0) - 3 * 5, 0.5);
         EXPECT_NEAR(tracked("RECEIPT", 3), tracked("RECEIPT", 0) + 6 * 3, 0.5);
         EXPECT_NEAR(tracked("영수증", 3), tracked("영수증", 0) + 2 * 3, 0.5);
     }

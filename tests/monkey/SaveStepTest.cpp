@@ -176,6 +176,18 @@ const Action ACTIONS[] = {
          game.press("buttonNext");
          game.waitForPage(Constant::GUIDE_START, 20s);
      }},
+    {"Ending",
+     [](GameTest&) {
+         Playtest::player().setDay(ConfigConstant::TOTAL_DAY + 1);
+         Playtest::player().addQuest(ConfigConstant::QUEST_SUPERSTAR);
+     },
+     [](GameTest& game) {
+         game.open(Constant::START);
+         game.waitForPage(Constant::GUIDE_ENDING);
+         game.press("button0", 1s);
+         game.waitForPage(Constant::ENDING);
+     },
+     false},
     {"Sleep", [](GameTest&) {},
      [](GameTest& game) {
          Playtest::player().addGold(-100);

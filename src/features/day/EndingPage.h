@@ -10,7 +10,11 @@ public:
     EndingPage();
     void initialize(const Info& info) override;
 
+    /// The save that notes the ending of a run between its showing and the restart.
+    static constexpr const char* SHOWN_FILE = "run_ending";
+
 private:
+    EndingTable::Ending reachEnding();
     void showTitle(EndingTable::Ending ending);
     void restart();
 };

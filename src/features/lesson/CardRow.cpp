@@ -28,7 +28,8 @@ void CardRow::openAt(int card) {
         dot.x = (page - lastPage() / 2.0) * (dot.width() + DOT_GAP);
     }
     _page = card / PER_PAGE;
-    _row.x = placeOf(_page);
+    // It opens with the cards of that page exactly in the window, a little off where a turn stops.
+    _row.x = -_page * PER_PAGE * PITCH;
     visible = true;
     showPage();
 }
@@ -36,7 +37,9 @@ void CardRow::openAt(int card) {
 void CardRow::grab() {
     _row.stopTweens();
     _grip = {_row.x, Stage::getInstance().pointer().x};
-    _row.startDrag(Rect::between({placeOf(lastPage()), _row.y}, {0, _row.y}));
+    // Neither end of the row is pulled into the window.
+    const double window = PER_PAGE * PITCH - GAP;
+    _row.startDrag(Rect::between({std::min(window - rowWidth(), 0.0), _row.y}, {0, _row.y}));
 }
 
 void CardRow::release() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "ui/View.h"
 
 namespace glimmora::lesson {
@@ -23,8 +25,10 @@ public:
 
 private:
     static constexpr int PER_PAGE = 2;
+    static constexpr double CARD_WIDTH = 380;
+    static constexpr double GAP = 10;
     /// From one card to the next.
-    static constexpr double PITCH = 390;
+    static constexpr double PITCH = CARD_WIDTH + GAP;
 
     struct Grip {
         double row;
@@ -32,7 +36,9 @@ private:
     };
 
     int lastPage() const { return (_cards - 1) / PER_PAGE; }
-    static double placeOf(int page) { return -page * PER_PAGE * PITCH; }
+    double rowWidth() const { return CARD_WIDTH * _cards + GAP * (_cards - 1); }
+    /// Where a turn leaves the row: the row's width shared among its pages, and two more, for each page.
+    double placeOf(int page) const { return -page * std::trunc(rowWidth() / (lastPage() + 1) + 2); }
     void grab();
     void release();
     void turnTo(int page);

@@ -17,12 +17,16 @@ constexpr double LAST_WEEK_TOP = 238;
 constexpr double ROW_PITCH = 76;
 constexpr double PRIZE_CENTRE = 465;
 constexpr double PRIZE_PICTURE_WIDTH = 65;
+constexpr double PRIZE_TRACKING_JA = -5;
+constexpr double TOGGLE_TRACKING_JA = -3;
 
 }  // namespace
 
 OrderingRank::OrderingRank() : View("ordering/rank"), _list(_rows, THIS_WEEK_TOP, Stage::HEIGHT) {
     text("subField").setText(texts().ORDER_SUB());
     TextField& prize = text("prizeMC.textField");
+    trackInJapanese(prize, PRIZE_TRACKING_JA);
+    trackInJapanese(_toggle.text("label"), TOGGLE_TRACKING_JA);
     prize.setText(texts().ORDER_PRIZE());
     child("prizeMC").x = PRIZE_CENTRE - std::round((PRIZE_PICTURE_WIDTH + prize.textWidth()) / 2);
     for (const int place : {1, 2, 3}) {

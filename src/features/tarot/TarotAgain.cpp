@@ -1,18 +1,12 @@
 #include "features/tarot/TarotAgain.h"
 
-#include "engine/Language.h"
-
 namespace glimmora::tarot {
 
 TarotAgain::TarotAgain(Action ok, Action cancel) : View("tarot/again") {
     text("panel.titleField").setText(texts().TAROT_AGAIN_TITLE());
     TextField& offer = text("panel.textField");
     offer.setText(texts().TAROT_AGAIN());
-    if (Locale::getInstance().language == Language::JAPANESE) {
-        TextStyle tighter = offer.style();
-        tighter.letterSpacing = -1;
-        offer.setStyle(tighter);
-    }
+    trackInJapanese(offer, -1);
     text("panel.buttonOK.label").setText(std::to_string(-FEE));
 
     Clip& panel = child("panel");

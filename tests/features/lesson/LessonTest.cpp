@@ -181,12 +181,14 @@ TEST_F(LessonTest, CardsShowProgressAndOpenOneAfterAnother) {
     setClears(Kind::PICTURE, {6, 0, 1});
     openList(Kind::PICTURE);
     EXPECT_TRUE(canTap("lesson4")) << "it opens at the furthest lesson";
+    EXPECT_EQ(object("row").x, -780);
     EXPECT_EQ(textOf("lesson1.skillTxt") + textOf("lesson1.charmTxt") + textOf("lesson1.staminaTxt"), "100%+170-2");
     EXPECT_EQ(textOf("lesson3.skillTxt") + textOf("lesson3.charmTxt") + textOf("lesson3.staminaTxt"), "25%+330-3");
     for (int lesson = 0; lesson < 6; ++lesson)
         EXPECT_EQ(isShown("lesson" + std::to_string(lesson + 1) + ".lockerMC"), lesson > 3) << lesson;
 
     press("nextMc", 600ms);
+    EXPECT_EQ(object("row").x, -2 * 778) << "a turn moves by the page step";
     EXPECT_FALSE(canTap("nextMc"));
     press("lesson5");
     EXPECT_FALSE(isShown("popup"));
@@ -204,7 +206,7 @@ TEST_F(LessonTest, ASwipeTurnsThePageAndOnlyATapChooses) {
         openList(Kind::STORY);
         drag({700, 300}, {700 + distance, 300});
         wait(600ms);
-        EXPECT_EQ(object("row").x, -780 * page) << distance;
+        EXPECT_EQ(object("row").x, -778 * page) << distance;
         EXPECT_EQ(isShown("popup"), chooses) << distance;
         if (chooses) press("popup.buttonClose");
     }

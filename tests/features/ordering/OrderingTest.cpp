@@ -290,6 +290,31 @@ TEST_F(OrderingTest, AFailedRankingOffersTheWayOutAndOnlyACutOffAlerts) {
     }
 }
 
+class OrderingInJapanese : public Playing<GameTest> {
+protected:
+    void SetUp() override { start(Language::JAPANESE); }
+
+    /// The width that a field's text would have untracked and unbounded.
+    static double untrackedWidth(const TextField& field) {
+        TextStyle style = field.style();
+        style.letterSpacing = style.kanaSpacing = 0;
+        style.boxWidth = style.boxHeight = 0;
+        return TextField(style, field.text()).textWidth();
+    }
+};
+
+TEST_F(OrderingInJapanese, TheRankingIsTrackedTightEvenWhenItsServerIsCutOff) {
+    answer(Failure{Failure::TIMED_OUT});
+    open(Constant::ORDER);
+    press("popup.buttonClose");
+    const auto& prize = objectAs<TextField>("prizeMC.textField");
+    EXPECT_LE(prize.textWidth(), untrackedWidth(prize) - 4 * 5 + 0.5) << "five kana a line";
+
+    // Hidden until an answer comes, but ready.
+    const auto& toggle = objectAs<TextField>("buttonToggle.label");
+    EXPECT_NEAR(toggle.textWidth(), untrackedWidth(toggle) - 10 * 3, 0.5) << "eleven kana, and room for them";
+}
+
 using OrderingWalk = Playing<Tour>;
 
 GLIMMORA_TOUR_OF(OrderingWalk, Ordering) {
