@@ -49,9 +49,14 @@ private:
 };
 
 /// The picture in `bytes`, or null when they are none.
-std::shared_ptr<const Graphic> pictureOf(std::string_view bytes) {
-    const auto surface = Surface::decode(bytes);
+std::shared_ptr<const Graphic> pictureOf(std::string_view bytes, int width = Surface::LONGEST_DECODED,
+                                         int height = Surface::LONGEST_DECODED) {
+    const auto surface = Surface::decodeMiddle(bytes, width, height);
     return surface ? std::make_shared<PictureGraphic>(*surface, 1) : nullptr;
+}
+
+std::string keyOf(const std::string& key, int width, int height) {
+    return "middle " + std::to_string(width) + "x" + std::to_string(height) + " " + key;
 }
 
 }  // namespace
@@ -83,9 +88,17 @@ bool Bitmap::loadNow(const std::string& packageFile) {
     return loaded;
 }
 
-bool Bitmap::decode(std::string_view bytes) {
-    setGraphic(pictureOf(bytes));
+bool Bitmap::decode(const std::string& key, std::string_view bytes, int width, int height) {
+    setGraphic(
+        RasterCache::getInstance().shared(keyOf(key, width, height), [&] { return pictureOf(bytes, width, height); }));
     return graphic() != nullptr;
+}
+
+bool Bitmap::reuse(const std::string& key, int width, int height) {
+    auto picture = RasterCache::getInstance().kept(keyOf(key, width, height));
+    if (!picture) return false;
+    setGraphic(std::move(picture));
+    return true;
 }
 
 void Bitmap::fitInto(const Rect& frame) {

@@ -26,8 +26,12 @@ public:
     /// Shows a PNG or JPEG of the package at once. Each file is decoded only once, and its pixels are shared by all
     /// that show it. False when it cannot be read or is no such picture.
     bool loadNow(const std::string& packageFile);
-    /// Shows the bytes of a PNG or JPEG file. False when they are no such picture of a sane size.
-    bool decode(std::string_view bytes);
+    /// Shows the middle `width` × `height` pixels of the PNG or JPEG file in `bytes`: all of a picture that shows
+    /// centred in a frame of that size and cut to it. False when they are no such picture of a sane size.
+    /// The picture is kept under `key` (such as the address it came from) and the size, within the raster budget.
+    bool decode(const std::string& key, std::string_view bytes, int width, int height);
+    /// Shows again what `decode` made of `key` at that size, unless the raster budget has let it go. False then.
+    bool reuse(const std::string& key, int width, int height);
 
     /// Scales and centres it to fit inside `frame`, in its parent's coordinates.
     void fitInto(const Rect& frame);

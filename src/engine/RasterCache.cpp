@@ -100,16 +100,20 @@ RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& grap
 
 std::shared_ptr<const Graphic> RasterCache::shared(const std::string& key,
                                                    const std::function<std::shared_ptr<const Graphic>()>& make) {
-    if (const auto found = _kept.find(key); found != _kept.end()) {
-        found->second.lastUse = _round;
-        return found->second.graphic;
-    }
+    if (auto found = kept(key)) return found;
     auto graphic = make();
     if (graphic) {
         _kept.emplace(key, Kept{graphic, _round});
         _bytes += graphic->byteSize();
     }
     return graphic;
+}
+
+std::shared_ptr<const Graphic> RasterCache::kept(const std::string& key) {
+    const auto found = _kept.find(key);
+    if (found == _kept.end()) return nullptr;
+    found->second.lastUse = _round;
+    return found->second.graphic;
 }
 
 void RasterCache::finish(double displayScale) {

@@ -33,9 +33,11 @@ public:
     std::shared_ptr<const Raster> request(const std::shared_ptr<const Graphic>& graphic, const Need& need);
 
     /// The graphic that `make` gives for `key`, made only once: shared while anything shows it, and kept afterwards
-    /// within the budget. For the pictures of the package. What `make` cannot make (null) is not kept.
+    /// within the budget. For pictures, of the package or downloaded. What `make` cannot make (null) is not kept.
     std::shared_ptr<const Graphic> shared(const std::string& key,
                                           const std::function<std::shared_ptr<const Graphic>()>& make);
+    /// What `shared` made for `key`, while it is kept; otherwise null.
+    std::shared_ptr<const Graphic> kept(const std::string& key);
 
     /// Rasterises what was requested and is missing, on several cores, then drops what has rested longest.
     void finish(double displayScale);

@@ -32,10 +32,15 @@ bool hasWholeChunks(std::string_view png) {
     return false;
 }
 
-/// The longer side that the file's header declares, so that a hostile picture is refused before it is unpacked.
-std::optional<std::uint32_t> declaredSide(std::string_view bytes) {
+struct Size {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+/// The size that the file's header declares, so that a hostile picture is refused before it is unpacked.
+std::optional<Size> declaredSize(std::string_view bytes) {
     if (bytes.starts_with(PNG_SIGNATURE) && hasWholeChunks(bytes)) {
-        return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+        return Size{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
     }
     if (!bytes.starts_with("\xff\xd8")) return std::nullopt;
 
@@ -44,12 +49,18 @@ std::optional<std::uint32_t> declaredSide(std::string_view bytes) {
     for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
         const auto marker = bigEndian(bytes, at, 2);
         if (marker >= BASELINE && marker <= PROGRESSIVE) {
-            return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
+            return Size{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
         }
         const bool hasLength = marker == 0xffc4 || (marker >= 0xffdb && marker <= 0xfffe);
         if (!hasLength) break;
     }
     return std::nullopt;
+}
+
+bool isSane(const Size& size) {
+    const auto longest = static_cast<std::uint32_t>(Surface::LONGEST_DECODED);
+    return size.width > 0 && size.height > 0 && size.width <= longest && size.height <= longest &&
+           std::int64_t{size.width} * size.height <= Surface::MOST_DECODED_PIXELS;
 }
 
 /// As every photograph is.
@@ -58,18 +69,28 @@ bool isOpaque(SDL_Surface& file) {
 }
 
 /// By hand, because SDL has only its slowest, general loop for this pair of formats.
-void copyOpaque(const SDL_Surface& file, Surface& surface) {
+void copyOpaque(const SDL_Surface& file, const SDL_Rect& part, Surface& surface) {
     auto* out = surface.pixels();
-    for (std::ptrdiff_t row = 0; row < file.h; ++row) {
-        const auto* in = static_cast<const std::uint8_t*>(file.pixels) + row * file.pitch;
-        for (int left = file.w; left > 0; --left, in += 3) *out++ = 0xff000000U | in[0] << 16 | in[1] << 8 | in[2];
+    for (std::ptrdiff_t row = part.y; row < part.y + part.h; ++row) {
+        const auto* in = static_cast<const std::uint8_t*>(file.pixels) + row * file.pitch + std::ptrdiff_t{part.x} * 3;
+        for (int left = part.w; left > 0; --left, in += 3) *out++ = 0xff000000U | in[0] << 16 | in[1] << 8 | in[2];
     }
 }
 
-bool copyPremultiplied(SDL_Surface& file, Surface& surface) {
-    const SdlSurface argb(SDL_ConvertSurfaceFormat(&file, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    return argb && SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                                        SDL_PIXELFORMAT_ARGB8888, surface.pixels(), argb->w * 4) == 0;
+bool copyPremultiplied(SDL_Surface& file, const SDL_Rect& part, Surface& surface) {
+    if (part.w == file.w && part.h == file.h) {
+        const SdlSurface argb(SDL_ConvertSurfaceFormat(&file, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+        return argb && SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                                            SDL_PIXELFORMAT_ARGB8888, surface.pixels(), argb->w * 4) == 0;
+    }
+    // Only the part is converted. Copied as it is, without blending; pixels of the colour key stay clear.
+    const SdlSurface argb(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888),
+                          SDL_FreeSurface);
+    if (!argb || SDL_SetSurfaceBlendMode(&file, SDL_BLENDMODE_NONE) != 0) return false;
+    SDL_Rect from = part;
+    return SDL_BlitSurface(&file, &from, argb.get(), nullptr) == 0 &&
+           SDL_PremultiplyAlpha(part.w, part.h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                                SDL_PIXELFORMAT_ARGB8888, surface.pixels(), part.w * 4) == 0;
 }
 
 }  // namespace
@@ -79,8 +100,12 @@ Surface::Surface(int width, int height)
                cairo_surface_destroy) {}
 
 std::optional<Surface> Surface::decode(std::string_view bytes) {
-    const auto side = declaredSide(bytes);
-    if (!side || *side > LONGEST_DECODED) return std::nullopt;
+    return decodeMiddle(bytes, LONGEST_DECODED, LONGEST_DECODED);
+}
+
+std::optional<Surface> Surface::decodeMiddle(std::string_view bytes, int width, int height) {
+    const auto size = declaredSize(bytes);
+    if (!size || !isSane(*size) || width <= 0 || height <= 0) return std::nullopt;
 
     // Left to guess, the library would take a false JPEG for one of its other formats, whatever its size.
     const auto load = bytes.starts_with(PNG_SIGNATURE) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
@@ -88,10 +113,13 @@ std::optional<Surface> Surface::decode(std::string_view bytes) {
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     const SdlSurface file(load(source.get()), SDL_FreeSurface);
     if (!file) return std::nullopt;
-    Surface surface(file->w, file->h);
+    SDL_Rect part{0, 0, std::min(file->w, width), std::min(file->h, height)};
+    part.x = (file->w - part.w) / 2;
+    part.y = (file->h - part.h) / 2;
+    Surface surface(part.w, part.h);
     if (isOpaque(*file)) {
-        copyOpaque(*file, surface);
-    } else if (!copyPremultiplied(*file, surface)) {
+        copyOpaque(*file, part, surface);
+    } else if (!copyPremultiplied(*file, part, surface)) {
         return std::nullopt;
     }
     surface.markChanged();

@@ -19,13 +19,20 @@ class Surface {
 public:
     /// The longest side of a picture that `decode` accepts.
     static constexpr int LONGEST_DECODED = 4096;
+    /// The most pixels that `decode` accepts: several times the stage at twice its density, and little enough that
+    /// unpacking one picture never strains the memory.
+    static constexpr std::int64_t MOST_DECODED_PIXELS = std::int64_t{2048} * 2048;
 
     Surface() = default;
     /// Transparent.
     Surface(int width, int height);
 
-    /// From the bytes of a PNG or JPEG file; nothing for other, damaged or oversized pictures.
+    /// From the bytes of a PNG or JPEG file; nothing for other, damaged or oversized pictures. Sizes are read from
+    /// the file's header, so that one which claims too many pixels is refused before anything is unpacked.
     static std::optional<Surface> decode(std::string_view bytes);
+    /// As `decode`, keeping no more than the middle `width` × `height` pixels of a larger picture: what shows of it
+    /// when it is centred in a frame of that size and cut to it.
+    static std::optional<Surface> decodeMiddle(std::string_view bytes, int width, int height);
     bool writePng(const std::string& path) const;
 
     explicit operator bool() const { return _surface != nullptr; }

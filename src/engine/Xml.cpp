@@ -1,6 +1,7 @@
 #include "engine/Xml.h"
 
 #include <algorithm>
+#include <map>
 #include <pugixml.hpp>
 
 #include "engine/Log.h"
@@ -13,28 +14,32 @@ namespace {
 constexpr int DEEPEST = 64;
 const Xml NOTHING;
 
-bool convert(pugi::xml_node node, Xml& element, int depth) {
+bool convert(pugi::xml_node node, Xml& element, int depth, std::size_t mostAlike) {
     if (depth > DEEPEST) return false;
     element.name = node.name();
     for (const auto attribute : node.attributes()) element.attributes.emplace_back(attribute.name(), attribute.value());
+    std::map<std::string_view, std::size_t> alike;
     for (const auto child : node.children()) {
         if (child.type() != pugi::node_element) {
             element.text += child.value();
-        } else if (!convert(child, element.children.emplace_back(), depth + 1)) {
-            return false;
+            continue;
         }
+        const auto seen = alike.find(child.name());
+        if (seen == alike.end() ? alike.size() >= mostAlike : seen->second >= mostAlike) continue;
+        ++alike[child.name()];
+        if (!convert(child, element.children.emplace_back(), depth + 1, mostAlike)) return false;
     }
     return true;
 }
 
 }  // namespace
 
-std::optional<Xml> Xml::parse(std::string_view source) {
+std::optional<Xml> Xml::parse(std::string_view source, std::size_t mostAlike) {
     pugi::xml_document document;
     const auto options = pugi::parse_default | pugi::parse_trim_pcdata;
     if (!document.load_buffer(source.data(), source.size(), options, pugi::encoding_utf8)) return std::nullopt;
     Xml root;
-    if (!convert(document.document_element(), root, 0)) return std::nullopt;
+    if (!convert(document.document_element(), root, 0, mostAlike)) return std::nullopt;
     return root;
 }
 

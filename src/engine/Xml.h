@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,10 @@ struct Xml {
     std::vector<Xml> children;
 
     /// The root element, or nothing when the text is not well-formed. A byte-order mark and blanks may come first.
-    static std::optional<Xml> parse(std::string_view source);
+    /// Each element keeps no more than `mostAlike` children of one name, and children of no more than `mostAlike`
+    /// names: a long list from a server then costs no more than the part of it that will be read.
+    static std::optional<Xml> parse(std::string_view source,
+                                    std::size_t mostAlike = std::numeric_limits<std::size_t>::max());
     /// The root element of a file of the package. A failure is logged with the file's name.
     static std::optional<Xml> load(std::string_view packageFile);
 

@@ -34,7 +34,7 @@ void ADClient::getADList(const Owner& owner, Position position, const std::strin
                                                {VAR_USER, UserInfoManager::getInstance().phoneID()},
                                                {VAR_NAME, ConfigConstant::DUMMY_NAME},
                                                {VAR_POSITION, std::to_string(position)}});
-    const auto read = [](std::string_view reply) { return ADFormat::readList(Base64::decode(reply)); };
+    const auto read = [](std::string_view reply) { return ADFormat::readList(Base64::decode(reply), MOST_ADS); };
     _transport.send(owner, LinkConstant::SERVER_AD, Base64::encode(request), read, std::move(done));
 }
 

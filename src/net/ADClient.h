@@ -17,7 +17,11 @@ public:
 
     ADClient(std::string_view server, int market) : _transport(server), _market(market) {}
 
-    /// The adverts for a place in the game; there may be none. `language` is "KOR", "JPN" or "ENG".
+    /// The most adverts read from a list: far more than anyone scrolls through. Each may fetch a picture,
+    /// so the server must not decide.
+    static constexpr std::size_t MOST_ADS = 50;
+
+    /// The first MOST_ADS adverts for a place in the game; there may be none. `language` is "KOR", "JPN" or "ENG".
     void getADList(const Owner& owner, ADConstant::Position position, const std::string& language,
                    Callback<std::vector<ADItem>> done);
 

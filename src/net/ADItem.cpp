@@ -39,7 +39,7 @@ std::string writePairs(const std::vector<std::pair<std::string, std::string>>& p
 
 std::map<std::string, std::string> readPairs(std::string_view row) {
     std::map<std::string, std::string> pairs;
-    for (const auto& pair : StringUtil::split(row, DIV_PAIR)) {
+    for (const auto& pair : StringUtil::split(row, DIV_PAIR, MOST_PAIRS)) {
         const auto parts = StringUtil::split(pair, DIV_EQUAL);
         if (parts.size() > 1) pairs[parts[0]] = StringUtil::clearFrontAndBack(parts[1]);
     }
@@ -57,17 +57,19 @@ std::string writeList(const std::vector<ADItem>& items) {
     return StringUtil::join(rows, DIV_ROW);
 }
 
-std::vector<ADItem> readList(std::string_view text) {
+std::vector<ADItem> readList(std::string_view text, std::size_t most) {
     std::vector<ADItem> items;
-    for (const auto& row : StringUtil::split(text, DIV_ROW)) {
+    if (most == 0) return items;
+    StringUtil::eachPiece(text, DIV_ROW, [&](std::string_view row) {
         auto pairs = readPairs(row);
-        if (pairs[ITEM_CODE].empty()) continue;
+        if (pairs[ITEM_CODE].empty()) return true;
         ADItem& item = items.emplace_back();
         for (const auto& [key, field] : TEXTS) item.*field = pairs[key];
         for (const auto& [key, field] : NUMBERS) {
             if (pairs.contains(key)) item.*field = parseInt(pairs[key]);
         }
-    }
+        return items.size() < most;
+    });
     return items;
 }
 

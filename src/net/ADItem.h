@@ -43,12 +43,16 @@ namespace ADFormat {
 
 /// Each key and value followed by its separator.
 std::string writePairs(const std::vector<std::pair<std::string, std::string>>& pairs);
-/// Values are trimmed, and a later pair replaces an earlier one of the same key.
+/// The most pairs that `readPairs` reads: a row has far fewer, and a server must not decide how much is kept.
+inline constexpr std::size_t MOST_PAIRS = 64;
+
+/// Values are trimmed, and a later pair replaces an earlier one of the same key. Pairs after the first
+/// MOST_PAIRS are not read.
 std::map<std::string, std::string> readPairs(std::string_view row);
 
 std::string writeList(const std::vector<ADItem>& items);
-/// Rows without a code are dropped.
-std::vector<ADItem> readList(std::string_view text);
+/// Rows without a code are dropped. No more than `most` entries are read, and nothing after them.
+std::vector<ADItem> readList(std::string_view text, std::size_t most);
 
 }  // namespace ADFormat
 }  // namespace glimmora

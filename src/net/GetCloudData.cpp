@@ -20,7 +20,10 @@ namespace {
 /// A line of a reply. Fields that are missing read as "" or 0.
 class Fields {
 public:
-    Fields(std::string_view line, char separator) : _fields(StringUtil::split(line, separator)) {}
+    /// More than any line has, so that a line of endless separators costs nothing.
+    static constexpr std::size_t MOST = 8;
+
+    Fields(std::string_view line, char separator) : _fields(StringUtil::split(line, separator, MOST)) {}
 
     bool hasSeveral() const { return _fields.size() > 1; }
     bool startsWith(std::string_view word) const { return StringUtil::toLower(_fields[0]) == word; }
@@ -57,14 +60,15 @@ CloudFriendData readFriend(const Fields& fields) {
             .charm = fields.number(3)};
 }
 
-/// The first row that has a single field ends the list.
+/// The first row that has a single field ends the list, as does the last one that a page would show.
 std::vector<CloudFriendData> readRows(std::string_view text, char separator, CloudFriendData (*read)(const Fields&)) {
     std::vector<CloudFriendData> rows;
-    for (const auto& row : StringUtil::split(text, DIV_ARRAY)) {
+    StringUtil::eachPiece(text, DIV_ARRAY, [&](std::string_view row) {
         const Fields fields(row, separator);
-        if (!fields.hasSeveral()) break;
+        if (!fields.hasSeveral()) return false;
         rows.push_back(read(fields));
-    }
+        return rows.size() < GetCloudData::MOST_FRIENDS;
+    });
     return rows;
 }
 
@@ -135,14 +139,14 @@ Result<Done> GetCloudData::resultUpload(std::string_view reply) {
 
 Result<Ranking> GetCloudData::resultRanking(std::string_view reply) {
     if (isWord(reply, RESULT_ERROR)) return refusal();
-    const auto root = Xml::parse(reply);
+    const auto root = Xml::parse(reply, MOST_RANKED);
     if (!root) return Failure{Failure::TIMED_OUT, "the ranking is not XML"};
 
     Ranking ranking{childInt(*root, "rank"), childInt(*root, "score"), childInt(*root, "inning"),
                     childInt(*root, "cleartime")};
     for (const Xml* item : root->all("item")) {
         const auto& name = item->child("name").text;
-        if (name.empty()) break;
+        if (name.empty() || ranking.rows.size() == MOST_RANKED) break;
         const int position = static_cast<int>(ranking.rows.size()) + 1;
         ranking.rows.push_back({item->child("rank").text.empty() ? position : childInt(*item, "rank"),
                                 Base64::decode(name), childInt(*item, "score"),

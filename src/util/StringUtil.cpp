@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "util/Numbers.h"
@@ -95,13 +96,25 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 }
 
 std::vector<std::string> split(std::string_view text, char separator) {
+    return split(text, separator, std::numeric_limits<std::size_t>::max());
+}
+
+std::vector<std::string> split(std::string_view text, char separator, std::size_t most) {
     std::vector<std::string> pieces;
+    if (most == 0) return pieces;
+    eachPiece(text, separator, [&](std::string_view piece) {
+        pieces.emplace_back(piece);
+        return pieces.size() < most;
+    });
+    return pieces;
+}
+
+void eachPiece(std::string_view text, char separator, const std::function<bool(std::string_view)>& take) {
     for (auto found = text.find(separator); found != std::string_view::npos; found = text.find(separator)) {
-        pieces.emplace_back(text.substr(0, found));
+        if (!take(text.substr(0, found))) return;
         text.remove_prefix(found + 1);
     }
-    pieces.emplace_back(text);
-    return pieces;
+    take(text);
 }
 
 std::string join(const std::vector<std::string>& pieces, char separator) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 
 /// The pieces between the separators. Empty pieces stay, so the empty text gives one.
 std::vector<std::string> split(std::string_view text, char separator);
+/// The first `most` of those pieces; the rest of the text is not read.
+std::vector<std::string> split(std::string_view text, char separator, std::size_t most);
+/// Gives `take` the pieces between the separators in turn, until it returns false. Nothing is copied.
+void eachPiece(std::string_view text, char separator, const std::function<bool(std::string_view piece)>& take);
 
 /// The pieces with the separator between them.
 std::string join(const std::vector<std::string>& pieces, char separator);

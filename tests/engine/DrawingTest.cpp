@@ -4,6 +4,7 @@
 
 #include "EngineTest.h"
 #include "engine/PixelEffects.h"
+#include "support/Pictures.h"
 
 namespace glimmora {
 namespace {
@@ -177,10 +178,47 @@ TEST_F(DrawingTest, PicturesLoadLaterAndHostileOnesAreRefused) {
     // After the header, a chunk that claims two gigabytes; and a file that stops before its end mark.
     const std::string endless = whole.substr(0, 33) + "\x7f\xff\xff\xf0" + "cHRM" + whole.substr(33);
     const std::string cutShort = whole.substr(0, whole.size() - 100);
+    // Headers that claim too many pixels: refused before anything is unpacked. A picture one pixel over the limit
+    // is refused though it is whole.
+    const std::string jpegFrame("\xff\xd8\xff\xc0\x00\x11\x08\xc3\x50\xc3\x50\x03", 12);
+    const int over = static_cast<int>(Surface::MOST_DECODED_PIXELS / 2048) + 1;
     for (const auto& bytes :
-         {huge, endless, cutShort, huge.substr(0, 12), std::string("\xff\xd8\xff\xe0\0\0", 6), std::string("<svg/>")}) {
-        EXPECT_FALSE(picture.decode(bytes));
+         {huge, endless, cutShort, huge.substr(0, 12), std::string("\xff\xd8\xff\xe0\0\0", 6), std::string("<svg/>"),
+          claimingSize(whole, 50'000, 50'000), claimingSize(whole, 4096, 4096), claimingSize(whole, 0, 640),
+          jpegFrame + std::string(200, '\0'), quartersPng(over, 2048)}) {
+        EXPECT_FALSE(picture.decode("hostile", bytes, 640, 100));
+        EXPECT_EQ(picture.graphic(), nullptr);
     }
+}
+
+TEST_F(DrawingTest, ALargePictureKeepsOnlyWhatShowsInItsFrameAndIsKeptForItsNextShowing) {
+    for (const bool opaque : {true, false}) {
+        const std::string key = opaque ? "http://pictures.test/opaque.png" : "http://pictures.test/alpha.png";
+        const std::size_t before = _engine.rasters.byteSize();
+        auto& picture = _stage.add<Bitmap>();
+        ASSERT_TRUE(picture.decode(key, quartersPng(2048, 2048, opaque), 90, 90));
+        EXPECT_EQ(picture.localBounds(), (Rect{0, 0, 90, 90}));
+        EXPECT_EQ(picture.graphic()->byteSize(), std::size_t{90} * 90 * 4);
+        // The middle of the picture, where its four quarters meet.
+        EXPECT_EQ(pixel(44, 44), 0xffff0000);
+        EXPECT_EQ(pixel(45, 44), 0xff00ff00);
+        EXPECT_EQ(pixel(44, 45), 0xff0000ff);
+        EXPECT_EQ(pixel(89, 89), 0xffffffff);
+        EXPECT_EQ(pixel(90, 45), 0);
+        // Drawn, it leaves itself and a raster, each of the frame's size.
+        EXPECT_EQ(_engine.rasters.byteSize() - before, std::size_t{2} * 90 * 90 * 4);
+
+        auto& again = _stage.add<Bitmap>();
+        EXPECT_TRUE(again.reuse(key, 90, 90));
+        EXPECT_EQ(again.graphic(), picture.graphic());
+        EXPECT_FALSE(again.reuse(key, 640, 100));
+        _stage.removeChildren();
+        frames(1);
+    }
+    // A smaller picture stays whole.
+    auto& small = _stage.add<Bitmap>();
+    ASSERT_TRUE(small.decode("small", quartersPng(40, 20), 640, 100));
+    EXPECT_EQ(small.localBounds(), (Rect{0, 0, 40, 20}));
 }
 
 // Redrawing only what changed must give the very picture that drawing everything gives.

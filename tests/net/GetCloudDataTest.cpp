@@ -4,6 +4,7 @@
 
 #include "engine/Random.h"
 #include "model/RijndaelData.h"
+#include "net/ADClient.h"
 #include "net/MemberName.h"
 
 namespace glimmora {
@@ -83,6 +84,34 @@ TEST(GetCloudData, ReadsARankingUpToItsFirstNamelessRow) {
     for (const auto* reply : {"<result><rank>", "", "hello"}) {
         EXPECT_TRUE(GetCloudData::resultRanking(reply).timedOut()) << reply;
     }
+}
+
+TEST(GetCloudData, AHugeListIsReadNoFurtherThanAPageShows) {
+    constexpr int ROWS = 20'000;
+    std::string ranking = "<list><rank>3</rank>";
+    std::string friends = "60\r";
+    std::string invitations;
+    std::string offers;
+    for (int row = 0; row < ROWS; ++row) {
+        const auto code = std::to_string(row);
+        ranking += "<item><name>TWluYQ==</name><score>" + code + "</score></item>";
+        friends += "Mina\t" + code + "\t12\t900\t4\t1\t1/2\n";
+        invitations += code + "\rMina\r1/2\n";
+        offers += ADFormat::writeList({{.code = code, .image = "http://a.test/" + code + ".png"}}) + "\n";
+    }
+    ranking += "<score>70</score></list>";
+
+    const auto followers = GetCloudData::resultRanking(ranking);
+    ASSERT_TRUE(followers);
+    EXPECT_EQ(followers->rows.size(), GetCloudData::MOST_RANKED);
+    EXPECT_EQ(followers->score, 70) << "what comes after the rows is still read";
+    EXPECT_EQ(PLAIN.resultGameRank(friends).list->size(), GetCloudData::MOST_FRIENDS);
+    EXPECT_EQ(PLAIN.resultInvitedList(invitations)->size(), GetCloudData::MOST_FRIENDS);
+    const auto adverts = ADFormat::readList(offers, ADClient::MOST_ADS);
+    ASSERT_EQ(adverts.size(), ADClient::MOST_ADS);
+    EXPECT_EQ(adverts.back().code, std::to_string(ADClient::MOST_ADS - 1));
+    // A line of nothing but separators gives no more fields than a reader takes.
+    EXPECT_EQ(*PLAIN.resultGameInfo("12\r4" + std::string(1'000'000, '\r')), (ResultGameData{12, 4}));
 }
 
 TEST(GetCloudData, NoGarbageMakesAReaderThrow) {

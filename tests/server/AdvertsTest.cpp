@@ -30,7 +30,7 @@ struct Adverts : testing::Test {
         return Base64::decode(server.answer(path, encodeForm({{"data", Base64::encode(text)}})).body);
     }
     std::vector<ADItem> list(const std::string& language, const std::string& position) {
-        return ADFormat::readList(post("/app/swf_ad_list.aspx", "lang\t" + language + "\rposition\t" + position));
+        return ADFormat::readList(post("/app/swf_ad_list.aspx", "lang\t" + language + "\rposition\t" + position), 100);
     }
     std::string claim(const std::string& user, const std::string& code) {
         return post("/app/swf_fill_result.aspx", "user_no\t" + user + "\rcode\t" + code);
@@ -98,7 +98,7 @@ TEST_F(Adverts, AStartAdvertClaimedTodayMakesWayForTheNext) {
     const auto order = [&ask](const std::string& user, const std::string& position) {
         std::string codes;
         const auto list = ask("/app/swf_ad_list.aspx", "user_no\t" + user + "\rposition\t" + position);
-        for (const auto& item : ADFormat::readList(list)) codes += item.code;
+        for (const auto& item : ADFormat::readList(list, 100)) codes += item.code;
         return codes;
     };
     claim("a");

@@ -21,18 +21,31 @@ AdView::AdView(const Art& art, ADItem item) : View(art), _item(std::move(item)) 
 
 void AdView::showContent(const std::function<void(bool)>& done) {
     if (!_item.hasImage()) return done(true);
-    Http::getInstance().get(*this, _item.image, [this, done](const Result<std::string>& bytes) {
-        Clip& area = child("pictureArea");
-        const Rect frame = area.localBounds();
-        auto& picture = area.add<Bitmap>();
-        const bool shown = bytes && picture.decode(*bytes);
-        picture.name = "picture";
+    Clip& area = child("pictureArea");
+    const Rect frame = area.localBounds();
+    // Whatever its size, a picture cannot cover the buttons.
+    area.clipRect = frame;
+    auto& picture = area.add<Bitmap>();
+    picture.name = "picture";
+    // Of a larger picture only the part that shows is kept.
+    const int width = roundToInt(frame.width);
+    const int height = roundToInt(frame.height);
+    const auto centre = [&picture, frame] {
         picture.x = frame.x + roundToInt((frame.width - picture.width()) / 2);
         picture.y = frame.y + roundToInt((frame.height - picture.height()) / 2);
-        // Whatever its size, a picture cannot cover the buttons.
-        area.clipRect = frame;
-        done(shown);
-    });
+    };
+    // A list that comes again neither fetches nor unpacks its pictures again.
+    if (picture.reuse(_item.image, width, height)) {
+        centre();
+        return done(true);
+    }
+    Http::getInstance().get(
+        picture, _item.image,
+        [&picture, url = _item.image, width, height, centre, done](const Result<std::string>& bytes) {
+            const bool shown = bytes && picture.decode(url, *bytes, width, height);
+            centre();
+            done(shown);
+        });
 }
 
 std::string AdView::caption(bool shown) const {
@@ -83,7 +96,13 @@ ADBar::ADBar(ADItem item) : AdView("ad/row", std::move(item)) {
     mouseChildren = false;
     text("priceField").setText(StringUtil::setNotation(_item.itemCount));
     if (addScene("stamps", "stamp") != nullptr) gotoAndStop("beside");
-    showContent([this](bool shown) { showText(shown && _item.hasImage() ? "" : _item.text()); });
+}
+
+void ADBar::showContent(Action next) {
+    AdView::showContent([this, next = std::move(next)](bool shown) {
+        showText(shown && _item.hasImage() ? "" : _item.text());
+        if (next) next();
+    });
 }
 
 void Claimer::claim(const Owner& owner, const ADItem& item, Action paid) const {

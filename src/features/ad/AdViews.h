@@ -34,10 +34,13 @@ public:
     ADBottom(ADItem item, Action claim);
 };
 
-/// A row of the offers page.
+/// A row of the offers page. It shows its reward at once, and its picture or text once asked.
 class ADBar final : public AdView {
 public:
     explicit ADBar(ADItem item);
+
+    /// Fetches and shows the picture, or else the text, then calls `next`.
+    void showContent(Action next);
 };
 
 /// Claims adverts for a view, one at a time, and tells the player when a claim fails.

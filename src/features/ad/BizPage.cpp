@@ -31,18 +31,24 @@ void BizPage::loadList() {
 }
 
 void BizPage::showList(const std::vector<ADItem>& items) {
-    // Far more than anyone scrolls through; each row may fetch a picture, so the server must not decide.
-    constexpr std::size_t MOST_ROWS = 50;
-    const std::size_t count = std::min(items.size(), MOST_ROWS);
-
     _rows.removeChildren();
-    for (std::size_t i = 0; i < count; ++i) {
+    std::vector<Ref<ADBar>> rows;
+    for (std::size_t i = 0; i < items.size(); ++i) {
         auto& row = _rows.add<ADBar>(items[i]);
         row.name = "row" + std::to_string(i);
         row.y = GAP * static_cast<double>(i);
         row.onClick([this, item = items[i]] { confirm(item); });
+        rows.emplace_back(row);
     }
-    _flicking.setStaticHeight(GAP * static_cast<double>(count) - MARGIN);
+    // The pictures come one after another, so that no more than one large download or picture is in memory at once.
+    Action next;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        next = [row = *row, next = std::move(next)] {
+            if (row) row->showContent(next);
+        };
+    }
+    if (next) next();
+    _flicking.setStaticHeight(GAP * static_cast<double>(items.size()) - MARGIN);
     child("nodata").visible = items.empty();
     dispatch(ADEvent{items.empty() ? std::nullopt : std::optional(items.front())});
 }

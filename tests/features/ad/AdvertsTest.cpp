@@ -1,11 +1,14 @@
 #include <microhttpd.h>
 #include <netinet/in.h>
 
+#include "engine/Bitmap.h"
 #include "engine/Http.h"
 #include "engine/Package.h"
+#include "engine/RasterCache.h"
 #include "harness/GameTest.h"
 #include "net/ADItem.h"
 #include "server/BuiltInServer.h"
+#include "support/Pictures.h"
 #include "support/ServerProcess.h"
 #include "support/Socket.h"
 #include "util/Base64.h"
@@ -185,6 +188,40 @@ TEST_F(AdvertsTest, AnOutsideTextStaysInItsBannerAndRowAndCountsShowAsTheyCame) 
     open("biz");
     open("mission");
     EXPECT_EQ(textOf("adBottom.priceField"), "x -1");
+}
+
+TEST_F(AdvertsTest, AHugeListOfHugePicturesKeepsToWhatThePageShowsAndIsNotFetchedAgain) {
+    start();
+    const std::string picture = quartersPng(2048, 2048);
+    std::map<std::string, int> fetches;
+    Http::getInstance().mount("http://pictures.test", [&](const std::string& path, const std::string&) {
+        ++fetches[path];
+        return picture;
+    });
+    std::vector<ADItem> items(20'000);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i] = {.code = std::to_string(i), .image = "http://pictures.test/" + std::to_string(i % 3) + ".png"};
+    }
+    serve(items);
+    open("biz");
+    wait(1s);
+    EXPECT_TRUE(isShown("row49"));
+    EXPECT_FALSE(isShown("row50"));
+    const auto& first = objectAs<Bitmap>("row0.pictureArea.picture");
+    EXPECT_EQ(first.localBounds(), (Rect{0, 0, 640, 100}));
+    EXPECT_EQ(first.graphic()->byteSize(), std::size_t{640} * 100 * 4);
+    EXPECT_EQ(objectAs<Bitmap>("row49.pictureArea.picture").localBounds(), (Rect{0, 0, 640, 100}));
+    const auto shown = first.graphic();
+    // The rows that share a picture fetch it once; the banners ask for the first row's on their own.
+    EXPECT_EQ(fetches["/1.png"], 1);
+    EXPECT_EQ(fetches["/2.png"], 1);
+
+    const auto before = fetches;
+    claimRow(0);
+    wait(1s);
+    EXPECT_EQ(objectAs<Bitmap>("row0.pictureArea.picture").graphic(), shown) << "unpacked again";
+    EXPECT_EQ(fetches, before);
+    EXPECT_LE(RasterCache::getInstance().byteSize(), RasterCache::STAGE_BUDGET);
 }
 
 TEST_F(AdvertsTest, TheGamesOwnAdvertsAreDrawnByTheirCodesAndNoOtherArtIsReached) {

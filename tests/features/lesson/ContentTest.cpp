@@ -106,7 +106,7 @@ TEST_F(CourseContent, EveryQuestionHasAPictureAndANarrationOfItsOwn) {
     for (const std::string& file : pictureFiles) {
         const std::string bytes = _engine.package.read(file).value_or("");
         Bitmap picture;
-        EXPECT_TRUE(picture.decode(bytes)) << file;
+        EXPECT_TRUE(picture.loadNow(file)) << file;
         EXPECT_EQ(picture.width() * 3, picture.height() * 4) << file;
         EXPECT_TRUE(contents.insert(bytes).second) << file << " repeats another picture";
     }

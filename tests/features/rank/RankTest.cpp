@@ -65,6 +65,13 @@ TEST_F(RankTest, SixRowsScrollAndTheBarAndTheListFollowEachOther) {
     EXPECT_DOUBLE_EQ(object("scrollbar.thumb").stageBounds().y, thumb.y);
 }
 
+TEST_F(RankTest, AHugeRankingKeepsOnlyTheRowsThatThePageLists) {
+    answerWith(ranking(3, 20'000));
+    open(Constant::RANK);
+    EXPECT_TRUE(isShown("row100"));
+    EXPECT_FALSE(isShown("row101"));
+}
+
 TEST_F(RankTest, NoServerLeavesHerStuck) {
     // A reply that is not XML is taken for none, as if the wait had been cut off.
     const std::pair<Result<std::string>, bool> cases[] = {
