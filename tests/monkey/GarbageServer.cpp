@@ -233,9 +233,11 @@ std::optional<server::Response> GarbageServer::outsized(std::string_view path, c
     auto adverts = ADFormat::readList(Base64::decode(honest.body), HUGE_LIST);
     if (adverts.empty()) return std::nullopt;
     std::vector<ADItem> many;
+    const auto& pictures = PictureServer::pictures();
     for (int row = 0; row < HUGE_LIST; ++row) {
         ADItem& advert = many.emplace_back(adverts[row % adverts.size()]);
-        advert.image = _pictures.url(dice.pick(PictureServer::pictures()));
+        // By place, not `pick`: that would copy a picture of up to 8 MB for every row.
+        advert.image = _pictures.url(pictures[dice.below(pictures.size())]);
     }
     return {{.body = Base64::encode(ADFormat::writeList(many))}};
 }
