@@ -25,6 +25,10 @@ constexpr double LINE_HEIGHT = 1.15;
 constexpr double ITALIC_SLANT = 0.18;
 constexpr double SHADOW_DROP = 0.07;
 constexpr double CARET_WIDTH = 2;
+/// Letters may reach this far past their box, and a little further for each unit of their size, before they
+/// count as leaving it: the side bearings of large letters and an italic's lean reach past the box by design.
+constexpr double BOX_SLACK = 2;
+constexpr double BOX_SLACK_PER_SIZE = 0.05;
 /// Longer runs without a space are phrases of a script that needs none, and break between their pieces.
 constexpr long LONGEST_WORD = 12;
 
@@ -149,6 +153,8 @@ struct TextGraphic::Layout {
     /// Where pango's own origin lies.
     Point origin;
     Rect extent;
+    /// Where the glyphs themselves are drawn, before outline, slant and shadow.
+    Rect ink;
     bool clipped = false;
 
     Layout(const std::string& text, TextStyle textStyle, bool editable, bool inJapanese)
@@ -159,14 +165,19 @@ struct TextGraphic::Layout {
             if (!shrinkToFit(SMALLEST_SHARE, false)) tryLayout(SMALLEST_SHARE, true);
         } else {
             const bool handBroken = text.find_first_of("\r\n") != std::string::npos;
+            const double smallest = style.smallestShare > 0 ? style.smallestShare : SMALLEST_SHARE;
             const bool mayWrap =
                 style.boxHeight == 0 || style.boxHeight >= 2 * LINE_HEIGHT * style.size * SMALLEST_SHARE;
-            clipped = !(handBroken && shrinkToFit(HAND_BROKEN_SHARE, false)) && !shrinkToFit(SMALLEST_SHARE, mayWrap);
+            clipped = !(handBroken && shrinkToFit(HAND_BROKEN_SHARE, false)) && !shrinkToFit(smallest, mayWrap);
+            if (clipped && style.cutShort && style.boxWidth > 0) cutShort(smallest);
         }
         const double top = style.fromTop ? -style.boxHeight / 2 : -extent.height / 2;
         origin = {-extent.x - extent.width * alignShare(style.align), top - extent.y};
         extent.x += origin.x;
         extent.y += origin.y;
+        PangoRectangle glyphs;
+        pango_layout_get_extents(pango.get(), &glyphs, nullptr);
+        ink = Matrix::translation(origin.x, origin.y) * toRect(glyphs);
     }
 
     void setUp(const std::string& text) const {
@@ -181,6 +192,13 @@ struct TextGraphic::Layout {
         setJapaneseRuns(attributes, text, japanese);
         pango_layout_set_attributes(pango.get(), attributes);
         pango_attr_list_unref(attributes);
+    }
+
+    /// One line for each of its lines, each ending in an ellipsis where the box does.
+    void cutShort(double share) {
+        pango_layout_set_ellipsize(pango.get(), PANGO_ELLIPSIZE_END);
+        pango_layout_set_height(pango.get(), -1);
+        clipped = !tryLayout(share, true);
     }
 
     bool shrinkToFit(double smallestShare, bool wrap) {
@@ -236,8 +254,25 @@ const TextGraphic::Layout& TextGraphic::layout() const {
 Rect TextGraphic::textBounds() const {
     return _text.empty() ? Rect{} : layout().extent;
 }
+Rect TextGraphic::letterBounds() const {
+    if (_text.empty()) return {};
+    const Layout& laid = layout();
+    if (!_style.italic) return laid.ink;
+    const double middle = laid.extent.centre().y;
+    const double lean = std::max(middle - laid.ink.y, laid.ink.bottom() - middle) * ITALIC_SLANT;
+    return laid.ink.inflated(lean, 0);
+}
+
 bool TextGraphic::isClipped() const {
-    return !_text.empty() && layout().clipped;
+    if (_text.empty()) return false;
+    if (layout().clipped) return true;
+    const double slack = BOX_SLACK + _style.size * BOX_SLACK_PER_SIZE;
+    const Rect letters = letterBounds().inflated(-slack, -slack);
+    const double left = -_style.boxWidth * alignShare(_style.align);
+    const bool outAcross = _style.boxWidth > 0 && (letters.x < left || letters.right() > left + _style.boxWidth);
+    const bool outDown =
+        _style.boxHeight > 0 && (letters.y < -_style.boxHeight / 2 || letters.bottom() > _style.boxHeight / 2);
+    return !_mode.editable && (outAcross || outDown);
 }
 
 Rect TextGraphic::bounds() const {

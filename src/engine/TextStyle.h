@@ -24,8 +24,13 @@ struct TextStyle {
     /// The text wraps and shrinks to fit this box; 0 is unbounded.
     double boxWidth = 0;
     double boxHeight = 0;
+    /// The share of `size` down to which it may shrink; 0 is the usual 70 %.
+    double smallestShare = 0;
     /// Starts at the top of the box instead of being centred in it.
     bool fromTop = false;
+    /// What does not fit the box even at the smallest size is cut off at its end, with an ellipsis: for text that
+    /// comes from outside, such as a name from a server, and may be of any length.
+    bool cutShort = false;
     bool italic = false;
     double leading = 0;
     double letterSpacing = 0;
