@@ -267,6 +267,8 @@ private:
         style.leading = node.attribute("g:leading").as_double();
         style.italic = lookUp(inherited, "font-style") == "italic";
         style.fromTop = valueOf(node, "g:valign") == "top";
+        style.cutShort = valueOf(node, "g:overflow") == "cut";
+        style.smallestShare = node.attribute("g:shrink").as_double();
         const auto anchor = lookUp(inherited, "text-anchor");
         if (anchor == "middle") style.align = TextStyle::Align::MIDDLE;
         if (anchor == "end") style.align = TextStyle::Align::END;

@@ -130,6 +130,10 @@ Matrix DisplayObject::restingMatrix() const {
     return resting;
 }
 
+bool DisplayObject::isMoving() const {
+    return (_pose && !_pose->motion.loop.empty()) || std::ranges::any_of(_tweens, &Tween::running);
+}
+
 Matrix DisplayObject::stageMatrix() const {
     return _parent ? _parent->stageMatrix() * matrix() : matrix();
 }

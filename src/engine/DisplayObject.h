@@ -145,6 +145,8 @@ public:
     bool isPresent() const;
     /// `alpha`, times what a timeline does to it.
     double opacity() const;
+    /// A tween or a loop of its own is changing it now.
+    bool isMoving() const;
     /// What the object itself draws, below its children.
     const std::shared_ptr<const Graphic>& graphic() const { return _graphic; }
 

@@ -84,6 +84,9 @@ double TextField::textWidth() const {
 double TextField::textHeight() const {
     return laidOut().textBounds().height;
 }
+Rect TextField::letterBounds() const {
+    return laidOut().letterBounds();
+}
 bool TextField::isClipped() const {
     return laidOut().isClipped();
 }

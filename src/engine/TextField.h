@@ -25,7 +25,10 @@ public:
 
     double textWidth() const;
     double textHeight() const;
-    /// True when it does not fit its box even at the smallest size, and so is cut short.
+    /// Around its letters as drawn, in its own coordinates; empty without text.
+    Rect letterBounds() const;
+    /// True when it does not fit its box even at the smallest size, and so is cut short, or its letters are drawn
+    /// outside it.
     bool isClipped() const;
 
     /// From now on a tap gives it the keyboard. It accepts anything; judging the text is for its owner.

@@ -26,6 +26,10 @@ constexpr double LINE_HEIGHT = 1.15;
 constexpr double ITALIC_SLANT = 0.18;
 constexpr double SHADOW_DROP = 0.07;
 constexpr double CARET_WIDTH = 2;
+/// Letters may reach this far past their box, and a little further for each unit of their size, before they
+/// count as leaving it: the side bearings of large letters and an italic's lean reach past the box by design.
+constexpr double BOX_SLACK = 2;
+constexpr double BOX_SLACK_PER_SIZE = 0.05;
 /// Longer runs without a space are phrases of a script that needs none, and break between their pieces.
 constexpr long LONGEST_WORD = 12;
 constexpr auto ELLIPSIS = "\u2026";
@@ -151,6 +155,8 @@ struct TextGraphic::Layout {
     /// Where pango's own origin lies.
     Point origin;
     Rect extent;
+    /// Where the glyphs themselves are drawn, before outline, slant and shadow.
+    Rect ink;
     bool clipped = false;
 
     Layout(const std::string& text, TextStyle textStyle, bool editable, bool inJapanese)
@@ -161,15 +167,20 @@ struct TextGraphic::Layout {
             if (!shrinkToFit(SMALLEST_SHARE, false)) tryLayout(SMALLEST_SHARE, true);
         } else {
             const bool handBroken = text.find_first_of("\r\n") != std::string::npos;
+            const double smallest = style.smallestShare > 0 ? style.smallestShare : SMALLEST_SHARE;
             const bool mayWrap =
                 style.boxHeight == 0 || style.boxHeight >= 2 * LINE_HEIGHT * style.size * SMALLEST_SHARE;
-            clipped = !(handBroken && shrinkToFit(HAND_BROKEN_SHARE, false)) && !shrinkToFit(SMALLEST_SHARE, mayWrap);
-            if (clipped) cutToBox(text, mayWrap);
+            clipped = !(handBroken && shrinkToFit(HAND_BROKEN_SHARE, false)) && !shrinkToFit(smallest, mayWrap);
+            // Text from outside is meant to be cut short; any other is clipped when it has to be.
+            if (clipped && cutToBox(text, mayWrap, smallest) && style.cutShort) clipped = false;
         }
         const double top = style.fromTop ? -style.boxHeight / 2 : -extent.height / 2;
         origin = {-extent.x - extent.width * alignShare(style.align), top - extent.y};
         extent.x += origin.x;
         extent.y += origin.y;
+        PangoRectangle glyphs;
+        pango_layout_get_extents(pango.get(), &glyphs, nullptr);
+        ink = Matrix::translation(origin.x, origin.y) * toRect(glyphs);
     }
 
     void setUp(const std::string& text) const {
@@ -215,22 +226,23 @@ struct TextGraphic::Layout {
 
     /// What does not fit even at the smallest size stops at its box with an ellipsis, so that no text, however long,
     /// is drawn or takes the pointer outside its box. A box without a width or a height lets it run on that way.
-    void cutToBox(const std::string& text, bool mayWrap) {
-        if (style.boxWidth <= 0 || style.boxHeight <= 0) return;
+    /// True when what is left fits.
+    bool cutToBox(const std::string& text, bool mayWrap, double share) {
+        if (style.boxWidth <= 0 || style.boxHeight <= 0) return false;
         pango_layout_set_ellipsize(pango.get(), PANGO_ELLIPSIZE_END);
         // A height of 0 keeps one line; any height keeps at least one.
         pango_layout_set_height(pango.get(), mayWrap ? pango_units_from_double(style.boxHeight) : 0);
-        tryLayout(SMALLEST_SHARE, true);
+        const bool fitted = tryLayout(share, true);
         // Lines after a line break are left out without an ellipsis, so the text is cut where they begin and
         // given one of its own. A last line that pango ellipsized keeps its own.
         const PangoLayoutLine* last =
             pango_layout_get_line_readonly(pango.get(), pango_layout_get_line_count(pango.get()) - 1);
         const auto shown = static_cast<std::size_t>(last->start_index) + static_cast<std::size_t>(last->length);
-        if (text.find_first_not_of(" \r\n", shown) == std::string::npos) return;
+        if (text.find_first_not_of(" \r\n", shown) == std::string::npos) return fitted;
         std::string kept = text.substr(0, shown);
         kept.erase(kept.find_last_not_of(" \r\n") + 1);
         setUp(kept + ELLIPSIS);
-        tryLayout(SMALLEST_SHARE, true);
+        return tryLayout(share, true);
     }
 
     /// The cursor's place before the byte at `index`, as high as its line.
@@ -261,8 +273,25 @@ const TextGraphic::Layout& TextGraphic::layout() const {
 Rect TextGraphic::textBounds() const {
     return _text.empty() ? Rect{} : layout().extent;
 }
+Rect TextGraphic::letterBounds() const {
+    if (_text.empty()) return {};
+    const Layout& laid = layout();
+    if (!_style.italic) return laid.ink;
+    const double middle = laid.extent.centre().y;
+    const double lean = std::max(middle - laid.ink.y, laid.ink.bottom() - middle) * ITALIC_SLANT;
+    return laid.ink.inflated(lean, 0);
+}
+
 bool TextGraphic::isClipped() const {
-    return !_text.empty() && layout().clipped;
+    if (_text.empty()) return false;
+    if (layout().clipped) return true;
+    const double slack = BOX_SLACK + _style.size * BOX_SLACK_PER_SIZE;
+    const Rect letters = letterBounds().inflated(-slack, -slack);
+    const double left = -_style.boxWidth * alignShare(_style.align);
+    const bool outAcross = _style.boxWidth > 0 && (letters.x < left || letters.right() > left + _style.boxWidth);
+    const bool outDown =
+        _style.boxHeight > 0 && (letters.y < -_style.boxHeight / 2 || letters.bottom() > _style.boxHeight / 2);
+    return !_mode.editable && (outAcross || outDown);
 }
 
 Rect TextGraphic::bounds() const {

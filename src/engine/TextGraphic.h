@@ -27,6 +27,9 @@ public:
     Rect bounds() const override;
     Rect inkBounds() const override;
     Rect textBounds() const;
+    /// Around the letters as they are drawn, slanted if italic; their outline and shadow are left out.
+    Rect letterBounds() const;
+    /// True when the letters do not fit the box, even at the smallest size, or are drawn outside it.
     bool isClipped() const;
 
 private:

@@ -24,8 +24,13 @@ struct TextStyle {
     /// The text wraps and shrinks to fit this box, and what still does not fit is cut at it; 0 is unbounded.
     double boxWidth = 0;
     double boxHeight = 0;
+    /// The share of `size` down to which it may shrink; 0 is the usual 70 %.
+    double smallestShare = 0;
     /// Starts at the top of the box instead of being centred in it.
     bool fromTop = false;
+    /// Text from outside, such as a name from a server, which may be of any length: being cut short at the box is
+    /// expected of it, and does not count as clipped.
+    bool cutShort = false;
     bool italic = false;
     double leading = 0;
     /// Tracking of Latin and Hangul. Kana keep their face's own spacing, which only `kanaSpacing` changes.

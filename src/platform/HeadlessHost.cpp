@@ -6,7 +6,7 @@
 #include "engine/Http.h"
 #include "engine/Scheduler.h"
 #include "engine/Stage.h"
-#include "engine/TextField.h"
+#include "engine/TextNeighbours.h"
 
 namespace glimmora::headless {
 namespace {
@@ -17,14 +17,6 @@ void walk(const DisplayObject& parent, const Visit& visit) {
     for (const auto& child : parent.children()) {
         if (child->isShown() && visit(*child)) walk(*child, visit);
     }
-}
-
-bool isInView(const DisplayObject& object) {
-    Rect seen = object.stageBounds();
-    for (const auto* outer = object.parent(); outer; outer = outer->parent()) {
-        if (outer->clipRect) seen = seen.intersection(outer->stageMatrix() * *outer->clipRect);
-    }
-    return !seen.empty();
 }
 
 /// Points spread over an area, from its middle outwards.
@@ -62,14 +54,9 @@ const DisplayObject* firstListener(const DisplayObject* object) {
 
 std::vector<VisibleText> visibleTexts() {
     std::vector<VisibleText> texts;
-    walk(Stage::getInstance(), [&](const DisplayObject& object) {
-        if (object.opacity() == 0) return false;
-        const auto* field = dynamic_cast<const TextField*>(&object);
-        if (field && !field->text().empty() && isInView(*field)) {
-            texts.push_back({field->path(), field->text(), field->isClipped()});
-        }
-        return true;
-    });
+    for (const auto& [field, cutOff] : shownTexts(Stage::getInstance())) {
+        texts.push_back({field->path(), field->text(), cutOff});
+    }
     return texts;
 }
 

@@ -12,7 +12,7 @@ namespace glimmora::headless {
 struct VisibleText {
     std::string path;
     std::string text;
-    /// It does not fit its field.
+    /// It does not fit its box, or runs under or over another part of its art.
     bool clipped;
 };
 

@@ -308,6 +308,18 @@ GLIMMORA_TOUR(FriendHub) {
     stop("cloud_ranking");
     press("row4.buttonLive", 1s);
     stop("cloud_challenge");
+
+    // Names and numbers are whatever a server sends.
+    server.setLongNames();
+    server.setRecord(INT_MAX);
+    server.setFriends({INT_MAX, INT_MAX - 1});
+    server.setRequests(2);
+    open(Constant::CLOUD_INDEX, {}, 2s);
+    stop("cloud_outside_data");
+    press("buttonNotice");
+    stop("cloud_ranking_outside_data");
+    press("buttonInvited", 1s);
+    stop("cloud_requests_outside_data");
 }
 
 }  // namespace

@@ -50,6 +50,9 @@ public:
         reply(CloudDataConstant::RANK_GAME, Base64::encode(text));
     }
 
+    /// From now on the first friends have names too long for any row.
+    void setLongNames() { _longNames = true; }
+
     void setRequests(int count) {
         std::string text;
         for (int n = 1; n <= count; ++n) text += StringUtil::join({codeOf(n), nameOf(n), lookOf(n)}, '\r') + '\n';
@@ -71,12 +74,16 @@ private:
     static constexpr auto KEY = RijndaelData::DEFAULT_SERVER_KEY;
 
     static std::string codeOf(int n) { return "code" + std::to_string(n); }
-    static std::string nameOf(int n) {
+    std::string nameOf(int n) const {
         constexpr std::array NAMES{"Mina", "Yuki", "Charlotte123", "Sora", "Bella"};
+        constexpr std::array LONG_NAMES{"Mademoiselle Anastasia Bellefleur de la Montagne",
+                                        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+        if (_longNames && n <= std::ssize(LONG_NAMES)) return LONG_NAMES.at(n - 1);
         return n <= std::ssize(NAMES) ? NAMES.at(n - 1) : "Member" + std::to_string(n);
     }
 
     std::map<std::string, Result<std::string>> _replies;
+    bool _longNames = false;
 };
 
 }  // namespace glimmora::cloud

@@ -99,6 +99,17 @@ GLIMMORA_TOUR(Rank) {
     answerWith(ranking(4, 30));
     open(Constant::RANK);
     stop("rank");
+
+    // Names and scores are whatever a server sends.
+    std::string xml = "<list><rank>2147483647</rank><score>2147483647</score>";
+    const std::string names[] = {"Mademoiselle Anastasia Bellefleur de la Montagne-Rivière", std::string(60, 'W'),
+                                 "가나다라마바사아자차카타파하가나다라마바사아자차카타파하"};
+    for (const std::string& name : names) {
+        xml += "<item><name>" + Base64::encode(name) + "</name><score>2147483647</score><userYN>N</userYN></item>";
+    }
+    answerWith(xml + "</list>");
+    open(Constant::RANK);
+    stop("rank_outside_data");
 }
 
 }  // namespace
