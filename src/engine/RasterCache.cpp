@@ -11,8 +11,9 @@
 namespace glimmora {
 namespace {
 
-/// Each stripe reads its share of the vector art anew, so they must not be too thin.
-constexpr double STRIPE_PIXELS = 40'000;
+/// Each stripe reads its share of the vector art anew, so they must not be too thin: a new page brings enough
+/// graphics to keep every core busy with stripes four times as thick as 40,000 pixels, and takes less CPU so.
+constexpr double STRIPE_PIXELS = 160'000;
 constexpr double MOST_STRIPES = 16;
 /// Magnified by more than this, a graphic is unlikely to be seen whole.
 constexpr double CLOSE_UP = 1.5;
