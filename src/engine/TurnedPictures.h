@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Graphic.h"
+#include "engine/Owner.h"
+
+namespace glimmora {
+
+/// The turned rasters of the last few seconds, resampled. Light that turns round and round comes back to the same
+/// angles on every turn, and resampling it was most of what such a frame cost; so each angle is resampled once and
+/// kept, packed to its inked runs, while it is shown. The pixels are the very ones `resampled` gives.
+class TurnedPictures {
+public:
+    /// Bytes that the kept angles may take. A turn of the title's light at the stage's own size needs about
+    /// a third of it.
+    static constexpr std::size_t BUDGET = std::size_t{24} << 20;
+    /// An angle not shown for this long is let go: a little longer than the light of the kit takes to turn.
+    static constexpr Duration KEPT_FOR = 4s;
+
+    struct Part {
+        Surface pixels;
+        /// Where the pixels lie, in the device's pixels.
+        Rect area;
+    };
+
+    /// `raster` carried by `matrix` (from its pixels to the device's) onto `area`, a rectangle of whole pixels;
+    /// of it, at least the part within `within`.
+    static Part get(const std::shared_ptr<const Raster>& raster, const Matrix& matrix, const Rect& area,
+                    const Rect& within);
+
+    /// What the kept angles take.
+    static std::size_t byteSize();
+
+private:
+    struct Span {
+        int row;
+        int from;
+        int to;
+        std::size_t start;
+    };
+    struct Entry {
+        std::weak_ptr<const Raster> raster;
+        Matrix matrix;
+        Rect area;
+        std::vector<Span> spans;
+        std::vector<std::uint32_t> pixels;
+        Duration lastUse{};
+
+        std::size_t byteSize() const { return spans.size() * sizeof(Span) + pixels.size() * sizeof(std::uint32_t); }
+    };
+
+    static TurnedPictures& instance();
+    const Entry* find(std::uint64_t key, const std::shared_ptr<const Raster>& raster, const Matrix& matrix,
+                      const Rect& area, Duration now);
+    void keep(std::uint64_t key, Entry entry, Duration now);
+    void forgetOld(Duration now);
+
+    std::mutex _mutex;
+    std::unordered_multimap<std::uint64_t, Entry> _entries;
+    std::size_t _bytes = 0;
+    Duration _lastSweep{};
+};
+
+}  // namespace glimmora
