@@ -53,10 +53,10 @@ void paintTurned(const DrawItem& item, const Canvas& canvas, const Matrix& matri
         ctm.y0 == std::round(ctm.y0)) {
         // A layer's canvas is only shifted by whole pixels: the frame's own pixels serve as the key, so that the
         // same angle is found again whatever layer or part of the frame is being painted.
-        const Rect area = (matrix * reach).intersection(item.area).roundedOut();
-        const Rect within{clip.x - ctm.x0, clip.y - ctm.y0, clip.width, clip.height};
-        if (!area.empty() && area.intersects(within)) {
-            const auto part = TurnedPictures::get(item.raster, matrix, area, within);
+        const Rect within =
+            Rect{clip.x - ctm.x0, clip.y - ctm.y0, clip.width, clip.height}.intersection(item.area).roundedOut();
+        if (!within.empty() && (matrix * reach).intersects(within)) {
+            const auto part = TurnedPictures::get(item.raster, matrix, within);
             cairo_set_source_surface(canvas, part.pixels.get(), part.area.x + ctm.x0, part.area.y + ctm.y0);
             cairo_paint_with_alpha(canvas, alpha);
         }
@@ -182,7 +182,9 @@ void addFootprints(const DrawItem& item, std::uint64_t hash, Point reach, Rect w
 
 DrawItem DrawListBuilder::build(const DisplayObject& root, const Matrix& matrix, const Rect& view) {
     _displayScale = matrix.stretch().x;
-    _lastScales = std::exchange(_scales, {});
+    // Swapped and cleared, not made anew, so that their buckets serve again: this runs on every frame.
+    std::swap(_lastScales, _scales);
+    _scales.clear();
     DrawItem item{.matrix = matrix, .restingScale = matrix.stretch()};
     if (!addContent(item, root, view)) item = {};
     RasterCache::getInstance().finish(_displayScale);
@@ -251,6 +253,10 @@ void DrawListBuilder::addGraphic(DrawItem& item, const DisplayObject& object, co
     item.raster = RasterCache::getInstance().request(
         object.graphic(), {scale, isMoving(object, item) ? std::optional(item.restingScale) : std::nullopt,
                            item.matrix.inverse() * view});
+    // The box of a turned raster takes in its empty corners; at an angle met before, only what it inked counts.
+    if (const Matrix matrix = rasterMatrix(item); !matrix.upright()) {
+        if (const auto inked = TurnedPictures::inked(item.raster, matrix)) item.area = item.area.intersection(*inked);
+    }
 }
 
 void paint(const DrawItem& item, const Canvas& canvas, const Rect& region) {

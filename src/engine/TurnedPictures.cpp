@@ -18,10 +18,9 @@ std::uint64_t mix(std::uint64_t hash, double value) {
     return hash ^ hash >> 29;
 }
 
-std::uint64_t keyOf(const Raster* raster, const Matrix& m, const Rect& area) {
+std::uint64_t keyOf(const Raster* raster, const Matrix& m) {
     std::uint64_t hash = reinterpret_cast<std::uintptr_t>(raster);
-    for (const double value : {m.a, m.b, m.c, m.d, m.tx, m.ty, area.x, area.y, area.width, area.height})
-        hash = mix(hash, value);
+    for (const double value : {m.a, m.b, m.c, m.d, m.tx, m.ty}) hash = mix(hash, value);
     return hash;
 }
 
@@ -43,15 +42,25 @@ std::size_t TurnedPictures::byteSize() {
     return pictures._bytes;
 }
 
+std::optional<Rect> TurnedPictures::inked(const std::shared_ptr<const Raster>& raster, const Matrix& matrix) {
+    TurnedPictures& pictures = instance();
+    const std::scoped_lock lock(pictures._mutex);
+    const Entry* entry = pictures.find(keyOf(raster.get(), matrix), raster, matrix);
+    return entry ? std::optional(entry->inked) : std::nullopt;
+}
+
 TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& raster, const Matrix& matrix,
-                                         const Rect& area, const Rect& within) {
+                                         const Rect& within) {
     TurnedPictures& pictures = instance();
     const Duration now = Scheduler::getInstance().now();
-    const std::uint64_t key = keyOf(raster.get(), matrix, area);
-    const Rect part = within.intersection(area).roundedOut().intersection(area);
+    const std::uint64_t key = keyOf(raster.get(), matrix);
+    // A bilinear sample reaches half a pixel beyond the raster's edge.
+    const Rect area = (matrix * raster->pixelArea().inflated(1, 1)).roundedOut();
+    const Rect part = within.roundedOut().intersection(area);
     {
         const std::scoped_lock lock(pictures._mutex);
-        if (const Entry* entry = pictures.find(key, raster, matrix, area, now)) {
+        if (Entry* entry = pictures.find(key, raster, matrix)) {
+            entry->lastUse = now;
             const auto width = static_cast<int>(part.width);
             const auto height = static_cast<int>(part.height);
             Surface pixels(width, height);
@@ -76,10 +85,13 @@ TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& ra
     {
         const std::scoped_lock lock(pictures._mutex);
         pictures.forgetOld(now);
-        if (pictures._bytes >= BUDGET) return {resampled(raster->surface, matrix, part), part};
+        // A raster that is still being drawn would be kept with its gaps.
+        if (pictures._bytes >= BUDGET || !raster->whole) return {resampled(raster->surface, matrix, part), part};
     }
     Surface whole = resampled(raster->surface, matrix, area);
     Entry entry{.raster = raster, .matrix = matrix, .area = area};
+    Point inkedFrom{area.right(), area.bottom()};
+    Point inkedTo{area.x, area.y};
     const std::uint32_t* pixel = whole.pixels();
     const int width = whole.width();
     const int height = whole.height();
@@ -93,9 +105,12 @@ TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& ra
             while (span.to < width && pixel[span.to] != 0) ++span.to;
             entry.pixels.insert(entry.pixels.end(), pixel + span.from, pixel + span.to);
             entry.spans.push_back(span);
+            inkedFrom = {std::min(inkedFrom.x, area.x + span.from), std::min(inkedFrom.y, area.y + row)};
+            inkedTo = {std::max(inkedTo.x, area.x + span.to), std::max(inkedTo.y, area.y + row + 1)};
             column = span.to;
         }
     }
+    entry.inked = entry.spans.empty() ? Rect{} : Rect::between(inkedFrom, inkedTo);
     entry.spans.shrink_to_fit();
     entry.pixels.shrink_to_fit();
     {
@@ -105,15 +120,12 @@ TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& ra
     return {whole, area};
 }
 
-const TurnedPictures::Entry* TurnedPictures::find(std::uint64_t key, const std::shared_ptr<const Raster>& raster,
-                                                  const Matrix& matrix, const Rect& area, Duration now) {
+TurnedPictures::Entry* TurnedPictures::find(std::uint64_t key, const std::shared_ptr<const Raster>& raster,
+                                            const Matrix& matrix) {
     const auto [first, last] = _entries.equal_range(key);
     for (auto entry = first; entry != last; ++entry) {
         Entry& kept = entry->second;
-        if (kept.raster.lock() == raster && sameMatrix(kept.matrix, matrix) && kept.area == area) {
-            kept.lastUse = now;
-            return &kept;
-        }
+        if (kept.raster.lock() == raster && sameMatrix(kept.matrix, matrix)) return &kept;
     }
     return nullptr;
 }
@@ -121,7 +133,7 @@ const TurnedPictures::Entry* TurnedPictures::find(std::uint64_t key, const std::
 void TurnedPictures::keep(std::uint64_t key, Entry entry, Duration now) {
     forgetOld(now);
     // Two threads may have made the same angle at once.
-    if (find(key, entry.raster.lock(), entry.matrix, entry.area, now)) return;
+    if (find(key, entry.raster.lock(), entry.matrix)) return;
     // When a whole turn does not fit, the angles that came first stay: letting go of the oldest for each new one
     // would keep none until it comes round again.
     if (_bytes + entry.byteSize() > BUDGET) return;

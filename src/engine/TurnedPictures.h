@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -27,10 +28,10 @@ public:
         Rect area;
     };
 
-    /// `raster` carried by `matrix` (from its pixels to the device's) onto `area`, a rectangle of whole pixels;
-    /// of it, at least the part within `within`.
-    static Part get(const std::shared_ptr<const Raster>& raster, const Matrix& matrix, const Rect& area,
-                    const Rect& within);
+    /// `raster` carried by `matrix` (from its pixels to the device's), at least the part within `within`.
+    static Part get(const std::shared_ptr<const Raster>& raster, const Matrix& matrix, const Rect& within);
+    /// The whole pixels that it inked at that angle, if the angle is kept.
+    static std::optional<Rect> inked(const std::shared_ptr<const Raster>& raster, const Matrix& matrix);
 
     /// What the kept angles take.
     static std::size_t byteSize();
@@ -45,7 +46,9 @@ private:
     struct Entry {
         std::weak_ptr<const Raster> raster;
         Matrix matrix;
+        /// Where the resampled pixels lie, and the part of it that is inked.
         Rect area;
+        Rect inked;
         std::vector<Span> spans;
         std::vector<std::uint32_t> pixels;
         Duration lastUse{};
@@ -54,8 +57,7 @@ private:
     };
 
     static TurnedPictures& instance();
-    const Entry* find(std::uint64_t key, const std::shared_ptr<const Raster>& raster, const Matrix& matrix,
-                      const Rect& area, Duration now);
+    Entry* find(std::uint64_t key, const std::shared_ptr<const Raster>& raster, const Matrix& matrix);
     void keep(std::uint64_t key, Entry entry, Duration now);
     void forgetOld(Duration now);
 
