@@ -16,8 +16,8 @@ namespace glimmora {
 /// kept, packed to its inked runs, while it is shown. The pixels are the very ones `resampled` gives.
 class TurnedPictures {
 public:
-    /// Bytes that the kept angles may take. A turn of the title's light at the stage's own size needs about
-    /// a third of it.
+    /// Bytes that the kept angles may take. The title page at the stage's own size keeps about 22 MB: its light's
+    /// 73 angles and its other turned parts. When a turn does not fit, the angles that came first stay.
     static constexpr std::size_t BUDGET = std::size_t{24} << 20;
     /// An angle not shown for this long is let go: a little longer than the light of the kit takes to turn.
     static constexpr Duration KEPT_FOR = 4s;
