@@ -8,6 +8,7 @@
 #include "engine/PixelEffects.h"
 #include "engine/RasterCache.h"
 #include "engine/Scheduler.h"
+#include "engine/TurnedPictures.h"
 
 namespace glimmora {
 namespace {
@@ -37,21 +38,36 @@ Matrix rasterMatrix(const DrawItem& item) {
 }
 
 /// cairo has no quick way to sample a turned picture, so it is resampled onto the device's pixels first.
-void paintTurned(const Raster& raster, const Canvas& canvas, const Matrix& matrix, double alpha) {
+void paintTurned(const DrawItem& item, const Canvas& canvas, const Matrix& matrix, double alpha) {
     cairo_matrix_t ctm;
     cairo_get_matrix(canvas, &ctm);
-    const Matrix toDevice = Matrix{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0} * matrix;
-    if (!toDevice.invertible()) return;
+    const Raster& raster = *item.raster;
     cairo_save(canvas);
     cairo_identity_matrix(canvas);
     Point from;
     Point to;
     cairo_clip_extents(canvas, &from.x, &from.y, &to.x, &to.y);
-    const Rect area = (toDevice * raster.pixelArea().inflated(1, 1)).intersection(Rect::between(from, to)).roundedOut();
-    if (!area.empty()) {
-        const Surface turned = resampled(raster.surface, toDevice, area);
-        cairo_set_source_surface(canvas, turned.get(), area.x, area.y);
-        cairo_paint_with_alpha(canvas, alpha);
+    const Rect clip = Rect::between(from, to);
+    const Rect reach = raster.pixelArea().inflated(1, 1);
+    if (ctm.xx == 1 && ctm.yy == 1 && ctm.xy == 0 && ctm.yx == 0 && ctm.x0 == std::round(ctm.x0) &&
+        ctm.y0 == std::round(ctm.y0)) {
+        // A layer's canvas is only shifted by whole pixels: the frame's own pixels serve as the key, so that the
+        // same angle is found again whatever layer or part of the frame is being painted.
+        const Rect within =
+            Rect{clip.x - ctm.x0, clip.y - ctm.y0, clip.width, clip.height}.intersection(item.area).roundedOut();
+        if (!within.empty() && (matrix * reach).intersects(within)) {
+            const auto part = TurnedPictures::get(item.raster, matrix, within);
+            cairo_set_source_surface(canvas, part.pixels.get(), part.area.x + ctm.x0, part.area.y + ctm.y0);
+            cairo_paint_with_alpha(canvas, alpha);
+        }
+    } else if (const Matrix toDevice = Matrix{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0} * matrix;
+               toDevice.invertible()) {
+        const Rect area = (toDevice * reach).intersection(clip).roundedOut();
+        if (!area.empty()) {
+            const Surface turned = resampled(raster.surface, toDevice, area);
+            cairo_set_source_surface(canvas, turned.get(), area.x, area.y);
+            cairo_paint_with_alpha(canvas, alpha);
+        }
     }
     cairo_restore(canvas);
 }
@@ -59,7 +75,7 @@ void paintTurned(const Raster& raster, const Canvas& canvas, const Matrix& matri
 void paintRaster(const DrawItem& item, const Canvas& canvas, double alpha) {
     const Matrix matrix = rasterMatrix(item);
     if (!matrix.invertible()) return;
-    if (!matrix.upright()) return paintTurned(*item.raster, canvas, matrix, alpha);
+    if (!matrix.upright()) return paintTurned(item, canvas, matrix, alpha);
     cairo_save(canvas);
     canvas.transform(matrix);
     cairo_set_source_surface(canvas, item.raster->surface.get(), 0, 0);
@@ -166,7 +182,9 @@ void addFootprints(const DrawItem& item, std::uint64_t hash, Point reach, Rect w
 
 DrawItem DrawListBuilder::build(const DisplayObject& root, const Matrix& matrix, const Rect& view) {
     _displayScale = matrix.stretch().x;
-    _lastScales = std::exchange(_scales, {});
+    // Swapped and cleared, not made anew, so that their buckets serve again: this runs on every frame.
+    std::swap(_lastScales, _scales);
+    _scales.clear();
     DrawItem item{.matrix = matrix, .restingScale = matrix.stretch()};
     if (!addContent(item, root, view)) item = {};
     RasterCache::getInstance().finish(_displayScale);
@@ -235,6 +253,10 @@ void DrawListBuilder::addGraphic(DrawItem& item, const DisplayObject& object, co
     item.raster = RasterCache::getInstance().request(
         object.graphic(), {scale, isMoving(object, item) ? std::optional(item.restingScale) : std::nullopt,
                            item.matrix.inverse() * view});
+    // The box of a turned raster takes in its empty corners; at an angle met before, only what it inked counts.
+    if (const Matrix matrix = rasterMatrix(item); !matrix.upright()) {
+        if (const auto inked = TurnedPictures::inked(item.raster, matrix)) item.area = item.area.intersection(*inked);
+    }
 }
 
 void paint(const DrawItem& item, const Canvas& canvas, const Rect& region) {

@@ -14,6 +14,8 @@ struct Raster {
     Point scale;
     /// The pixel at which the surface begins, counted from the graphic's origin.
     Point offset;
+    /// All of it is drawn: of a close-up only the part in view may be.
+    bool whole = false;
 
     Rect pixelArea() const {
         return {0, 0, static_cast<double>(surface.width()), static_cast<double>(surface.height())};

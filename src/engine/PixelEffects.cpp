@@ -128,10 +128,13 @@ Surface resampled(const Surface& source, const Matrix& matrix, const Rect& area)
     const std::int64_t stepY = toFixed(back.b);
     const int across = target.width();
     for (int row = 0; row < target.height(); ++row) {
-        // Samples are taken at pixel centres, and each source pixel's value sits at its own centre.
-        const Point centre = back * Point{area.x + 0.5, area.y + row + 0.5};
-        const std::int64_t startU = toFixed(centre.x - 0.5);
-        const std::int64_t startV = toFixed(centre.y - 0.5);
+        // Samples are taken at pixel centres, and each source pixel's value sits at its own centre. Each row is
+        // stepped from the target's first column, wherever the area begins, so that any part of it gets the
+        // very pixels of the whole.
+        const Point centre = back * Point{0.5, area.y + row + 0.5};
+        const auto left = static_cast<std::int64_t>(area.x);
+        const std::int64_t startU = toFixed(centre.x - 0.5) + left * stepX;
+        const std::int64_t startV = toFixed(centre.y - 0.5) + left * stepY;
         // The columns that can reach the source, give or take one: the test in the loop is the exact one.
         double begin = 0;
         double end = across;

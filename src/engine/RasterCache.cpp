@@ -69,6 +69,7 @@ std::shared_ptr<const Raster> RasterCache::request(const std::shared_ptr<const G
         if (stripe.intersects(wanted)) _jobs.push_back({graphic, entry.raster, stripe});
         return stripe.intersects(wanted);
     });
+    entry.raster->whole = entry.missing.empty();
     return entry.raster;
 }
 

@@ -15,6 +15,10 @@ namespace {
 constexpr std::size_t MOST_PATCHES = 32;
 /// Less than this is painted sooner than another thread wakes; the layers of much more would not stay in its cache.
 constexpr double STRIPE_PIXELS = 40'000;
+/// Up to this many changed pixels a frame is painted on this thread alone. Each helper that wakes costs more
+/// CPU time than its share of the work saves, and a page that idles with something moving repaints about this
+/// much on every tick; half the stage at its own size takes a few milliseconds on one core.
+constexpr double ALONE_PIXELS = 320'000;
 
 void addPatch(std::vector<Rect>& patches, Rect patch) {
     if (patch.empty()) return;
@@ -84,7 +88,7 @@ void Renderer::repaint(const DrawItem& frame, const std::vector<Rect>& patches) 
             });
         }
     }
-    if (pixels > 2 * STRIPE_PIXELS) {
+    if (pixels > ALONE_PIXELS) {
         runInParallel(jobs);
     } else {
         for (const auto& job : jobs) job();

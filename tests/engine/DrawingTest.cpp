@@ -4,6 +4,7 @@
 
 #include "EngineTest.h"
 #include "engine/PixelEffects.h"
+#include "engine/TurnedPictures.h"
 #include "support/Pictures.h"
 
 namespace glimmora {
@@ -316,6 +317,51 @@ TEST(Resampling, MatchesCairosBilinearFilterForTurnedAndSquashedPictures) {
         EXPECT_LE(worst, 2) << matrix.a << " " << matrix.b;
         EXPECT_GT(inked, 300) << matrix.a << " " << matrix.b;
     }
+}
+
+TEST_F(DrawingTest, AKeptAngleAndAnyPartOfATurnedPictureGiveTheVeryPixelsOfTheWhole) {
+    auto raster = std::make_shared<Raster>(Raster{Surface(41, 29), {1, 1}, {}, true});
+    for (int i = 0; i < 41 * 29; ++i) raster->surface.pixels()[i] = i % 7 ? 0xff000000U | (i * 2654435761U >> 8) : 0;
+    raster->surface.markChanged();
+    const Matrix matrix = Matrix::translation(30.25, 2.5) * Matrix::scaling(0.95, 0.6) * Matrix::rotation(23);
+    const Rect area = (matrix * raster->pixelArea().inflated(1, 1)).roundedOut();
+    const Surface whole = resampled(raster->surface, matrix, area);
+    const auto samePixels = [&](const Surface& part, const Rect& at) {
+        for (int y = 0; y < part.height(); ++y) {
+            for (int x = 0; x < part.width(); ++x) {
+                const int wx = x + static_cast<int>(at.x - area.x);
+                const int wy = y + static_cast<int>(at.y - area.y);
+                if (part.pixel(x, y) != whole.pixel(wx, wy)) return false;
+            }
+        }
+        return true;
+    };
+    const Rect stripe{30, 11, 25, 9};
+    EXPECT_TRUE(samePixels(resampled(raster->surface, matrix, stripe), stripe));
+    // Made, then kept: both times the same pixels, of the part asked for at least.
+    for (int round = 0; round < 2; ++round) {
+        const auto part = TurnedPictures::get(raster, matrix, stripe);
+        EXPECT_TRUE(part.area.contains({stripe.x, stripe.y}) &&
+                    part.area.contains({stripe.right() - 1, stripe.bottom() - 1}));
+        EXPECT_TRUE(samePixels(part.pixels, part.area)) << round;
+    }
+    // What it inked bounds every pixel that is not transparent, and no more.
+    const Rect inked = TurnedPictures::inked(raster, matrix).value_or(Rect{});
+    Rect found;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            if (whole.pixel(x, y) != 0) found = found.united({area.x + x, area.y + y, 1, 1});
+        }
+    }
+    EXPECT_EQ(inked, found);
+    const std::size_t kept = TurnedPictures::byteSize();
+    EXPECT_GT(kept, 0U);
+    // A picture that is gone is let go of at the next look, even at an angle that comes again.
+    raster.reset();
+    wait(2s);
+    auto other = std::make_shared<Raster>(Raster{Surface(8, 8), {1, 1}, {}, true});
+    TurnedPictures::get(other, matrix, {0, 0, 12, 12});
+    EXPECT_LT(TurnedPictures::byteSize(), kept);
 }
 
 TEST_F(DrawingTest, AChangeOfHeightAloneIsRedrawn) {

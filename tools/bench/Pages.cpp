@@ -100,9 +100,21 @@ void stillPage(benchmark::State& state) {
     }
 }
 
+/// An iteration is a second of the title page once its logo has arrived, so 10 ms of CPU time are 1 % of a core.
+void titlePage(benchmark::State& state) {
+    state.SetLabel("goal 50 ms of CPU a second");
+    Playing game;
+    game.open({Constant::INTRO});
+    for (int i = 0; i < 4 * FRAME_RATE; ++i) game.frame();
+    for (auto _ : state) {
+        for (int i = 0; i < FRAME_RATE; ++i) game.frame();
+    }
+}
+
 BENCHMARK(launch)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(firstVisits)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(stillPage)->Iterations(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(titlePage)->Iterations(12)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace glimmora

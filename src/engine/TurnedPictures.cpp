@@ -1,0 +1,157 @@
+#include "engine/TurnedPictures.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "engine/PixelEffects.h"
+#include "engine/Scheduler.h"
+
+namespace glimmora {
+namespace {
+
+/// How often the old angles are looked for.
+constexpr Duration SWEEP_EVERY = 1s;
+
+std::uint64_t mix(std::uint64_t hash, double value) {
+    hash = (hash ^ std::bit_cast<std::uint64_t>(value)) * 0x9e3779b97f4a7c15;
+    return hash ^ hash >> 29;
+}
+
+std::uint64_t keyOf(const Raster* raster, const Matrix& m) {
+    std::uint64_t hash = reinterpret_cast<std::uintptr_t>(raster);
+    for (const double value : {m.a, m.b, m.c, m.d, m.tx, m.ty}) hash = mix(hash, value);
+    return hash;
+}
+
+bool sameMatrix(const Matrix& one, const Matrix& other) {
+    return one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d && one.tx == other.tx &&
+           one.ty == other.ty;
+}
+
+}  // namespace
+
+TurnedPictures& TurnedPictures::instance() {
+    static TurnedPictures pictures;
+    return pictures;
+}
+
+std::size_t TurnedPictures::byteSize() {
+    TurnedPictures& pictures = instance();
+    const std::scoped_lock lock(pictures._mutex);
+    return pictures._bytes;
+}
+
+std::optional<Rect> TurnedPictures::inked(const std::shared_ptr<const Raster>& raster, const Matrix& matrix) {
+    TurnedPictures& pictures = instance();
+    const std::scoped_lock lock(pictures._mutex);
+    const Entry* entry = pictures.find(keyOf(raster.get(), matrix), raster, matrix);
+    return entry ? std::optional(entry->inked) : std::nullopt;
+}
+
+TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& raster, const Matrix& matrix,
+                                         const Rect& within) {
+    TurnedPictures& pictures = instance();
+    const Duration now = Scheduler::getInstance().now();
+    const std::uint64_t key = keyOf(raster.get(), matrix);
+    // A bilinear sample reaches half a pixel beyond the raster's edge.
+    const Rect area = (matrix * raster->pixelArea().inflated(1, 1)).roundedOut();
+    const Rect part = within.roundedOut().intersection(area);
+    {
+        const std::scoped_lock lock(pictures._mutex);
+        if (Entry* entry = pictures.find(key, raster, matrix)) {
+            entry->lastUse = now;
+            const auto width = static_cast<int>(part.width);
+            const auto height = static_cast<int>(part.height);
+            Surface pixels(width, height);
+            std::uint32_t* target = pixels.pixels();
+            const int left = static_cast<int>(part.x - area.x);
+            const int top = static_cast<int>(part.y - area.y);
+            // The spans run row after row.
+            const auto first = std::ranges::lower_bound(entry->spans, top, {}, &Span::row);
+            for (auto span = first; span != entry->spans.end() && span->row < top + height; ++span) {
+                const int from = std::max(span->from, left);
+                const int to = std::min(span->to, left + width);
+                if (from >= to) continue;
+                std::memcpy(target + static_cast<std::ptrdiff_t>(span->row - top) * width + (from - left),
+                            entry->pixels.data() + span->start + (from - span->from),
+                            sizeof(std::uint32_t) * static_cast<std::size_t>(to - from));
+            }
+            pixels.markChanged();
+            return {pixels, part};
+        }
+    }
+
+    {
+        const std::scoped_lock lock(pictures._mutex);
+        pictures.forgetOld(now);
+        // A raster that is still being drawn would be kept with its gaps.
+        if (pictures._bytes >= BUDGET || !raster->whole) return {resampled(raster->surface, matrix, part), part};
+    }
+    Surface whole = resampled(raster->surface, matrix, area);
+    Entry entry{.raster = raster, .matrix = matrix, .area = area};
+    Point inkedFrom{area.right(), area.bottom()};
+    Point inkedTo{area.x, area.y};
+    const std::uint32_t* pixel = whole.pixels();
+    const int width = whole.width();
+    const int height = whole.height();
+    for (int row = 0; row < height; ++row, pixel += width) {
+        for (int column = 0; column < width;) {
+            if (pixel[column] == 0) {
+                ++column;
+                continue;
+            }
+            Span span{.row = row, .from = column, .to = column, .start = entry.pixels.size()};
+            while (span.to < width && pixel[span.to] != 0) ++span.to;
+            entry.pixels.insert(entry.pixels.end(), pixel + span.from, pixel + span.to);
+            entry.spans.push_back(span);
+            inkedFrom = {std::min(inkedFrom.x, area.x + span.from), std::min(inkedFrom.y, area.y + row)};
+            inkedTo = {std::max(inkedTo.x, area.x + span.to), std::max(inkedTo.y, area.y + row + 1)};
+            column = span.to;
+        }
+    }
+    entry.inked = entry.spans.empty() ? Rect{} : Rect::between(inkedFrom, inkedTo);
+    entry.spans.shrink_to_fit();
+    entry.pixels.shrink_to_fit();
+    {
+        const std::scoped_lock lock(pictures._mutex);
+        pictures.keep(key, std::move(entry), now);
+    }
+    return {whole, area};
+}
+
+TurnedPictures::Entry* TurnedPictures::find(std::uint64_t key, const std::shared_ptr<const Raster>& raster,
+                                            const Matrix& matrix) {
+    const auto [first, last] = _entries.equal_range(key);
+    for (auto entry = first; entry != last; ++entry) {
+        Entry& kept = entry->second;
+        if (kept.raster.lock() == raster && sameMatrix(kept.matrix, matrix)) return &kept;
+    }
+    return nullptr;
+}
+
+void TurnedPictures::keep(std::uint64_t key, Entry entry, Duration now) {
+    forgetOld(now);
+    // Two threads may have made the same angle at once.
+    if (find(key, entry.raster.lock(), entry.matrix)) return;
+    // When a whole turn does not fit, the angles that came first stay: letting go of the oldest for each new one
+    // would keep none until it comes round again.
+    if (_bytes + entry.byteSize() > BUDGET) return;
+    entry.lastUse = now;
+    _bytes += entry.byteSize();
+    _entries.emplace(key, std::move(entry));
+}
+
+void TurnedPictures::forgetOld(Duration now) {
+    if (now - _lastSweep < SWEEP_EVERY && now >= _lastSweep) return;
+    _lastSweep = now;
+    std::erase_if(_entries, [&](const auto& kept) {
+        const Entry& entry = kept.second;
+        // A clock that went back belongs to another game.
+        const bool old = now - entry.lastUse > KEPT_FOR || now < entry.lastUse || entry.raster.expired();
+        if (old) _bytes -= entry.byteSize();
+        return old;
+    });
+}
+
+}  // namespace glimmora

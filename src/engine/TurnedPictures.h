@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Graphic.h"
+#include "engine/Owner.h"
+
+namespace glimmora {
+
+/// The turned rasters of the last few seconds, resampled. Light that turns round and round comes back to the same
+/// angles on every turn, and resampling it was most of what such a frame cost; so each angle is resampled once and
+/// kept, packed to its inked runs, while it is shown. The pixels are the very ones `resampled` gives.
+class TurnedPictures {
+public:
+    /// Bytes that the kept angles may take. The title page at the stage's own size keeps about 22 MB: its light's
+    /// 73 angles and its other turned parts. When a turn does not fit, the angles that came first stay.
+    static constexpr std::size_t BUDGET = std::size_t{24} << 20;
+    /// An angle not shown for this long is let go: a little longer than the light of the kit takes to turn.
+    static constexpr Duration KEPT_FOR = 4s;
+
+    struct Part {
+        Surface pixels;
+        /// Where the pixels lie, in the device's pixels.
+        Rect area;
+    };
+
+    /// `raster` carried by `matrix` (from its pixels to the device's), at least the part within `within`.
+    static Part get(const std::shared_ptr<const Raster>& raster, const Matrix& matrix, const Rect& within);
+    /// The whole pixels that it inked at that angle, if the angle is kept.
+    static std::optional<Rect> inked(const std::shared_ptr<const Raster>& raster, const Matrix& matrix);
+
+    /// What the kept angles take.
+    static std::size_t byteSize();
+
+private:
+    struct Span {
+        int row;
+        int from;
+        int to;
+        std::size_t start;
+    };
+    struct Entry {
+        std::weak_ptr<const Raster> raster;
+        Matrix matrix;
+        /// Where the resampled pixels lie, and the part of it that is inked.
+        Rect area;
+        Rect inked;
+        std::vector<Span> spans;
+        std::vector<std::uint32_t> pixels;
+        Duration lastUse{};
+
+        std::size_t byteSize() const { return spans.size() * sizeof(Span) + pixels.size() * sizeof(std::uint32_t); }
+    };
+
+    static TurnedPictures& instance();
+    Entry* find(std::uint64_t key, const std::shared_ptr<const Raster>& raster, const Matrix& matrix);
+    void keep(std::uint64_t key, Entry entry, Duration now);
+    void forgetOld(Duration now);
+
+    std::mutex _mutex;
+    std::unordered_multimap<std::uint64_t, Entry> _entries;
+    std::size_t _bytes = 0;
+    Duration _lastSweep{};
+};
+
+}  // namespace glimmora
