@@ -72,7 +72,8 @@ Duration Sound::position() const {
 }
 
 Audio::Audio(std::unique_ptr<AudioOutput> output) : _output(std::move(output)) {
-    _owner.eachFrame([this] {
+    // Quiet: what it stops is only heard.
+    Scheduler::getInstance().addQuietFrameListener(_owner, [this] {
         for (auto i = _playbacks.size(); i-- > 0;) {
             if (!_playbacks[i]->owner.alive()) stop(*_playbacks[i]);
         }

@@ -5,6 +5,7 @@
 #include "engine/ArtLibrary.h"
 #include "engine/Blueprint.h"
 #include "engine/Language.h"
+#include "engine/Scheduler.h"
 #include "engine/Stage.h"
 
 namespace glimmora {
@@ -14,10 +15,25 @@ const std::string& inCurrentLanguage(const Blueprint::Words& words) {
     return words.at(static_cast<std::size_t>(Locale::getInstance().language));
 }
 
-/// On the stage, and not left out by any timeline above it. Hidden objects do play.
-bool isLive(const DisplayObject& object) {
-    if (!object.isPresent()) return false;
-    return object.parent() ? isLive(*object.parent()) : &object == &Stage::getInstance();
+enum class Liveness { ASLEEP, HIDDEN, SHOWN };
+
+/// Live: on the stage, and not left out by any timeline above it. Hidden objects do play, so that one shown again
+/// is where it would have been; but what they do cannot show until something else shows them.
+Liveness livenessOf(const DisplayObject& object) {
+    bool hidden = false;
+    const DisplayObject* top = &object;
+    for (const DisplayObject* each = &object; each; each = each->parent()) {
+        if (!each->isPresent()) return Liveness::ASLEEP;
+        hidden = hidden || !each->visible;
+        top = each;
+    }
+    if (top != &Stage::getInstance()) return Liveness::ASLEEP;
+    return hidden ? Liveness::HIDDEN : Liveness::SHOWN;
+}
+
+/// A listener for each frame that tells the scheduler when it may have changed what shows.
+Timer eachQuietFrame(const Owner& owner, Action action) {
+    return Scheduler::getInstance().addQuietFrameListener(owner, std::move(action));
 }
 
 }  // namespace
@@ -74,8 +90,11 @@ void Clip::animate(DisplayObject& object, const Blueprint& blueprint, Clip* dire
 
 void Clip::startLoop(DisplayObject& object) {
     if (!object._pose || object._pose->motion.loop.empty()) return;
-    object.eachFrame([&object, pose = object._pose] {
-        if (isLive(object)) pose->showLoopFrame(pose->loopFrame + 1);
+    eachQuietFrame(object, [&object, pose = object._pose] {
+        const Liveness liveness = livenessOf(object);
+        if (liveness == Liveness::ASLEEP) return;
+        pose->showLoopFrame(pose->loopFrame + 1);
+        if (liveness == Liveness::SHOWN) Scheduler::getInstance().stir();
     });
 }
 
@@ -143,7 +162,7 @@ int Clip::frameOf(const Frame& frame) const {
 }
 
 void Clip::play() {
-    if (!isPlaying() && totalFrames() > 1) _ticker = eachFrame([this] { tick(); });
+    if (!isPlaying() && totalFrames() > 1) _ticker = eachQuietFrame(*this, [this] { tick(); });
 }
 
 void Clip::stop() {
@@ -201,7 +220,10 @@ void Clip::rewind(DisplayObject& object) {
 }
 
 void Clip::tick() {
-    if (!isLive(*this)) return;
+    const Liveness liveness = livenessOf(*this);
+    if (liveness == Liveness::ASLEEP) return;
+    // What a timeline does is seen by the elements it moves, which lie inside the clip, and by whoever hears it.
+    if (liveness == Liveness::SHOWN) Scheduler::getInstance().stir();
     if (!_announced) announce();
     if (isPlaying()) show(_frame % totalFrames() + 1);
 }
@@ -209,8 +231,12 @@ void Clip::tick() {
 void Clip::pose() {
     for (const auto& member : _cast) {
         const bool wasPresent = std::exchange(member->present, member->motion.existsOn(_frame));
-        member->keyed = member->motion.keys.at(_frame);
-        if (member->present && !wasPresent && member->object) rewind(*member->object);
+        const Offsets wasKeyed = std::exchange(member->keyed, member->motion.keys.at(_frame));
+        if (!member->object) continue;
+        if (member->present && !wasPresent) rewind(*member->object);
+        // An element that code has moved out of the clip may show where the clip does not.
+        const bool changed = member->present != wasPresent || member->keyed != wasKeyed;
+        if (changed && !contains(*member->object)) Scheduler::getInstance().stir();
     }
 }
 
@@ -224,15 +250,17 @@ void Clip::show(int frame) {
 void Clip::announce() {
     _announced = true;
     const int frame = _frame;
+    Scheduler& scheduler = Scheduler::getInstance();
     if (_blueprint && _blueprint->timeline) {
         const Timeline& timeline = *_blueprint->timeline;
         for (const auto& sound : timeline.sounds) {
-            if (sound.frame == frame) dispatch(SoundEvent{sound.name});
+            if (sound.frame == frame) scheduler.stir(), dispatch(SoundEvent{sound.name});
         }
         for (const auto& event : timeline.events) {
-            if (event.frame == frame) dispatch(FrameEvent{event.name, *this});
+            if (event.frame == frame) scheduler.stir(), dispatch(FrameEvent{event.name, *this});
         }
     }
+    if (!_frameShown.empty()) scheduler.stir();
     _frameShown.emit(frame);
 }
 

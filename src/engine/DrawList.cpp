@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -185,6 +186,8 @@ DrawItem DrawListBuilder::build(const DisplayObject& root, const Matrix& matrix,
     // Swapped and cleared, not made anew, so that their buckets serve again: this runs on every frame.
     std::swap(_lastScales, _scales);
     _scales.clear();
+    _settled = {};
+    _builtAt = Scheduler::getInstance().now();
     DrawItem item{.matrix = matrix, .restingScale = matrix.stretch()};
     if (!addContent(item, root, view)) item = {};
     RasterCache::getInstance().finish(_displayScale);
@@ -238,7 +241,12 @@ bool DrawListBuilder::isMoving(const DisplayObject& object, const DrawItem& item
     if (!isNearly(scaling.scale.x, scale.x) || !isNearly(scaling.scale.y, scale.y))
         scaling = {scale, now + SETTLING_TIME};
     _scales[&object] = scaling;
+    _settled = std::max(_settled, scaling.settlesAt);
     return now < scaling.settlesAt;
+}
+
+bool DrawListBuilder::isSettling() const {
+    return _builtAt < _settled;
 }
 
 void DrawListBuilder::addGraphic(DrawItem& item, const DisplayObject& object, const Rect& view) {

@@ -36,6 +36,8 @@ class DrawListBuilder {
 public:
     /// The content of `root` through `matrix`, as far as it shows within `view`. Its rasters are ready.
     DrawItem build(const DisplayObject& root, const Matrix& matrix, const Rect& view);
+    /// The last list drew something as being scaled, which once it has held still is drawn from a sharper raster.
+    bool isSettling() const;
 
 private:
     struct Scaling {
@@ -50,6 +52,9 @@ private:
     void addGraphic(DrawItem& item, const DisplayObject& object, const Rect& view);
 
     double _displayScale = 1;
+    Duration _builtAt{};
+    /// When the last of the objects being scaled counts as settled.
+    Duration _settled{};
     /// How each object was last drawn, to tell which ones are being scaled.
     std::unordered_map<const DisplayObject*, Scaling> _scales;
     std::unordered_map<const DisplayObject*, Scaling> _lastScales;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Parallel.h"
+#include "engine/Scheduler.h"
 #include "engine/Stage.h"
 
 namespace glimmora {
@@ -63,7 +64,15 @@ std::vector<Rect> differences(const std::vector<Footprint>& before, const std::v
 
 }  // namespace
 
+std::vector<Rect> Renderer::update(bool touched) {
+    const Scheduler& clock = Scheduler::getInstance();
+    if (!touched && _shown && _clock == &clock && _stirs == clock.stirs() && !_builder.isSettling()) return {};
+    return render();
+}
+
 std::vector<Rect> Renderer::render() {
+    _clock = &Scheduler::getInstance();
+    _stirs = _clock->stirs();
     const Rect view{0, 0, static_cast<double>(_picture.width()), static_cast<double>(_picture.height())};
     const Matrix fit = Matrix::scaling(view.width / Stage::WIDTH, view.height / Stage::HEIGHT);
     const DrawItem frame = _builder.build(Stage::getInstance(), fit, view);

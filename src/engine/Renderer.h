@@ -4,6 +4,8 @@
 
 namespace glimmora {
 
+class Scheduler;
+
 /// Keeps a picture of the stage up to date by redrawing only the parts that differ from the last frame.
 class Renderer {
 public:
@@ -12,6 +14,9 @@ public:
 
     /// Returns the rectangles it redrew: none for a still screen.
     std::vector<Rect> render();
+    /// The same, without looking at the tree when nothing can have changed it since the last frame: no timer or
+    /// frame listener has stirred, nothing is settling, and the host says that no input came (`touched`).
+    std::vector<Rect> update(bool touched);
     const Surface& picture() const { return _picture; }
 
     /// `area` of an object's content, in its own coordinates, on a transparent ground.
@@ -23,6 +28,8 @@ private:
     Surface _picture;
     DrawListBuilder _builder;
     std::optional<std::vector<Footprint>> _shown;
+    const Scheduler* _clock = nullptr;
+    std::uint64_t _stirs = 0;
 };
 
 }  // namespace glimmora

@@ -11,6 +11,7 @@ struct Task {
     Duration interval{};
     bool repeats = true;
     bool paused = false;
+    bool quiet = false;
 
     bool ended() const { return !owner.alive(); }
     bool running() const { return !ended() && !paused && !owner.get()->isPaused(); }
@@ -53,6 +54,12 @@ Timer Scheduler::addFrameListener(const Owner& owner, Action action) {
     return Timer(_frameListeners.back());
 }
 
+Timer Scheduler::addQuietFrameListener(const Owner& owner, Action action) {
+    Timer timer = addFrameListener(owner, std::move(action));
+    _frameListeners.back()->quiet = true;
+    return timer;
+}
+
 void Scheduler::advance(Duration time) {
     const auto end = _now + time;
     while (true) {
@@ -68,6 +75,7 @@ void Scheduler::advance(Duration time) {
         }
         timer->due += timer->interval;
         if (!timer->repeats) timer->owner = {};
+        stir();
         timer->action();
     }
     moveTo(end);
@@ -104,7 +112,9 @@ void Scheduler::runFrame() {
     const auto count = _frameListeners.size();
     for (std::size_t i = 0; i < count; ++i) {
         Task& listener = *_frameListeners[i];
-        if (listener.running()) listener.action();
+        if (!listener.running()) continue;
+        if (!listener.quiet) stir();
+        listener.action();
     }
     dropEnded(_frameListeners);
     dropEnded(_timers);

@@ -23,6 +23,13 @@ public:
 
     Timer addTimer(const Owner& owner, Duration interval, bool repeats, Action action);
     Timer addFrameListener(const Owner& owner, Action action);
+    /// For a frame listener that as a rule changes nothing that shows: it calls `stir` when it does.
+    Timer addQuietFrameListener(const Owner& owner, Action action);
+
+    /// Grows whenever a timer or a frame listener has run, but for quiet listeners that did not call `stir`. While it
+    /// stands still, nothing that the clock drives has changed what the stage shows.
+    std::uint64_t stirs() const { return _stirs; }
+    void stir() { ++_stirs; }
 
     /// Emitted after a frame's listeners have run, when no handler is on the stack.
     Signal<> frameEnded;
@@ -35,6 +42,7 @@ private:
 
     Duration _now{};
     std::int64_t _frames = 0;
+    std::uint64_t _stirs = 0;
     std::vector<std::shared_ptr<Task>> _timers;
     std::vector<std::shared_ptr<Task>> _frameListeners;
 };

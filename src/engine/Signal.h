@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Owner.h"
@@ -16,6 +17,11 @@ public:
     void connect(const Owner& owner, Listener listener) {
         std::erase_if(_slots, [](const auto& slot) { return !slot->owner.alive(); });
         _slots.push_back(std::make_shared<Slot>(Slot{owner.watch(), std::move(listener)}));
+    }
+
+    /// No listener is left that would be called.
+    bool empty() const {
+        return std::ranges::none_of(_slots, [](const auto& slot) { return slot->owner.alive(); });
     }
 
     void emit(Args... args) const {

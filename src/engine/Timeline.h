@@ -43,6 +43,8 @@ struct Offsets {
     double scaleX = 1;
     double scaleY = 1;
     double alpha = 1;
+
+    bool operator==(const Offsets&) const = default;
 };
 
 /// Keyframes for each property of `Offsets`.

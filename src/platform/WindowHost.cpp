@@ -96,7 +96,7 @@ Rect WindowHost::fitStage(int width, int height) {
 void WindowHost::run(Application& application) {
     Scheduler& scheduler = Scheduler::getInstance();
     setIcon();
-    present();
+    present(true);
     auto last = Clock::now();
     while (_running) {
         const Duration sleep = scheduler.untilNext() - (Clock::now() - last);
@@ -104,9 +104,10 @@ void WindowHost::run(Application& application) {
 
         const auto now = Clock::now();
         scheduler.advance(std::min<Duration>(now - std::exchange(last, now), LONGEST_STEP));
-        for (SDL_Event event; SDL_PollEvent(&event);) handle(event, application);
+        bool touched = false;
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event, application), touched = true;
         scheduler.advance(Duration::zero());
-        present();
+        present(touched);
         updatePointerAndKeyboard();
     }
     application.exiting();
@@ -189,7 +190,7 @@ Point WindowHost::toStage(int x, int y) const {
     return {(x - area.x) * Stage::WIDTH / area.width, (y - area.y) * Stage::HEIGHT / area.height};
 }
 
-void WindowHost::present() {
+void WindowHost::present(bool touched) {
     SDL_Surface* screen = SDL_GetWindowSurface(_window);
     if (!screen) return;
     const Rect area = fitStage(screen->w, screen->h);
@@ -199,7 +200,7 @@ void WindowHost::present() {
         _exposed = true;
     }
 
-    std::vector<Rect> patches = _renderer->render();
+    std::vector<Rect> patches = _renderer->update(touched || _exposed);
     const Duration now = Scheduler::getInstance().now();
     bool barsChanged = false;
     _letterboxStale = _letterboxStale || !patches.empty();

@@ -42,7 +42,8 @@ private:
     void handleKey(const SDL_KeyboardEvent& key, Application& application);
     void switchFullscreen();
     Point toStage(int x, int y) const;
-    void present();
+    /// `touched`: input has come since the last frame, so the stage may have changed though no clock stirred it.
+    void present(bool touched);
     void updatePointerAndKeyboard();
 
     SDL_Window* _window = nullptr;

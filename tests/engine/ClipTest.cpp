@@ -121,5 +121,52 @@ TEST_F(ClipTest, BoundsFollowTheDrawnOutline) {
     EXPECT_FALSE(bar.overlaps(box(_stage, {50, 5, 1, 1})));
 }
 
+TEST_F(ClipTest, OnlyWhatShowsOrIsHeardStirsTheClock) {
+    const std::string bobbing = R"(<rect id="bob" width="9" height="9" g:loop="1: y=0; 12: y=-6; 24: y=0"/>)";
+    const std::string film = R"(<g id="film" g:frames="30"><rect id="card" width="9" height="9" g:show="1-20"/></g>)";
+    const std::string marked = R"(<g id="film" g:frames="30" g:events="4:four"/>)";
+    struct Case {
+        const char* what;
+        std::string body;
+        bool hidden;
+        std::function<void(Clip&)> setUp;
+        bool stirs;
+    };
+    const auto nothing = [](Clip&) {};
+    const Case cases[] = {
+        {"a hidden loop", bobbing, true, nothing, false},
+        {"a hidden timeline", film, true, nothing, false},
+        {"a loop that shows", bobbing, false, nothing, true},
+        {"a timeline that shows", film, false, nothing, true},
+        {"a hidden timeline's event", marked, true, [](Clip& clip) { clip.onEvent("four", [] {}); }, true},
+        {"a hidden timeline watched frame by frame", film, true,
+         [](Clip& clip) { clip.child("film").onFrame(3, [] {}); }, true},
+        {"a hidden timeline's element moved out of it", film, true,
+         [this](Clip& clip) { clip.child("film.card").moveTo(_stage); }, true},
+        {"a timer", film, true, [](Clip& clip) { clip.after(50ms, [] {}); }, true},
+    };
+    std::optional<double> bobbedTo;
+    for (const Case& each : cases) {
+        _stage.removeChildren();
+        Clip& clip = place(each.body);
+        clip.visible = !each.hidden;
+        each.setUp(clip);
+        frames(1);
+        const auto before = _engine.scheduler.stirs();
+        frames(30);
+        EXPECT_EQ(_engine.scheduler.stirs() != before, each.stirs) << each.what;
+        // Whether it stirs or not, it plays on as before.
+        if (clip.has("bob")) {
+            const double y = clip.child("bob").bounds().y;
+            EXPECT_LT(y, 0) << each.what;
+            EXPECT_EQ(y, bobbedTo.value_or(y)) << each.what;
+            bobbedTo = y;
+        }
+        if (clip.has("film")) {
+            EXPECT_EQ(clip.child("film").currentFrame(), 2) << each.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace glimmora

@@ -259,6 +259,36 @@ TEST_F(DrawingTest, PartialRedrawsMatchAFullOneAndAStillScreenDrawsNothing) {
     EXPECT_TRUE(running.render().empty());
 }
 
+TEST_F(DrawingTest, AStillStageIsLookedAtAgainOnlyWhenSomethingStirsOrSettles) {
+    auto& sprite = place(R"(<circle r="30" fill="#f80"/><text fill="#fff">Aa</text>)");
+    Renderer window(480, 320);
+    const auto sameAsFresh = [&] {
+        Renderer fresh(480, 320);
+        fresh.render();
+        return std::memcmp(window.picture().pixels(), fresh.picture().pixels(), fresh.picture().byteSize()) == 0;
+    };
+    window.render();
+    // As input would, outside the clock: unseen until the host says that input came.
+    sprite.x = 100;
+    EXPECT_TRUE(window.update(false).empty());
+    EXPECT_FALSE(window.update(true).empty());
+    sprite.after(10ms, [&sprite] { sprite.y = 80; });
+    frames(1);
+    EXPECT_FALSE(window.update(false).empty());
+    EXPECT_TRUE(sameAsFresh());
+    // A scale that has just changed is drawn from a sharper raster once it has held, with nothing else stirring.
+    sprite.setScale(2);
+    window.update(true);
+    frames(4);
+    window.update(false);
+    sprite.setScale(1.3);
+    window.update(true);
+    frames(4);
+    window.update(false);
+    EXPECT_TRUE(sameAsFresh());
+    EXPECT_TRUE(window.update(false).empty());
+}
+
 TEST_F(DrawingTest, APictureOfThePackageIsDecodedOnceForAllThatShowIt) {
     auto& first = _stage.add<Bitmap>();
     auto& second = _stage.add<Bitmap>();

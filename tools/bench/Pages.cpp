@@ -55,7 +55,7 @@ struct Playing {
 
     void frame() {
         Scheduler::getInstance().advance(FRAME_TIME);
-        renderer.render();
+        renderer.update(false);
     }
 
     TempFolder folder;
