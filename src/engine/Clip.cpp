@@ -82,7 +82,7 @@ std::unique_ptr<DisplayObject> Clip::make(const Blueprint& blueprint, Clip* dire
 
 void Clip::animate(DisplayObject& object, const Blueprint& blueprint, Clip* director) {
     if (!blueprint.motion) return;
-    object._pose = std::make_shared<Pose>(Pose{*blueprint.motion, &object});
+    object._pose = std::make_shared<Pose>(*blueprint.motion, &object);
     if (blueprint.motion->followsTimeline()) director->_cast.push_back(object._pose);
     object._pose->showLoopFrame(1);
     startLoop(object);

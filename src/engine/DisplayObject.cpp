@@ -143,7 +143,7 @@ bool DisplayObject::isPresent() const {
 }
 
 double DisplayObject::opacity() const {
-    return std::clamp(_pose ? alpha * _pose->keyed.alpha * _pose->looped.alpha : alpha, 0.0, 1.0);
+    return std::clamp(_pose ? alpha * _pose->keyed.alpha * _pose->looped().alpha : alpha, 0.0, 1.0);
 }
 
 Rect DisplayObject::boundsThrough(const Matrix& transform) const {

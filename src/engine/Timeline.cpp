@@ -136,6 +136,7 @@ bool Motion::existsOn(int frame) const {
 }
 
 Matrix Pose::apply(const Matrix& placed) const {
+    const Offsets& looped = this->looped();
     return Matrix::translation(keyed.x + looped.x, keyed.y + looped.y) * placed *
            Matrix::translation(motion.pivot.x, motion.pivot.y) * Matrix::rotation(keyed.rotation + looped.rotation) *
            Matrix::scaling(keyed.scaleX * looped.scaleX, keyed.scaleY * looped.scaleY) *
@@ -145,7 +146,11 @@ Matrix Pose::apply(const Matrix& placed) const {
 void Pose::showLoopFrame(int frame) {
     // A loop's last key repeats its first, so that frame is not shown twice.
     loopFrame = frame < motion.loop.lastFrame() ? frame : 1;
-    looped = motion.loop.at(loopFrame);
+}
+
+const Offsets& Pose::looped() const {
+    if (_loopedFrame != loopFrame) _looped = motion.loop.at(loopFrame), _loopedFrame = loopFrame;
+    return _looped;
 }
 
 }  // namespace glimmora

@@ -87,16 +87,24 @@ struct Motion {
 /// The present state of an object's motion. It is kept apart from the object's own fields, so that a
 /// timeline and code never fight over them.
 struct Pose {
+    Pose(const Motion& moves, DisplayObject* moved) : motion(moves), object(moved) {}
+
     const Motion& motion;
     /// Null once the object is gone.
     DisplayObject* object;
     Offsets keyed;
-    Offsets looped;
     int loopFrame = 1;
     bool present = true;
 
     Matrix apply(const Matrix& placed) const;
     void showLoopFrame(int frame);
+    /// What the loop does on its present frame. Worked out when asked for, so that a loop nobody looks at, such
+    /// as a hidden one, only counts its frames.
+    const Offsets& looped() const;
+
+private:
+    mutable Offsets _looped;
+    mutable int _loopedFrame = 0;
 };
 
 }  // namespace glimmora
