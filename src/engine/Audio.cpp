@@ -72,7 +72,7 @@ Duration Sound::position() const {
 }
 
 Audio::Audio(std::unique_ptr<AudioOutput> output) : _output(std::move(output)) {
-    // Quiet: what it stops is only heard.
+    // Quiet: what it stops is only heard. Its owner never pauses.
     Scheduler::getInstance().addQuietFrameListener(_owner, [this] {
         for (auto i = _playbacks.size(); i-- > 0;) {
             if (!_playbacks[i]->owner.alive()) stop(*_playbacks[i]);

@@ -15,28 +15,26 @@ const std::string& inCurrentLanguage(const Blueprint::Words& words) {
     return words.at(static_cast<std::size_t>(Locale::getInstance().language));
 }
 
-enum class Liveness { ASLEEP, HIDDEN, SHOWN };
+/// A listener for each frame that tells the scheduler when it may have changed what shows, and looks for itself
+/// whether its object is paused.
+Timer eachQuietFrame(const Owner& owner, Action action) {
+    return Scheduler::getInstance().addQuietFrameListener(owner, std::move(action));
+}
 
-/// Live: on the stage, and not left out by any timeline above it. Hidden objects do play, so that one shown again
-/// is where it would have been; but what they do cannot show until something else shows them.
-Liveness livenessOf(const DisplayObject& object) {
+}  // namespace
+
+Clip::Liveness Clip::livenessOf(const DisplayObject& object) {
+    // One climb, for it is made for every loop and timeline on every frame.
     bool hidden = false;
     const DisplayObject* top = &object;
     for (const DisplayObject* each = &object; each; each = each->parent()) {
-        if (!each->isPresent()) return Liveness::ASLEEP;
+        if (!each->isPresent() || each->_paused) return Liveness::ASLEEP;
         hidden = hidden || !each->visible;
         top = each;
     }
     if (top != &Stage::getInstance()) return Liveness::ASLEEP;
     return hidden ? Liveness::HIDDEN : Liveness::SHOWN;
 }
-
-/// A listener for each frame that tells the scheduler when it may have changed what shows.
-Timer eachQuietFrame(const Owner& owner, Action action) {
-    return Scheduler::getInstance().addQuietFrameListener(owner, std::move(action));
-}
-
-}  // namespace
 
 bool Art::exists() const {
     return ArtLibrary::getInstance().has(name);

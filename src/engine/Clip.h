@@ -98,6 +98,11 @@ public:
 private:
     struct Private {};
 
+    /// Live: on the stage, not paused, and not left out by any timeline above it. Hidden objects do play, so that
+    /// one shown again is where it would have been; but what they do cannot show until something else shows them.
+    enum class Liveness { ASLEEP, HIDDEN, SHOWN };
+    static Liveness livenessOf(const DisplayObject& object);
+
     Clip(Private, const Blueprint& blueprint, Clip* director);
     void build(const Blueprint& blueprint, Clip* director);
     void takeOver(Clip& placed);

@@ -112,7 +112,7 @@ void Scheduler::runFrame() {
     const auto count = _frameListeners.size();
     for (std::size_t i = 0; i < count; ++i) {
         Task& listener = *_frameListeners[i];
-        if (!listener.running()) continue;
+        if (listener.ended() || listener.paused || (!listener.quiet && listener.owner.get()->isPaused())) continue;
         if (!listener.quiet) stir();
         listener.action();
     }

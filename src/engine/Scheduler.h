@@ -23,7 +23,8 @@ public:
 
     Timer addTimer(const Owner& owner, Duration interval, bool repeats, Action action);
     Timer addFrameListener(const Owner& owner, Action action);
-    /// For a frame listener that as a rule changes nothing that shows: it calls `stir` when it does.
+    /// For a frame listener that as a rule changes nothing that shows: it calls `stir` when it does. It is called
+    /// even while its owner is paused, and looks for itself.
     Timer addQuietFrameListener(const Owner& owner, Action action);
 
     /// Grows whenever a timer or a frame listener has run, but for quiet listeners that did not call `stir`. While it

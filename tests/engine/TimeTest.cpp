@@ -29,9 +29,10 @@ TEST_F(TimeTest, TimersFireInOrderAndEndWithTheirOwner) {
     EXPECT_EQ(_log, (Log{"first", "late"}));
 }
 
-TEST_F(TimeTest, PausingASubtreeHoldsItsTimersTweensAndTimelines) {
+TEST_F(TimeTest, PausingASubtreeHoldsItsTimersTweensTimelinesAndLoops) {
     auto& page = _stage.add();
-    auto& clip = page.add<Clip>(define("", R"(g:frames="100")"));
+    auto& clip = page.add<Clip>(
+        define(R"(<rect id="bob" width="9" height="9" g:loop="1: y=0; 48 linear: y=-47"/>)", R"(g:frames="100")"));
     clip.after(1s, note("timer"));
     clip.tween(1s, Ease::LINEAR).x(100).then(note("tween"));
     wait(500ms);
@@ -39,6 +40,7 @@ TEST_F(TimeTest, PausingASubtreeHoldsItsTimersTweensAndTimelines) {
     wait(10s);
     EXPECT_NEAR(clip.x, 50, 1e-6);
     EXPECT_EQ(clip.currentFrame(), 13);
+    EXPECT_NEAR(clip.child("bob").bounds().y, -12, 1e-6);
     page.setPaused(false);
     wait(490ms);
     EXPECT_TRUE(_log.empty());
