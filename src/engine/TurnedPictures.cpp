@@ -87,6 +87,12 @@ TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& ra
         pictures.forgetOld(now);
         // A raster that is still being drawn would be kept with its gaps.
         if (pictures._bytes >= BUDGET || !raster->whole) return {resampled(raster->surface, matrix, part), part};
+        // The first sighting is resampled only where it is needed; the same frame may ask again for another part.
+        const auto [seen, first] = pictures._seen.try_emplace(key, now);
+        if (first || seen->second >= now) {
+            seen->second = now;
+            return {resampled(raster->surface, matrix, part), part};
+        }
     }
     Surface whole = resampled(raster->surface, matrix, area);
     Entry entry{.raster = raster, .matrix = matrix, .area = area};
@@ -152,6 +158,7 @@ void TurnedPictures::forgetOld(Duration now) {
         if (old) _bytes -= entry.byteSize();
         return old;
     });
+    std::erase_if(_seen, [&](const auto& seen) { return now - seen.second > KEPT_FOR || now < seen.second; });
 }
 
 }  // namespace glimmora

@@ -13,7 +13,8 @@ namespace glimmora {
 
 /// The turned rasters of the last few seconds, resampled. Light that turns round and round comes back to the same
 /// angles on every turn, and resampling it was most of what such a frame cost; so each angle is resampled once and
-/// kept, packed to its inked runs, while it is shown. The pixels are the very ones `resampled` gives.
+/// kept, packed to its inked runs, while it is shown, once it has come back. The pixels are the very ones
+/// `resampled` gives.
 class TurnedPictures {
 public:
     /// Bytes that the kept angles may take. The title page at the stage's own size keeps about 22 MB: its light's
@@ -63,6 +64,9 @@ private:
 
     std::mutex _mutex;
     std::unordered_multimap<std::uint64_t, Entry> _entries;
+    /// The angles met once, and when: only one that comes back on a later frame is worth keeping, since a turn
+    /// that never repeats its angles (or one that also moves) would otherwise be resampled whole at every frame.
+    std::unordered_map<std::uint64_t, Duration> _seen;
     std::size_t _bytes = 0;
     Duration _lastSweep{};
 };

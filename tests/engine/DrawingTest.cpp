@@ -368,8 +368,13 @@ TEST_F(DrawingTest, AKeptAngleAndAnyPartOfATurnedPictureGiveTheVeryPixelsOfTheWh
     };
     const Rect stripe{30, 11, 25, 9};
     EXPECT_TRUE(samePixels(resampled(raster->surface, matrix, stripe), stripe));
-    // Made, then kept: both times the same pixels, of the part asked for at least.
-    for (int round = 0; round < 2; ++round) {
+    // Met once (twice in one frame), then again on a later frame and kept, then taken from what was kept: each time
+    // the same pixels, of the part asked for at least. Only an angle that comes back on a later frame is kept.
+    for (int round = 0; round < 4; ++round) {
+        if (round == 2) {
+            EXPECT_EQ(TurnedPictures::byteSize(), 0U) << "kept at its first frame";
+            wait(100ms);
+        }
         const auto part = TurnedPictures::get(raster, matrix, stripe);
         EXPECT_TRUE(part.area.contains({stripe.x, stripe.y}) &&
                     part.area.contains({stripe.right() - 1, stripe.bottom() - 1}));
