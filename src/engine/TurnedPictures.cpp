@@ -86,7 +86,9 @@ TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& ra
         const std::scoped_lock lock(pictures._mutex);
         pictures.forgetOld(now);
         // A raster that is still being drawn would be kept with its gaps.
-        if (pictures._bytes >= BUDGET || !raster->whole) return {resampled(raster->surface, matrix, part), part};
+        // Nor is an angle made whole that might not find room, or it would be made whole again at every frame.
+        const auto most = static_cast<std::size_t>(area.width * area.height) * sizeof(std::uint32_t);
+        if (pictures._bytes + most > BUDGET || !raster->whole) return {resampled(raster->surface, matrix, part), part};
         // The first sighting is resampled only where it is needed; the same frame may ask again for another part.
         const auto [seen, first] = pictures._seen.try_emplace(key, now);
         if (first || seen->second >= now) {
