@@ -57,6 +57,7 @@ TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& ra
     // A bilinear sample reaches half a pixel beyond the raster's edge.
     const Rect area = (matrix * raster->pixelArea().inflated(1, 1)).roundedOut();
     const Rect part = within.roundedOut().intersection(area);
+    bool makeWhole = false;
     {
         const std::scoped_lock lock(pictures._mutex);
         if (Entry* entry = pictures.find(key, raster, matrix)) {
@@ -80,22 +81,19 @@ TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& ra
             pixels.markChanged();
             return {pixels, part};
         }
-    }
-
-    {
-        const std::scoped_lock lock(pictures._mutex);
         pictures.forgetOld(now);
-        // A raster that is still being drawn would be kept with its gaps.
-        // Nor is an angle made whole that might not find room, or it would be made whole again at every frame.
+        // A raster that is still being drawn would be kept with its gaps. Nor is an angle made whole that might not
+        // find room, or it would be made whole again at every frame. The first sighting is resampled only where it
+        // is needed, and so is a second in the same frame, which asks for another part.
         const auto most = static_cast<std::size_t>(area.width * area.height) * sizeof(std::uint32_t);
-        if (pictures._bytes + most > BUDGET || !raster->whole) return {resampled(raster->surface, matrix, part), part};
-        // The first sighting is resampled only where it is needed; the same frame may ask again for another part.
-        const auto [seen, first] = pictures._seen.try_emplace(key, now);
-        if (first || seen->second >= now) {
+        if (pictures._bytes + most <= BUDGET && raster->whole) {
+            const auto [seen, first] = pictures._seen.try_emplace(key, now);
+            makeWhole = !first && seen->second < now;
             seen->second = now;
-            return {resampled(raster->surface, matrix, part), part};
         }
     }
+    // Resampled outside the lock: the other stripes of the frame are painting meanwhile.
+    if (!makeWhole) return {resampled(raster->surface, matrix, part), part};
     Surface whole = resampled(raster->surface, matrix, area);
     Entry entry{.raster = raster, .matrix = matrix, .area = area};
     Point inkedFrom{area.right(), area.bottom()};
