@@ -35,11 +35,11 @@ private:
     /// Shares the line under the name between the score and the two tallies, each as wide as its count, so that
     /// any count a server sends shows whole; only when all of them are long do they shrink together.
     void layOutCounts() {
-        constexpr double LEFT = 214;
+        constexpr double LEFT = 210;
         constexpr double RIGHT = 458;
         constexpr double GAP = 3;
-        constexpr double PADDING = 6;
-        constexpr double SPACE = 3;
+        constexpr double PADDING = 7;
+        constexpr double SPACE = 5;
         constexpr double NARROWEST = 56;
         constexpr double COMFORTABLE = 70;
         constexpr double HEIGHT = 30;

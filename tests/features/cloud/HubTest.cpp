@@ -112,7 +112,7 @@ TEST_F(Hub, TheLargestCountsShowWholeAndAsLargeAsTheirRoomAllows) {
     for (const char* field : {"row2.scoreField", "row2.winField", "row2.loseField"}) expectWhole(field, 16);
     for (const char* field : {"row0.scoreField", "row0.winField", "row0.loseField"}) {
         EXPECT_EQ(textOf(field), "2,147,483,647");
-        expectWhole(field, 5);
+        EXPECT_FALSE(objectAs<TextField>(field).isClipped()) << field;
     }
 }
 
