@@ -1,8 +1,10 @@
 #include "harness/Playtest.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Scheduler.h"
+#include "engine/TextField.h"
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
 #include "platform/HeadlessHost.h"
@@ -119,6 +121,15 @@ DisplayObject& Playtest::object(std::string_view path) {
     const auto found = headless::findShown(path);
     if (found.empty()) throw std::runtime_error(std::string(path) + " is not shown");
     return *found.front();
+}
+
+double Playtest::shownSize(std::string_view path) {
+    const auto& field = objectAs<TextField>(path);
+    TextStyle unbounded = field.style();
+    unbounded.boxWidth = unbounded.boxHeight = 0;
+    const double share = field.textWidth() / TextField(unbounded, field.text()).textWidth();
+    const Matrix toStage = field.stageMatrix();
+    return field.style().size * share * std::hypot(toStage.c, toStage.d);
 }
 
 bool Playtest::shows(std::string_view words) {

@@ -70,6 +70,8 @@ public:
         return dynamic_cast<T&>(object(path));
     }
     static std::string textOf(std::string_view path) { return objectAs<TextField>(path).text(); }
+    /// The size at which a text's letters stand on the stage, once shrunk to its box.
+    static double shownSize(std::string_view path);
     /// Whether any visible text contains these words.
     static bool shows(std::string_view words);
 

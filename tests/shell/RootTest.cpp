@@ -1,5 +1,8 @@
+#include <climits>
+
 #include "engine/Http.h"
 #include "engine/Package.h"
+#include "engine/TextField.h"
 #include "harness/GameTest.h"
 #include "net/CloudInfo.h"
 #include "server/BuiltInServer.h"
@@ -104,6 +107,19 @@ TEST_F(RootTest, ThePausePanelHoldsThePageAndIsRefusedInTheShops) {
     EXPECT_EQ(page(), "intro");
     EXPECT_FALSE(isShown("shield"));
     EXPECT_EQ(SoundManager::getInstance().music(), "title");
+}
+
+TEST_F(RootTest, TheTopBarShowsTheLargestPurseWholeAndLegible) {
+    start();
+    player().setGold(INT_MAX);
+    player().setBill(INT_MAX);
+    player().addGold(0);
+    open(Constant::MISSION);
+    for (const char* field : {"topUI.goldField", "topUI.billField"}) {
+        EXPECT_EQ(textOf(field), "2,147,483,647");
+        EXPECT_FALSE(objectAs<TextField>(field).isClipped()) << field;
+        EXPECT_GE(shownSize(field), 16) << field;
+    }
 }
 
 TEST_F(RootTest, SavesWhenSleepBeginsWhenItEndsAndInTheBackground) {

@@ -54,7 +54,9 @@ void BizPage::showList(const std::vector<ADItem>& items) {
 }
 
 void BizPage::confirm(const ADItem& item) {
-    const auto message = item.paysBill() ? texts().freeChargeBill(item.reward()) : texts().freeCharge(item.reward());
+    // The count as its row shows it, though a claim never pays less than nothing.
+    const int count = item.itemCount;
+    const auto message = item.paysBill() ? texts().freeChargeBill(count) : texts().freeCharge(count);
     popups().open(texts().TITLE_FREE_CHARGE(), message, PopupManager::MODE2).onOk(*this, [this, item] {
         _claimer.claim(*this, item, [this, item] {
             loadList();

@@ -1,6 +1,7 @@
 #include "features/cloud/CloudRankPage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "features/cloud/Look.h"
 #include "net/CloudInfo.h"
@@ -23,10 +24,85 @@ public:
         text("scoreField").setText(StringUtil::setNotation(record.score));
         text("winField").setText(StringUtil::setNotation(record.win));
         text("loseField").setText(StringUtil::setNotation(record.lose));
+        layOutCounts();
         text("buttonLive.label").setText(ICloudText::BUTTON_TRY_BATTLE());
         child("buttonLock").visible = !free;
         const auto challenge = [this] { dispatch(ChallengeEvent{member()}); };
         button("buttonLive", SILENT, challenge).visible = free;
+    }
+
+private:
+    /// Shares the line under the name between the score and the two tallies, each as wide as its count, so that
+    /// any count a server sends shows whole; only when all of them are long do they shrink together.
+    void layOutCounts() {
+        constexpr double LEFT = 210;
+        constexpr double RIGHT = 458;
+        constexpr double GAP = 3;
+        constexpr double PADDING = 7;
+        constexpr double SPACE = 5;
+        constexpr double NARROWEST = 56;
+        constexpr double COMFORTABLE = 70;
+        constexpr double HEIGHT = 30;
+        struct Tally {
+            TextField& label;
+            TextField& count;
+            const char* color;
+            double labelWidth = naturalWidth(label);
+            double countWidth = naturalWidth(count);
+        };
+        Tally tallies[] = {{text("loseLabel"), text("loseField"), "#a3457c"},
+                           {text("winLabel"), text("winField"), "#1f8a78"}};
+        TextField& score = text("scoreField");
+        const double scoreWidth = naturalWidth(score);
+
+        double fixed = GAP * std::size(tallies);
+        double counts = scoreWidth;
+        for (const Tally& tally : tallies) {
+            fixed += 2 * PADDING + SPACE + tally.labelWidth;
+            counts += tally.countWidth;
+        }
+        // Texts shrink in steps of a twentieth.
+        const double share = std::min(1.0, std::floor((RIGHT - LEFT - fixed) / counts * 20) / 20);
+
+        // Short tallies take a comfortable width, unless the score needs the room.
+        const auto widthOf = [&](const Tally& tally, double narrowest) {
+            const double countWidth = std::ceil(tally.countWidth * share) + 2;
+            return std::max(narrowest, 2 * PADDING + SPACE + tally.labelWidth + countWidth);
+        };
+        double roomy = RIGHT - LEFT;
+        for (const Tally& tally : tallies) roomy -= widthOf(tally, COMFORTABLE) + GAP;
+        const double narrowest = roomy >= scoreWidth ? COMFORTABLE : NARROWEST;
+
+        double right = RIGHT;
+        for (const Tally& tally : tallies) {
+            const double width = widthOf(tally, narrowest);
+            const double left = right - width;
+            Art pill = Art("cloud/rows#tally").sized(width, HEIGHT);
+            pill.color = tally.color;
+            Clip& shape = child("tallies").add<Clip>(pill);
+            shape.x = left + width / 2;
+            shape.y = tally.count.y;
+            tally.label.x = left + PADDING;
+            const double countLeft = left + PADDING + tally.labelWidth + SPACE;
+            fitInto(tally.count, right - PADDING - countLeft, share);
+            tally.count.x = (countLeft + right - PADDING) / 2;
+            right = left - GAP;
+        }
+        score.x = LEFT;
+        fitInto(score, right - LEFT, share);
+    }
+
+    static double naturalWidth(const TextField& field) {
+        TextStyle unbounded = field.style();
+        unbounded.boxWidth = unbounded.boxHeight = 0;
+        return TextField(unbounded, field.text()).textWidth();
+    }
+
+    static void fitInto(TextField& field, double width, double share) {
+        TextStyle style = field.style();
+        style.boxWidth = width;
+        style.smallestShare = std::min(share - 0.05, style.smallestShare > 0 ? style.smallestShare : 1.0);
+        field.setStyle(style);
     }
 };
 

@@ -46,7 +46,13 @@ RankPassPopup::RankPassPopup(const std::string& myLook, int myScore, int place, 
     Clip& panel = child("panel");
     panel.text("title.label").setText(ICloudText::TITLE_CATCHUP());
     panel.text("buttonNotice.label").setText(ICloudText::BUTTON_CATCHUP());
-    panel.text("scoreField").setText(StringUtil::setNotation(myScore));
+    // The star stands just before the score, and the two keep to the middle of the wreath.
+    constexpr double STAR_WIDTH = 40;
+    constexpr double STAR_GAP = 8;
+    TextField& score = panel.text("scoreField");
+    score.setText(StringUtil::setNotation(myScore));
+    score.x = (STAR_WIDTH + STAR_GAP) / 2;
+    panel.child("starMC").x = -score.textWidth() / 2 - STAR_GAP / 2;
 
     Clip& mine = panel.child("meMC");
     Clip& hers = panel.child("youMC");

@@ -63,15 +63,15 @@ void OrderingRank::load(CloudClient::Week week) {
     setLoading(true);
     CloudClient::getInstance().rankOrder(*this, week, [this](const Result<Ranking>& ranking) {
         setLoading(false);
+        // A cut-off request never answers later, so the screen stays as it is, with only its start button.
+        if (ranking.timedOut()) {
+            popups().open(texts().TITLE_ALERT(), texts().NETWORK_ERROR());
+            return;
+        }
         _toggle.visible = true;
         if (ranking) return show(*ranking);
-        showFailure(ranking.timedOut());
+        _exit.visible = true;
     });
-}
-
-void OrderingRank::showFailure(bool timedOut) {
-    _exit.visible = true;
-    if (timedOut) popups().open(texts().TITLE_ALERT(), texts().NETWORK_ERROR());
 }
 
 void OrderingRank::show(const Ranking& ranking) {

@@ -22,7 +22,6 @@ public:
 private:
     bool isThisWeek() const { return _week == CloudClient::Week::THIS; }
     void show(const Ranking& ranking);
-    void showFailure(bool timedOut);
     void addRow(const RankRow& row, int inning);
     void offerPrize(Clip& bar, int prize, int inning);
 

@@ -173,6 +173,10 @@ TEST_F(AdvertsTest, AnOutsideTextStaysInItsBannerAndRowAndCountsShowAsTheyCame) 
         const Rect words = object(std::string(row) + ".textField").stageBounds();
         const double top = object(row).localToGlobal({0, 0}).y;
         EXPECT_TRUE(words.y >= top && words.bottom() <= top + 100) << row << "'s text keeps to its row";
+        // Its confirmation names the count as the row does.
+        press(row);
+        EXPECT_NE(textOf("popup.textField").find(" " + std::string(amount) + " "), std::string::npos) << amount;
+        press("popup.buttonClose");
     }
 
     open("mission");

@@ -88,6 +88,34 @@ TEST_F(Hub, CelebratesABetterPlaceOnceAndNeverTheFirst) {
     EXPECT_EQ(stored().rank, 0);
 }
 
+TEST_F(Hub, TheLargestCountsShowWholeAndAsLargeAsTheirRoomAllows) {
+    _server.setFriends({10, 8});
+    _server.setRecord(5);
+    enter();
+    _server.setRecord(INT_MAX, INT_MAX, INT_MAX);
+    _server.setFriends({INT_MAX - 1, 8});
+    enter();
+    wait(1s);
+    const auto expectWhole = [](const std::string& field, double smallest) {
+        SCOPED_TRACE(field);
+        EXPECT_FALSE(objectAs<TextField>(field).isClipped());
+        EXPECT_GE(shownSize(field), smallest);
+    };
+    // Her place's popup and her panel have room for them all.
+    for (const char* field :
+         {"overtake.panel.scoreField", "infoMC.scoreField", "infoMC.winField", "infoMC.loseField"}) {
+        EXPECT_EQ(textOf(field), "2,147,483,647");
+        expectWhole(field, 16);
+    }
+    press("buttonNotice");
+    // In a row a long score takes the room that short tallies leave; three long counts share it, smaller.
+    for (const char* field : {"row2.scoreField", "row2.winField", "row2.loseField"}) expectWhole(field, 16);
+    for (const char* field : {"row0.scoreField", "row0.winField", "row0.loseField"}) {
+        EXPECT_EQ(textOf(field), "2,147,483,647");
+        EXPECT_FALSE(objectAs<TextField>(field).isClipped()) << field;
+    }
+}
+
 TEST_F(Hub, ARankingThatComesAfterItsScreenHasGoneIsKept) {
     _server.setFriends({10, 2});
     _server.setRecord(5);

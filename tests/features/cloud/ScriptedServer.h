@@ -34,18 +34,21 @@ public:
         reply(endpoint, RijndaelData::encode(KEY, text));
     }
 
-    /// With three wins, one loss and two requests.
-    void setRecord(int score) {
-        replyEnciphered(CloudDataConstant::LOAD_GAME_INFO, std::to_string(score) + "\r3\r1\r0\r\r2");
+    /// With two requests.
+    void setRecord(int score, int wins = 3, int losses = 1) {
+        replyEnciphered(CloudDataConstant::LOAD_GAME_INFO, std::to_string(score) + '\r' + std::to_string(wins) + '\r' +
+                                                               std::to_string(losses) + "\r0\r\r2");
     }
 
     /// A friend for each score, and two days left. Friend 1 is "Mina" with the code "code1".
-    void setFriends(const std::vector<int>& scores) {
+    void setFriends(const std::vector<int>& scores, int wins = 4, int losses = 2) {
         std::string text = "200000\r";
         for (int n = 0; const int score : scores) {
             ++n;
-            text +=
-                StringUtil::join({nameOf(n), codeOf(n), std::to_string(score), "0", "4", "2", lookOf(n)}, '\t') + '\n';
+            text += StringUtil::join({nameOf(n), codeOf(n), std::to_string(score), "0", std::to_string(wins),
+                                      std::to_string(losses), lookOf(n)},
+                                     '\t') +
+                    '\n';
         }
         reply(CloudDataConstant::RANK_GAME, Base64::encode(text));
     }

@@ -276,15 +276,20 @@ TEST_F(OrderingTest, AShortListLeavesTheFloorToThePodiumAndALongerOneCoversIt) {
     }
 }
 
-TEST_F(OrderingTest, AFailedRankingOffersTheWayOutAndOnlyACutOffAlerts) {
+TEST_F(OrderingTest, AFailedRankingOffersTheWayOutAndACutOffOnlyTheRound) {
     const std::vector<Result<std::string>> replies{std::string("Error"), std::string("<result><rank>"),
                                                    Failure{Failure::TIMED_OUT}};
     for (const auto& reply : replies) {
+        SCOPED_TRACE(reply ? *reply : "cut off");
         answer(reply);
         open(Constant::ORDER);
         ASSERT_EQ(isShown("popup"), reply.timedOut());
         if (reply.timedOut()) press("popup.buttonClose");
         EXPECT_TRUE(canTap("buttonStart"));
+        // A request that was cut off brings no answer later, so neither the toggle nor the way out shows.
+        EXPECT_EQ(isShown("buttonToggle"), !reply.timedOut());
+        EXPECT_EQ(isShown("buttonExit"), !reply.timedOut());
+        if (reply.timedOut()) continue;
         tap("buttonExit");
         EXPECT_EQ(page(), Constant::MISSION);
     }
@@ -310,8 +315,8 @@ TEST_F(OrderingInJapanese, TheRankingIsTrackedTightEvenWhenItsServerIsCutOff) {
     const auto& prize = objectAs<TextField>("prizeMC.textField");
     EXPECT_LE(prize.textWidth(), untrackedWidth(prize) - 4 * 5 + 0.5) << "five kana a line";
 
-    // Hidden until an answer comes, but ready.
-    const auto& toggle = objectAs<TextField>("buttonToggle.label");
+    // Hidden for good after a cut-off, but tracked all the same.
+    const auto& toggle = dynamic_cast<TextField&>(*object("prizeMC").parent()->find("buttonToggle.label"));
     EXPECT_NEAR(toggle.textWidth(), untrackedWidth(toggle) - 10 * 3, 0.5) << "eleven kana, and room for them";
 }
 
