@@ -18,8 +18,8 @@ namespace glimmora {
 class TurnedPictures {
 public:
     /// Bytes that the kept angles may take at the stage's own size; a larger display gets more in proportion to its
-    /// pixels, as the rasters do. The title page keeps about 22 MB at the stage's own size (its light's 73 angles and
-    /// its other turned parts) and 78 MB at twice it. When a turn does not fit, the angles that came first stay.
+    /// pixels, as the rasters do. The title page at the stage's own size keeps about 22 MB: its light's 73 angles and
+    /// its other turned parts. When a turn does not fit, the angles that came first stay.
     static constexpr std::size_t STAGE_BUDGET = std::size_t{24} << 20;
     /// An angle not shown for this long is let go: a little longer than the light of the kit takes to turn.
     static constexpr Duration KEPT_FOR = 4s;
