@@ -8,7 +8,6 @@
 #include "engine/Parallel.h"
 #include "engine/Scheduler.h"
 #include "engine/Stage.h"
-#include "engine/TurnedPictures.h"
 
 namespace glimmora {
 namespace {
@@ -76,7 +75,6 @@ std::vector<Rect> Renderer::render() {
     _stirs = _clock->stirs();
     const Rect view{0, 0, static_cast<double>(_picture.width()), static_cast<double>(_picture.height())};
     const Matrix fit = Matrix::scaling(view.width / Stage::WIDTH, view.height / Stage::HEIGHT);
-    TurnedPictures::fitDisplay(fit.stretch().x);
     const DrawItem frame = _builder.build(Stage::getInstance(), fit, view);
 
     auto footprints = footprintsOf(frame);

@@ -42,13 +42,6 @@ std::size_t TurnedPictures::byteSize() {
     return pictures._bytes;
 }
 
-void TurnedPictures::fitDisplay(double scale) {
-    TurnedPictures& pictures = instance();
-    const auto budget = static_cast<std::size_t>(static_cast<double>(STAGE_BUDGET) * std::max(1.0, scale * scale));
-    const std::scoped_lock lock(pictures._mutex);
-    pictures._budget = budget;
-}
-
 std::optional<Rect> TurnedPictures::inked(const std::shared_ptr<const Raster>& raster, const Matrix& matrix) {
     TurnedPictures& pictures = instance();
     const std::scoped_lock lock(pictures._mutex);
@@ -93,7 +86,7 @@ TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& ra
         // find room, or it would be made whole again at every frame. The first sighting is resampled only where it
         // is needed, and so is a second in the same frame, which asks for another part.
         const auto most = static_cast<std::size_t>(area.width * area.height) * sizeof(std::uint32_t);
-        if (pictures._bytes + most <= pictures._budget && raster->whole) {
+        if (pictures._bytes + most <= BUDGET && raster->whole) {
             const auto [seen, first] = pictures._seen.try_emplace(key, now);
             makeWhole = !first && seen->second < now;
             seen->second = now;
@@ -149,7 +142,7 @@ void TurnedPictures::keep(std::uint64_t key, Entry entry, Duration now) {
     if (find(key, entry.raster.lock(), entry.matrix)) return;
     // When a whole turn does not fit, the angles that came first stay: letting go of the oldest for each new one
     // would keep none until it comes round again.
-    if (_bytes + entry.byteSize() > _budget) return;
+    if (_bytes + entry.byteSize() > BUDGET) return;
     entry.lastUse = now;
     _bytes += entry.byteSize();
     _entries.emplace(key, std::move(entry));

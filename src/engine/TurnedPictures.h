@@ -17,10 +17,9 @@ namespace glimmora {
 /// `resampled` gives.
 class TurnedPictures {
 public:
-    /// Bytes that the kept angles may take at the stage's own size; a larger display gets more in proportion to its
-    /// pixels, as the rasters do. The title page at the stage's own size keeps about 22 MB: its light's 73 angles and
-    /// its other turned parts. When a turn does not fit, the angles that came first stay.
-    static constexpr std::size_t STAGE_BUDGET = std::size_t{24} << 20;
+    /// Bytes that the kept angles may take. The title page at the stage's own size keeps about 22 MB: its light's
+    /// 73 angles and its other turned parts. When a turn does not fit, the angles that came first stay.
+    static constexpr std::size_t BUDGET = std::size_t{24} << 20;
     /// An angle not shown for this long is let go: a little longer than the light of the kit takes to turn.
     static constexpr Duration KEPT_FOR = 4s;
 
@@ -37,9 +36,6 @@ public:
 
     /// What the kept angles take.
     static std::size_t byteSize();
-    /// Sizes the store for a display `scale` times the stage's size. Angles kept beyond a smaller budget are let go
-    /// as they fall out of use.
-    static void fitDisplay(double scale);
 
 private:
     struct Span {
@@ -72,7 +68,6 @@ private:
     /// that never repeats its angles (or one that also moves) would otherwise be resampled whole at every frame.
     std::unordered_map<std::uint64_t, Duration> _seen;
     std::size_t _bytes = 0;
-    std::size_t _budget = STAGE_BUDGET;
     Duration _lastSweep{};
 };
 

@@ -405,23 +405,6 @@ TEST_F(DrawingTest, AKeptAngleAndAnyPartOfATurnedPictureGiveTheVeryPixelsOfTheWh
     EXPECT_LT(TurnedPictures::byteSize(), kept);
 }
 
-TEST_F(DrawingTest, ADisplayTwiceTheStagesSizeKeepsTurnsFourTimesAsLarge) {
-    // Turned, this picture's box takes more than the stage's budget, and less than four times it.
-    auto raster = std::make_shared<Raster>(Raster{Surface(2000, 2000), {1, 1}, {}, true});
-    std::fill_n(raster->surface.pixels(), 2000 * 2000, 0xff336699U);
-    raster->surface.markChanged();
-    const Matrix matrix = Matrix::translation(900, 0) * Matrix::rotation(25);
-    ASSERT_GT((matrix * raster->pixelArea()).width * (matrix * raster->pixelArea()).height * 4,
-              static_cast<double>(TurnedPictures::STAGE_BUDGET));
-    for (const int scale : {1, 2}) {
-        // A window's renderer sizes the store.
-        Renderer(Stage::WIDTH * scale, Stage::HEIGHT * scale).render();
-        for (int frame = 0; frame < 2; ++frame, wait(100ms)) TurnedPictures::get(raster, matrix, {900, 0, 16, 16});
-        EXPECT_EQ(TurnedPictures::inked(raster, matrix).has_value(), scale == 2) << scale;
-    }
-    TurnedPictures::fitDisplay(1);
-}
-
 TEST_F(DrawingTest, ATurnedClipCutsAlongItsSlantedEdges) {
     auto& clip = place(R"(<rect width="200" height="200" fill="#f00"/>)");
     clip.setPosition({400, 150});
