@@ -3,8 +3,10 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/PixelEffects.h"
 #include "engine/RasterCache.h"
@@ -38,6 +40,12 @@ Matrix rasterMatrix(const DrawItem& item) {
     return matrix * Matrix::translation(raster.offset.x, raster.offset.y);
 }
 
+/// A layer's canvas and a part of the frame are only shifted by whole pixels.
+bool shiftedByWholePixels(const cairo_matrix_t& ctm) {
+    return ctm.xx == 1 && ctm.yy == 1 && ctm.xy == 0 && ctm.yx == 0 && ctm.x0 == std::round(ctm.x0) &&
+           ctm.y0 == std::round(ctm.y0);
+}
+
 /// cairo has no quick way to sample a turned picture, so it is resampled onto the device's pixels first.
 void paintTurned(const DrawItem& item, const Canvas& canvas, const Matrix& matrix, double alpha) {
     cairo_matrix_t ctm;
@@ -50,8 +58,7 @@ void paintTurned(const DrawItem& item, const Canvas& canvas, const Matrix& matri
     cairo_clip_extents(canvas, &from.x, &from.y, &to.x, &to.y);
     const Rect clip = Rect::between(from, to);
     const Rect reach = raster.pixelArea().inflated(1, 1);
-    if (ctm.xx == 1 && ctm.yy == 1 && ctm.xy == 0 && ctm.yx == 0 && ctm.x0 == std::round(ctm.x0) &&
-        ctm.y0 == std::round(ctm.y0)) {
+    if (shiftedByWholePixels(ctm)) {
         // A layer's canvas is only shifted by whole pixels: the frame's own pixels serve as the key, so that the
         // same angle is found again whatever layer or part of the frame is being painted.
         const Rect within =
@@ -85,30 +92,184 @@ void paintRaster(const DrawItem& item, const Canvas& canvas, double alpha) {
     cairo_restore(canvas);
 }
 
-void clipTo(const DrawItem& item, const Canvas& canvas) {
+using Corners = std::array<Point, 4>;
+
+/// The corners of the item's clip on the frame's pixels, in turn round its edge.
+Corners clipCorners(const DrawItem& item) {
+    const Rect& clip = *item.clipRect;
+    return {item.matrix * Point{clip.x, clip.y}, item.matrix * Point{clip.right(), clip.y},
+            item.matrix * Point{clip.right(), clip.bottom()}, item.matrix * Point{clip.x, clip.bottom()}};
+}
+
+/// Whether every edge of the clip runs along the pixel grid, as cairo sees it, to a 256th of a pixel.
+bool alongGrid(const Corners& corners) {
+    const auto fixed = [](double value) { return std::lround(value * 256); };
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point from = corners[i];
+        const Point to = corners[(i + 1) % corners.size()];
+        if (fixed(from.x) != fixed(to.x) && fixed(from.y) != fixed(to.y)) return false;
+    }
+    return true;
+}
+
+/// How much of the pixel at `pixel` lies within the parallelogram `corners`, from 0 to 1: the square is cut by each
+/// edge in turn and what is left of it measured.
+double coverage(const Corners& corners, Point pixel) {
+    // Which side is inside depends on whether the matrix mirrors.
+    const Point first = corners[1] - corners[0];
+    const Point second = corners[2] - corners[1];
+    const double orientation = first.x * second.y - first.y * second.x < 0 ? -1 : 1;
+    const auto side = [&](std::size_t edge, Point point) {
+        const Point from = corners[edge];
+        const Point along = corners[(edge + 1) % corners.size()] - from;
+        return orientation * (along.x * (point.y - from.y) - along.y * (point.x - from.x));
+    };
+    // Most pixels lie wholly on one side of every edge.
+    const Point centre = pixel + Point{0.5, 0.5};
+    bool inside = true;
+    for (std::size_t edge = 0; edge < corners.size(); ++edge) {
+        const Point along = corners[(edge + 1) % corners.size()] - corners[edge];
+        const double reach = (std::abs(along.x) + std::abs(along.y)) / 2;
+        const double distance = side(edge, centre);
+        if (distance <= -reach) return 0;
+        inside = inside && distance >= reach;
+    }
+    if (inside) return 1;
+
+    std::vector<Point> polygon{pixel, pixel + Point{1, 0}, pixel + Point{1, 1}, pixel + Point{0, 1}};
+    std::vector<Point> kept;
+    for (std::size_t edge = 0; edge < corners.size() && !polygon.empty(); ++edge) {
+        kept.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Point from = polygon[i];
+            const Point to = polygon[(i + 1) % polygon.size()];
+            const double fromSide = side(edge, from);
+            const double toSide = side(edge, to);
+            if (fromSide >= 0) kept.push_back(from);
+            if ((fromSide < 0) != (toSide < 0)) kept.push_back(from + (to - from) * (fromSide / (fromSide - toSide)));
+        }
+        std::swap(polygon, kept);
+    }
+    double area = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point from = polygon[i];
+        const Point to = polygon[(i + 1) % polygon.size()];
+        area += from.x * to.y - from.y * to.x;
+    }
+    return std::clamp(std::abs(area) / 2, 0.0, 1.0);
+}
+
+/// A clip turned off the pixel grid. cairo's soft edge for a slanted path depends on the part of the surface being
+/// painted, so a stripe or a partial repaint would not give the pixels of a full repaint. Instead, what is painted
+/// within the clip's box is blended with what lay there before by how much of each pixel the clip covers, worked out
+/// on the frame's own pixels.
+class SlantedClip {
+public:
+    /// Clips the canvas to the box around the item's clip; `blend` then applies the slanted edges.
+    SlantedClip(const Canvas& canvas, const Corners& corners) : _corners(corners), _target(cairo_get_target(canvas)) {
+        cairo_matrix_t ctm;
+        cairo_get_matrix(canvas, &ctm);
+        _shift = {ctm.x0, ctm.y0};
+        Point from;
+        Point to;
+        cairo_clip_extents(canvas, &from.x, &from.y, &to.x, &to.y);
+        const Rect surface{-_shift.x, -_shift.y, static_cast<double>(cairo_image_surface_get_width(_target)),
+                           static_cast<double>(cairo_image_surface_get_height(_target))};
+        Point low = corners[0];
+        Point high = corners[0];
+        for (const Point corner : corners) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        _box = Rect::between(low, high)
+                   .roundedOut()
+                   .intersection(Rect::between(from, to).roundedOut())
+                   .intersection(surface);
+        canvas.rectangle(_box);
+        cairo_clip(canvas);
+        if (_box.empty()) return;
+        cairo_surface_flush(_target);
+        const auto width = static_cast<std::size_t>(_box.width);
+        _before.resize(width * static_cast<std::size_t>(_box.height));
+        for (int row = 0; row < static_cast<int>(_box.height); ++row)
+            std::memcpy(_before.data() + row * width, pixelsAt(row), width * sizeof(std::uint32_t));
+    }
+
+    /// Blends what was painted since with what lay there before.
+    void blend() const {
+        if (_box.empty()) return;
+        cairo_surface_flush(_target);
+        const auto width = static_cast<int>(_box.width);
+        const std::uint32_t* before = _before.data();
+        for (int row = 0; row < static_cast<int>(_box.height); ++row) {
+            std::uint32_t* pixel = pixelsAt(row);
+            for (int column = 0; column < width; ++column, ++pixel, ++before) {
+                const double covered = coverage(_corners, {_box.x + column, _box.y + row});
+                if (covered == 1) continue;
+                const auto weight = static_cast<std::int32_t>(std::lround(covered * 65536));
+                std::uint32_t blended = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const auto old = static_cast<std::int32_t>(*before >> shift & 0xff);
+                    const auto painted = static_cast<std::int32_t>(*pixel >> shift & 0xff);
+                    blended |= static_cast<std::uint32_t>(old + (((painted - old) * weight + 32768) >> 16)) << shift;
+                }
+                *pixel = blended;
+            }
+        }
+        cairo_surface_mark_dirty_rectangle(_target, static_cast<int>(_box.x + _shift.x),
+                                           static_cast<int>(_box.y + _shift.y), width, static_cast<int>(_box.height));
+    }
+
+private:
+    std::uint32_t* pixelsAt(int row) const {
+        const auto x = static_cast<std::ptrdiff_t>(_box.x + _shift.x);
+        const auto y = static_cast<std::ptrdiff_t>(_box.y + _shift.y) + row;
+        return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(_target) +
+                                                y * cairo_image_surface_get_stride(_target)) +
+               x;
+    }
+
+    Corners _corners;
+    cairo_surface_t* _target;
+    /// From the frame's pixels to the target's.
+    Point _shift;
+    Rect _box;
+    std::vector<std::uint32_t> _before;
+};
+
+/// Clips the canvas to the item's clip; a slanted one is given back, to be blended once the content is painted.
+std::optional<SlantedClip> clipTo(const DrawItem& item, const Canvas& canvas) {
     if (item.matrix.upright()) {
         const Rect rect = item.matrix * *item.clipRect;
         canvas.rectangle(Rect::between({std::round(rect.x), std::round(rect.y)},
                                        {std::round(rect.right()), std::round(rect.bottom())}));
-    } else {
-        cairo_save(canvas);
-        canvas.transform(item.matrix);
-        canvas.rectangle(*item.clipRect);
-        cairo_restore(canvas);
+        cairo_clip(canvas);
+        return std::nullopt;
     }
+    cairo_matrix_t ctm;
+    cairo_get_matrix(canvas, &ctm);
+    if (const Corners corners = clipCorners(item); !alongGrid(corners) && shiftedByWholePixels(ctm))
+        return std::optional<SlantedClip>(std::in_place, canvas, corners);
+    cairo_save(canvas);
+    canvas.transform(item.matrix);
+    canvas.rectangle(*item.clipRect);
+    cairo_restore(canvas);
     cairo_clip(canvas);
+    return std::nullopt;
 }
 
 void paintItem(const DrawItem& item, const Canvas& canvas, const Rect& region, double alpha);
 
 void paintContent(const DrawItem& item, const Canvas& canvas, const Rect& region, double alpha) {
+    std::optional<SlantedClip> slanted;
     if (item.clipRect) {
         cairo_save(canvas);
-        clipTo(item, canvas);
+        slanted = clipTo(item, canvas);
     }
     if (item.raster) paintRaster(item, canvas, alpha);
     for (const auto& child : item.children) paintItem(child, canvas, region, alpha);
     if (item.clipRect) cairo_restore(canvas);
+    if (slanted) slanted->blend();
 }
 
 template <class Paint>

@@ -1,5 +1,6 @@
 #include <cairo.h>
 
+#include <array>
 #include <cstring>
 
 #include "EngineTest.h"
@@ -235,7 +236,10 @@ TEST_F(DrawingTest, PartialRedrawsMatchAFullOneAndAStillScreenDrawsNothing) {
             clip.setPosition({random.between(0, 200), random.between(0, 120)});
         },
         [&](Clip& clip) { clip.alpha = random.next(); },
-        [&](Clip& clip) { clip.rotation = 90.0 * random.below(4); },
+        // Quarter turns keep the clip's edges on the pixel grid; 25° turns the clip and the pictures off it.
+        [&](Clip& clip) {
+            clip.rotation = std::array{0.0, 25.0, 90.0, 205.0}[random.below(4)];
+        },
         [&](Clip& clip) { clip.visible = !clip.visible; },
         [&](Clip& clip) { clip.setDepth(1 + random.below(8)); },
         [&](Clip& clip) { clip.blurY = 12 * random.below(2); },
@@ -250,6 +254,8 @@ TEST_F(DrawingTest, PartialRedrawsMatchAFullOneAndAStillScreenDrawsNothing) {
     Renderer running(480, 320);
     for (int step = 0; step < 200; ++step) {
         changes[random.below(std::size(changes))](*random.pick(sprites));
+        // Now and then a later frame, where the angles met before are kept and drawn from what was kept.
+        if (step % 3 == 0) frames(1);
         running.render();
         Renderer fresh(480, 320);
         fresh.render();
@@ -397,6 +403,27 @@ TEST_F(DrawingTest, AKeptAngleAndAnyPartOfATurnedPictureGiveTheVeryPixelsOfTheWh
     auto other = std::make_shared<Raster>(Raster{Surface(8, 8), {1, 1}, {}, true});
     TurnedPictures::get(other, matrix, {0, 0, 12, 12});
     EXPECT_LT(TurnedPictures::byteSize(), kept);
+}
+
+TEST_F(DrawingTest, ATurnedClipCutsAlongItsSlantedEdges) {
+    auto& clip = place(R"(<rect width="200" height="200" fill="#f00"/>)");
+    clip.setPosition({400, 150});
+    clip.rotation = 25;
+    clip.clipRect = Rect{50, 50, 100, 100};
+    const Surface shot = Renderer::snapshot(_stage, Stage::AREA);
+    const auto at = [&](Point local) {
+        const Point point = clip.matrix() * local;
+        return shot.pixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    EXPECT_EQ(at({100, 100}), 0xffff0000);
+    EXPECT_EQ(at({100, 45}), 0U);
+    EXPECT_EQ(at({155, 100}), 0U);
+    // The soft edges add up to the clip's own area.
+    double covered = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) covered += (shot.pixel(x, y) >> 24) / 255.0;
+    }
+    EXPECT_NEAR(covered, 100 * 100, 5);
 }
 
 TEST_F(DrawingTest, AChangeOfHeightAloneIsRedrawn) {

@@ -9,6 +9,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 #include "engine/Stage.h"
+#include "engine/TurnedPictures.h"
 #include "model/UserInfoManager.h"
 #include "shell/HistoryProxy.h"
 #include "shell/PageRegistry.h"
@@ -36,7 +37,7 @@ std::vector<PageData> itinerary() {
 
 /// The game in a data folder of its own, drawn as a window would draw it.
 struct Playing {
-    Playing() {
+    explicit Playing(int scale = 1) : renderer{Stage::WIDTH * scale, Stage::HEIGHT * scale} {
         UserInfoManager::getInstance().create("Bench");
         UserInfoManager::getInstance().setLessonLanguage(Language::ENGLISH);
     }
@@ -60,7 +61,7 @@ struct Playing {
 
     TempFolder folder;
     Driver driver{Settings{.root = {.dataFolder = folder.path()}}};
-    Renderer renderer{Stage::WIDTH, Stage::HEIGHT};
+    Renderer renderer;
 };
 
 void launch(benchmark::State& state) {
@@ -100,21 +101,26 @@ void stillPage(benchmark::State& state) {
     }
 }
 
-/// An iteration is a second of the title page once its logo has arrived, so 10 ms of CPU time are 1 % of a core.
+/// An iteration is a second of the title page once its logo has arrived and its light has come round twice, the
+/// second time from the angles kept on the first; so 10 ms of CPU time are 1 % of a core.
 void titlePage(benchmark::State& state) {
-    state.SetLabel("goal 50 ms of CPU a second");
-    Playing game;
+    const auto scale = static_cast<int>(state.range(0));
+    state.SetLabel(scale == 1 ? "960x640, goal 50 ms of CPU a second" : "1920x1280");
+    Playing game(scale);
     game.open({Constant::INTRO});
-    for (int i = 0; i < 4 * FRAME_RATE; ++i) game.frame();
+    for (int i = 0; i < 10 * FRAME_RATE; ++i) game.frame();
     for (auto _ : state) {
         for (int i = 0; i < FRAME_RATE; ++i) game.frame();
     }
+    // What its turning light keeps, outside the raster budget.
+    state.counters["turned_MB"] = static_cast<double>(TurnedPictures::byteSize()) / (1 << 20);
 }
 
 BENCHMARK(launch)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(firstVisits)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(stillPage)->Iterations(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(titlePage)->Iterations(12)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(titlePage)->ArgName("scale")->Arg(1)->Arg(2)->Iterations(12)->MeasureProcessCPUTime()->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace glimmora
