@@ -313,7 +313,41 @@ private:
     const Art& _art;
 };
 
+/// The `currentColor` that `Compiler::instance` gives the clip of `node`, an element within `root`.
+std::string instanceColor(Node node, Node root, const Art& art) {
+    if (!node.attribute("color") && art.color.empty()) return "";
+    for (auto each = node; each && each != root; each = each.parent()) {
+        if (const auto color = each.attribute("color")) return color.value();
+    }
+    if (!art.color.empty()) return art.color;
+    for (auto each = root; each; each = each.parent()) {
+        if (const auto color = each.attribute("color")) return color.value();
+    }
+    return "";
+}
+
+/// Follows the elements that `Compiler::compileContent` reads.
+void addInstances(Node node, Node root, const std::string& fileName, const Art& art, std::vector<Art>& instances) {
+    if (node.attribute("g:clip")) {
+        const std::string name(valueOf(node, "g:clip"));
+        Art instance(name.starts_with('#') ? fileName + name : name);
+        instance.size = svg::pair(valueOf(node, "g:size"));
+        instance.color = instanceColor(node, root, art);
+        instances.push_back(std::move(instance));
+    }
+    if (!hasTag(node, "g") && !hasTag(node, "svg") && !hasTag(node, "symbol")) return;
+    for (const auto child : node.children()) {
+        if (isLive(child)) addInstances(child, root, fileName, art, instances);
+    }
+}
+
 }  // namespace
+
+std::vector<Art> instancesIn(pugi::xml_node root, const std::string& fileName, const Art& art) {
+    std::vector<Art> instances;
+    addInstances(root, root, fileName, art, instances);
+    return instances;
+}
 
 std::shared_ptr<const Blueprint> compileClip(const SvgDocument& document, pugi::xml_node root,
                                              const std::string& fileName, const Art& art) {

@@ -10,4 +10,8 @@ namespace glimmora {
 std::shared_ptr<const Blueprint> compileClip(const SvgDocument& document, pugi::xml_node root,
                                              const std::string& fileName, const Art& art);
 
+/// The clips that `compileClip` will ask the library for, as far as can be told without compiling: from the
+/// elements that it reads, with the size and colour that it gives each.
+std::vector<Art> instancesIn(pugi::xml_node root, const std::string& fileName, const Art& art);
+
 }  // namespace glimmora
