@@ -103,7 +103,7 @@ const Blueprint& ArtLibrary::get(const Art& art) {
         if (!document || !document->element(name.element)) throw ArtError("no such clip");
         if (art.size != Point{} && !(_helper && _helper->planned.contains(key)))
             document = document->resized(name.element, art.size);
-        auto blueprint = compileClip(*document, document->element(name.element), name.file, art);
+        auto blueprint = compileClip(*document, document->element(name.element), name.file, art, !_helper);
         --nesting;
         if (_helper) return *_helper->made.emplace_back(key, std::move(blueprint)).second;
         return *_compiled.emplace(key, std::move(blueprint)).first->second;

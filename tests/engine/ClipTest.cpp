@@ -118,6 +118,7 @@ TEST_F(ClipTest, WhatIsMissingIsNamed) {
         {[&] { place(R"(<g g:clip="kit/icons#unicorn"/>)"); }, "unicorn"},
         {[&] { place(R"(<g g:show="wink"/>)", R"(g:frames="2")"); }, "wink"},
         {[&] { place(R"(<g id="a"><g g:clip="#a"/></g>)"); }, "contains itself"},
+        {[&] { place(R"(<use href="#nothing"/><g g:clip="kit/icons#unicorn"/>)"); }, "#nothing"},
     };
     for (const auto& [mistake, name] : mistakes) EXPECT_THAT(mistake, ThrowsMessage<ArtError>(HasSubstr(name)));
 }
