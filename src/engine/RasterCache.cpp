@@ -70,7 +70,7 @@ std::shared_ptr<const Raster> RasterCache::request(const std::shared_ptr<const G
         // Other cores draw it while this one goes on with the frame.
         if (graphic->isThreadSafe()) {
             startInParallel([graphic, raster = entry.raster, stripe] { graphic->fill(*raster, stripe); },
-                            stripe.width * stripe.height);
+                            graphic->cost(*entry.raster, stripe));
         }
         _jobs.push_back({graphic, entry.raster, stripe});
         return true;
