@@ -142,23 +142,30 @@ void ArtLibrary::compileAhead(const Art& root) {
     } catch (const ArtError&) {
         return;
     }
-    const auto search = [&](Ahead& clip) {
+    // Each clip of a level is laid out for its size and searched on a core of its own.
+    const auto search = [&files](Ahead& clip, std::vector<Art>& instances) {
         try {
             const ClipName name(clip.art.name);
             const auto& document = files.at(name.file);
             if (!document || !document->element(name.element)) return void(clip.failed = true);
             clip.document = clip.art.size != Point{} ? document->resized(name.element, clip.art.size) : document;
+            instances = instancesIn(clip.document->element(name.element), name.file, clip.art);
         } catch (...) {
             clip.failed = true;
         }
     };
     for (int depth = 0; !level.empty() && depth < DEEPEST_NESTING; ++depth) {
+        std::vector<std::vector<Art>> found(level.size());
+        std::vector<std::function<void()>> searches;
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            searches.emplace_back([&search, &level, &found, i] { search(*level[i], found[i]); });
+        }
+        runInParallel(searches);
         std::vector<Ahead*> next;
-        for (Ahead* clip : level) {
-            search(*clip);
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            Ahead* clip = level[i];
             if (clip->failed) continue;
-            const ClipName name(clip->art.name);
-            for (Art& inner : instancesIn(clip->document->element(name.element), name.file, clip->art)) {
+            for (Art& inner : found[i]) {
                 std::string key = keyOf(inner);
                 clip->needs.push_back(key);
                 if (_compiled.contains(key) || planned.contains(key) || key == keyOf(root)) continue;
