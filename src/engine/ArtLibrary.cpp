@@ -66,10 +66,11 @@ void ArtLibrary::define(const std::string& fileName, std::string source) {
     _defined[fileName] = std::move(source);
 }
 
-std::shared_ptr<const SvgDocument> ArtLibrary::open(const std::string& fileName) {
+std::shared_ptr<const SvgDocument> ArtLibrary::open(const std::string& fileName,
+                                                    std::shared_ptr<const SvgDocument> alreadyRead) {
     auto found = std::ranges::find_if(_recent, [&](const auto& entry) { return entry.first == fileName; });
     if (found == _recent.end()) {
-        auto document = read(fileName);
+        auto document = alreadyRead ? std::move(alreadyRead) : read(fileName);
         if (!document) return nullptr;
         if (_recent.size() == RECENT_FILES) _recent.pop_back();
         found = _recent.emplace(_recent.end(), fileName, std::move(document));
@@ -193,7 +194,13 @@ void ArtLibrary::compileAhead(const Art& root) {
         level = std::move(next);
     }
     for (Ahead* clip : level) clip->failed = true;
-    if (planned.size() < FEWEST_AHEAD) return;
+    if (planned.size() < FEWEST_AHEAD) {
+        // Then this thread compiles it, from what has been read.
+        for (auto& [file, document] : files) {
+            if (document) open(file, document);
+        }
+        return;
+    }
 
     // Then compiled, those first whose own clips are all there, so that each is made only once.
     std::vector<std::string> waiting = order;

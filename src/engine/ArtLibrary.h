@@ -30,7 +30,8 @@ private:
     struct Ahead;
     struct Helper;
 
-    std::shared_ptr<const SvgDocument> open(const std::string& fileName);
+    std::shared_ptr<const SvgDocument> open(const std::string& fileName,
+                                            std::shared_ptr<const SvgDocument> alreadyRead = nullptr);
     std::shared_ptr<const SvgDocument> read(const std::string& fileName) const;
     /// Compiles the clips within `root` on all cores, so that compiling it finds them made.
     void compileAhead(const Art& root);
