@@ -19,6 +19,14 @@ constexpr std::size_t FEWEST_AHEAD = 2;
 /// Clips within clips, per thread, to catch a clip that contains itself.
 thread_local int nesting = 0;
 
+/// One level deeper for as long as it lives, whatever is thrown.
+struct Deeper {
+    Deeper() { ++nesting; }
+    ~Deeper() { --nesting; }
+    Deeper(const Deeper&) = delete;
+    Deeper& operator=(const Deeper&) = delete;
+};
+
 struct ClipName {
     std::string file;
     std::string element;
@@ -98,18 +106,17 @@ const Blueprint& ArtLibrary::get(const Art& art) {
     }
 
     const ClipName name(art.name);
+    const Deeper deeper;
     try {
-        if (++nesting > DEEPEST_NESTING) throw ArtError("it contains itself");
+        if (nesting > DEEPEST_NESTING) throw ArtError("it contains itself");
         auto document = _helper ? documentAhead(key, name.file) : open(name.file);
         if (!document || !document->element(name.element)) throw ArtError("no such clip");
         if (art.size != Point{} && !(_helper && _helper->planned.contains(key)))
             document = document->resized(name.element, art.size);
         auto blueprint = compileClip(*document, document->element(name.element), name.file, art, !_helper);
-        --nesting;
         if (_helper) return *_helper->made.emplace_back(key, std::move(blueprint)).second;
         return *_compiled.emplace(key, std::move(blueprint)).first->second;
     } catch (const ArtError& error) {
-        --nesting;
         throw ArtError(art.name + ": " + error.what());
     }
 }
