@@ -5,6 +5,7 @@
 #include "engine/Clip.h"
 #include "engine/ClipCompiler.h"
 #include "engine/Package.h"
+#include "engine/Parallel.h"
 #include "engine/SvgDocument.h"
 
 namespace glimmora {
@@ -12,6 +13,19 @@ namespace {
 
 constexpr std::size_t RECENT_FILES = 24;
 constexpr int DEEPEST_NESTING = 24;
+/// Fewer clips than this are compiled on this thread alone.
+constexpr std::size_t FEWEST_AHEAD = 2;
+
+/// Clips within clips, per thread, to catch a clip that contains itself.
+thread_local int nesting = 0;
+
+/// One level deeper for as long as it lives, whatever is thrown.
+struct Deeper {
+    Deeper() { ++nesting; }
+    ~Deeper() { --nesting; }
+    Deeper(const Deeper&) = delete;
+    Deeper& operator=(const Deeper&) = delete;
+};
 
 struct ClipName {
     std::string file;
@@ -27,7 +41,31 @@ std::string packageFile(const std::string& fileName) {
     return file.ends_with(".svg") ? file : file + ".svg";
 }
 
+std::string keyOf(const Art& art) {
+    std::string key = art.name + art.color;
+    if (art.size != Point{}) key += ' ' + std::to_string(art.size.x) + ' ' + std::to_string(art.size.y);
+    return key;
+}
+
 }  // namespace
+
+/// A clip that is compiled on a spare core before the one that contains it asks for it.
+struct ArtLibrary::Ahead {
+    Art art;
+    /// Its file, laid out for its size.
+    std::shared_ptr<const SvgDocument> document;
+    /// The keys of the clips within it.
+    std::vector<std::string> needs;
+    bool failed = false;
+};
+
+/// What a spare core may read while it compiles ahead, and what it makes besides the clip it was given.
+struct ArtLibrary::Helper {
+    const std::map<std::string, Ahead>& planned;
+    std::vector<std::pair<std::string, std::shared_ptr<const Blueprint>>> made;
+};
+
+thread_local ArtLibrary::Helper* ArtLibrary::_helper = nullptr;
 
 ArtLibrary::ArtLibrary() = default;
 ArtLibrary::~ArtLibrary() = default;
@@ -36,13 +74,12 @@ void ArtLibrary::define(const std::string& fileName, std::string source) {
     _defined[fileName] = std::move(source);
 }
 
-std::shared_ptr<const SvgDocument> ArtLibrary::open(const std::string& fileName) {
+std::shared_ptr<const SvgDocument> ArtLibrary::open(const std::string& fileName,
+                                                    std::shared_ptr<const SvgDocument> alreadyRead) {
     auto found = std::ranges::find_if(_recent, [&](const auto& entry) { return entry.first == fileName; });
     if (found == _recent.end()) {
-        const auto source =
-            _defined.contains(fileName) ? _defined[fileName] : Package::getInstance().read(packageFile(fileName));
-        if (!source) return nullptr;
-        auto document = std::make_shared<SvgDocument>(*source);
+        auto document = alreadyRead ? std::move(alreadyRead) : read(fileName);
+        if (!document) return nullptr;
         if (_recent.size() == RECENT_FILES) _recent.pop_back();
         found = _recent.emplace(_recent.end(), fileName, std::move(document));
     }
@@ -58,22 +95,156 @@ bool ArtLibrary::has(const std::string& clipName) {
 }
 
 const Blueprint& ArtLibrary::get(const Art& art) {
-    std::string key = art.name + art.color;
-    if (art.size != Point{}) key += ' ' + std::to_string(art.size.x) + ' ' + std::to_string(art.size.y);
+    const std::string key = keyOf(art);
     if (const auto found = _compiled.find(key); found != _compiled.end()) return *found->second;
+    if (_helper) {
+        const auto made = std::ranges::find(_helper->made, key, [](const auto& each) { return each.first; });
+        if (made != _helper->made.end()) return *made->second;
+    } else if (nesting == 0) {
+        compileAhead(art);
+        if (const auto found = _compiled.find(key); found != _compiled.end()) return *found->second;
+    }
 
     const ClipName name(art.name);
+    const Deeper deeper;
     try {
-        if (++_nesting > DEEPEST_NESTING) throw ArtError("it contains itself");
-        auto document = open(name.file);
+        if (nesting > DEEPEST_NESTING) throw ArtError("it contains itself");
+        auto document = _helper ? documentAhead(key, name.file) : open(name.file);
         if (!document || !document->element(name.element)) throw ArtError("no such clip");
-        if (art.size != Point{}) document = document->resized(name.element, art.size);
-        auto blueprint = compileClip(*document, document->element(name.element), name.file, art);
-        --_nesting;
+        if (art.size != Point{} && !(_helper && _helper->planned.contains(key)))
+            document = document->resized(name.element, art.size);
+        auto blueprint = compileClip(*document, document->element(name.element), name.file, art, !_helper);
+        if (_helper) return *_helper->made.emplace_back(key, std::move(blueprint)).second;
         return *_compiled.emplace(key, std::move(blueprint)).first->second;
     } catch (const ArtError& error) {
-        --_nesting;
         throw ArtError(art.name + ": " + error.what());
+    }
+}
+
+std::shared_ptr<const SvgDocument> ArtLibrary::documentAhead(const std::string& key, const std::string& fileName) {
+    if (const auto planned = _helper->planned.find(key); planned != _helper->planned.end())
+        return planned->second.document;
+    return read(fileName);
+}
+
+std::shared_ptr<const SvgDocument> ArtLibrary::read(const std::string& fileName) const {
+    const auto defined = _defined.find(fileName);
+    const auto source =
+        defined != _defined.end() ? std::optional(defined->second) : Package::getInstance().read(packageFile(fileName));
+    return source ? std::make_shared<SvgDocument>(*source) : nullptr;
+}
+
+void ArtLibrary::compileAhead(const Art& root) {
+    // The clips within it, level by level: the files of each level are read on all cores, then searched.
+    std::map<std::string, Ahead> planned;
+    std::map<std::string, std::shared_ptr<const SvgDocument>> files;
+    std::vector<std::string> order;
+    std::vector<Ahead*> level;
+    Ahead top{root};
+    try {
+        const ClipName name(root.name);
+        if (const auto document = open(name.file); document && document->element(name.element)) {
+            files.emplace(name.file, document);
+            level.push_back(&top);
+        }
+    } catch (const ArtError&) {
+        return;
+    }
+    // Each clip of a level is laid out for its size and searched on a core of its own.
+    const auto search = [&files](Ahead& clip, std::vector<Art>& instances) {
+        try {
+            const ClipName name(clip.art.name);
+            const auto& document = files.at(name.file);
+            if (!document || !document->element(name.element)) return void(clip.failed = true);
+            clip.document = clip.art.size != Point{} ? document->resized(name.element, clip.art.size) : document;
+            instances = instancesIn(clip.document->element(name.element), name.file, clip.art);
+        } catch (...) {
+            clip.failed = true;
+        }
+    };
+    for (int depth = 0; !level.empty() && depth < DEEPEST_NESTING; ++depth) {
+        std::vector<std::vector<Art>> found(level.size());
+        std::vector<std::function<void()>> searches;
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            searches.emplace_back([&search, &level, &found, i] { search(*level[i], found[i]); });
+        }
+        runInParallel(searches);
+        std::vector<Ahead*> next;
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            Ahead* clip = level[i];
+            if (clip->failed) continue;
+            for (Art& inner : found[i]) {
+                std::string key = keyOf(inner);
+                clip->needs.push_back(key);
+                if (_compiled.contains(key) || planned.contains(key) || key == keyOf(root)) continue;
+                order.push_back(key);
+                next.push_back(&planned.emplace(key, Ahead{std::move(inner)}).first->second);
+            }
+        }
+        std::vector<std::string> unread;
+        for (const Ahead* clip : next) {
+            const std::string file = ClipName(clip->art.name).file;
+            if (!files.contains(file) && std::ranges::find(unread, file) == unread.end()) unread.push_back(file);
+        }
+        std::vector<std::shared_ptr<const SvgDocument>> read(unread.size());
+        std::vector<std::function<void()>> jobs;
+        for (std::size_t i = 0; i < unread.size(); ++i) {
+            jobs.emplace_back([this, &unread, &read, i] {
+                try {
+                    read[i] = this->read(unread[i]);
+                } catch (...) {
+                }
+            });
+        }
+        runInParallel(jobs);
+        for (std::size_t i = 0; i < unread.size(); ++i) files.emplace(unread[i], std::move(read[i]));
+        level = std::move(next);
+    }
+    for (Ahead* clip : level) clip->failed = true;
+    if (planned.size() < FEWEST_AHEAD) {
+        // Then this thread compiles it, from what has been read.
+        for (auto& [file, document] : files) {
+            if (document) open(file, document);
+        }
+        return;
+    }
+
+    // Then compiled, those first whose own clips are all there, so that each is made only once.
+    std::vector<std::string> waiting = order;
+    while (!waiting.empty()) {
+        std::vector<std::string> ready;
+        std::erase_if(waiting, [&](const std::string& key) {
+            const Ahead& clip = planned.at(key);
+            if (clip.failed) return true;
+            const bool isReady = std::ranges::all_of(clip.needs, [&](const std::string& need) {
+                const auto inner = planned.find(need);
+                return _compiled.contains(need) || inner == planned.end() || inner->second.failed;
+            });
+            if (isReady) ready.push_back(key);
+            return isReady;
+        });
+        // What is left contains itself: compiling it in turn says so.
+        if (ready.empty()) break;
+        std::vector<std::vector<std::pair<std::string, std::shared_ptr<const Blueprint>>>> made(ready.size());
+        std::vector<std::function<void()>> jobs;
+        for (std::size_t i = 0; i < ready.size(); ++i) {
+            jobs.emplace_back([this, &planned, &ready, &made, i] {
+                Helper helper{planned};
+                _helper = &helper;
+                try {
+                    get(planned.at(ready[i]).art);
+                } catch (...) {
+                    helper.made.clear();
+                }
+                _helper = nullptr;
+                made[i] = std::move(helper.made);
+            });
+        }
+        runInParallel(jobs);
+        for (std::size_t i = 0; i < ready.size(); ++i) {
+            if (made[i].empty()) planned.at(ready[i]).failed = true;
+            for (auto& [key, blueprint] : made[i]) _compiled.emplace(key, std::move(blueprint));
+        }
     }
 }
 

@@ -27,13 +27,22 @@ public:
     void define(const std::string& fileName, std::string source);
 
 private:
-    std::shared_ptr<const SvgDocument> open(const std::string& fileName);
+    struct Ahead;
+    struct Helper;
+
+    std::shared_ptr<const SvgDocument> open(const std::string& fileName,
+                                            std::shared_ptr<const SvgDocument> alreadyRead = nullptr);
+    std::shared_ptr<const SvgDocument> read(const std::string& fileName) const;
+    /// Compiles the clips within `root` on all cores, so that compiling it finds them made.
+    void compileAhead(const Art& root);
+    std::shared_ptr<const SvgDocument> documentAhead(const std::string& key, const std::string& fileName);
 
     std::map<std::string, std::string> _defined;
     /// The files read last, newest first: a sheet is asked for again and again.
     std::vector<std::pair<std::string, std::shared_ptr<const SvgDocument>>> _recent;
     std::map<std::string, std::shared_ptr<const Blueprint>> _compiled;
-    int _nesting = 0;
+    /// Set on a spare core while it compiles ahead; it then leaves the library as it is.
+    static thread_local Helper* _helper;
 };
 
 }  // namespace glimmora

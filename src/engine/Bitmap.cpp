@@ -7,6 +7,7 @@
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Package.h"
+#include "engine/Parallel.h"
 #include "engine/RasterCache.h"
 #include "engine/Renderer.h"
 
@@ -86,6 +87,29 @@ bool Bitmap::loadNow(const std::string& packageFile) {
     const bool loaded = picture != nullptr;
     setGraphic(std::move(picture));
     return loaded;
+}
+
+void Bitmap::loadAhead(const std::vector<std::string>& packageFiles) {
+    RasterCache& cache = RasterCache::getInstance();
+    std::vector<std::string> missing;
+    for (const std::string& file : packageFiles) {
+        if (!file.empty() && std::ranges::find(missing, file) == missing.end() && !cache.kept("picture " + file))
+            missing.push_back(file);
+    }
+    if (missing.size() < 2) return;
+    std::vector<std::shared_ptr<const Graphic>> pictures(missing.size());
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        jobs.emplace_back([&missing, &pictures, i] {
+            try {
+                pictures[i] = pictureOf(Package::getInstance().read(missing[i]).value_or(""));
+            } catch (...) {
+                // `loadNow` tries it again.
+            }
+        });
+    }
+    runInParallel(jobs);
+    for (std::size_t i = 0; i < missing.size(); ++i) cache.shared("picture " + missing[i], [&] { return pictures[i]; });
 }
 
 bool Bitmap::decode(const std::string& key, std::string_view bytes, int width, int height) {

@@ -26,6 +26,9 @@ public:
     /// Shows a PNG or JPEG of the package at once. Each file is decoded only once, and its pixels are shared by all
     /// that show it. False when it cannot be read or is no such picture.
     bool loadNow(const std::string& packageFile);
+    /// Decodes on all cores those of these PNG or JPEG files of the package that are not kept already, so that a
+    /// page that is about to show several of them finds them decoded.
+    static void loadAhead(const std::vector<std::string>& packageFiles);
     /// Shows the middle `width` × `height` pixels of the PNG or JPEG file in `bytes`: all of a picture that shows
     /// centred in a frame of that size and cut to it. False when they are no such picture of a sane size.
     /// The picture is kept under `key` (such as the address it came from) and the size, within the raster budget.

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/ArtLibrary.h"
+#include "engine/Parallel.h"
 #include "engine/Stage.h"
 #include "engine/SvgBounds.h"
 #include "engine/SvgGraphic.h"
@@ -142,8 +143,33 @@ Blueprint& wrapContent(Blueprint& group) {
 
 class Compiler {
 public:
-    Compiler(const SvgDocument& document, const std::string& fileName, const Art& art)
-        : _document(document), _fileName(fileName), _art(art) {}
+    Compiler(const SvgDocument& document, const std::string& fileName, const Art& art, bool onAllCores)
+        : _document(document), _fileName(fileName), _art(art), _onAllCores(onAllCores) {}
+
+    /// Makes the graphics of the scenery met so far, in order, so that the first fault found is the one that an
+    /// element by element walk would meet first.
+    void drawScenery(bool onAllCores) const {
+        const auto pending = std::exchange(_pending, {});
+        if (!onAllCores || pending.size() < 2) {
+            for (const Scenery& scenery : pending) draw(scenery);
+            return;
+        }
+        std::vector<std::exception_ptr> faults(pending.size());
+        std::vector<std::function<void()>> jobs;
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            jobs.emplace_back([this, &pending, &faults, i] {
+                try {
+                    draw(pending[i]);
+                } catch (...) {
+                    faults[i] = std::current_exception();
+                }
+            });
+        }
+        runInParallel(jobs);
+        for (const auto& fault : faults) {
+            if (fault) std::rethrow_exception(fault);
+        }
+    }
 
     std::shared_ptr<const Blueprint> compileRoot(Node root) const {
         Inherited inherited = inheritedAt(root);
@@ -224,19 +250,22 @@ private:
         addScenery(run, inherited, group);
     }
 
-    void addScenery(const std::vector<Node>& run, const Inherited& inherited, Blueprint& group) const {
+    /// Of a compile on all cores, the graphic is made at the end, together with the others.
+    void addScenery(const std::vector<Node>& run, const Inherited& inherited, Blueprint& group,
+                    std::shared_ptr<const pugi::xml_document> scratch = {}) const {
         if (run.empty()) return;
-        group.children.push_back(std::make_shared<Blueprint>(Blueprint{
-            .kind = Blueprint::Kind::SCENERY,
-            .graphic = std::make_shared<SvgGraphic>(_document, run, inherited, frameOf(_document, run[0].parent()))}));
+        auto scenery = std::make_shared<Blueprint>(Blueprint{.kind = Blueprint::Kind::SCENERY});
+        group.children.push_back(scenery);
+        _pending.push_back({std::move(scenery), run, inherited, std::move(scratch)});
+        if (!_onAllCores) drawScenery(false);
     }
 
     /// A live shape is a group around its bare outline: what the group takes over is stripped from it.
     void addShapeItself(Node node, const Inherited& inherited, Blueprint& group) const {
-        pugi::xml_document scratch;
-        auto bare = scratch.append_copy(node);
+        auto scratch = std::make_shared<pugi::xml_document>();
+        auto bare = scratch->append_copy(node);
         for (const auto* name : {"id", "transform", "opacity", "clip-path", "color"}) bare.remove_attribute(name);
-        addScenery({bare}, inherited, group);
+        addScenery({bare}, inherited, group, std::move(scratch));
     }
 
     void addMask(Node clipPath, Blueprint& group) const {
@@ -308,16 +337,75 @@ private:
         return stops;
     }
 
+    struct Scenery {
+        std::shared_ptr<Blueprint> blueprint;
+        std::vector<Node> run;
+        Inherited inherited;
+        /// What holds the elements, when they are not the document's own.
+        std::shared_ptr<const pugi::xml_document> scratch;
+    };
+
+    void draw(const Scenery& scenery) const {
+        const auto& run = scenery.run;
+        scenery.blueprint->graphic =
+            std::make_shared<SvgGraphic>(_document, run, scenery.inherited, frameOf(_document, run[0].parent()));
+    }
+
     const SvgDocument& _document;
     const std::string& _fileName;
     const Art& _art;
+    const bool _onAllCores;
+    mutable std::vector<Scenery> _pending;
 };
+
+/// The `currentColor` that `Compiler::instance` gives the clip of `node`, an element within `root`.
+std::string instanceColor(Node node, Node root, const Art& art) {
+    if (!node.attribute("color") && art.color.empty()) return "";
+    for (auto each = node; each && each != root; each = each.parent()) {
+        if (const auto color = each.attribute("color")) return color.value();
+    }
+    if (!art.color.empty()) return art.color;
+    for (auto each = root; each; each = each.parent()) {
+        if (const auto color = each.attribute("color")) return color.value();
+    }
+    return "";
+}
+
+/// Follows the elements that `Compiler::compileContent` reads.
+void addInstances(Node node, Node root, const std::string& fileName, const Art& art, std::vector<Art>& instances) {
+    if (node.attribute("g:clip")) {
+        const std::string name(valueOf(node, "g:clip"));
+        Art instance(name.starts_with('#') ? fileName + name : name);
+        instance.size = svg::pair(valueOf(node, "g:size"));
+        instance.color = instanceColor(node, root, art);
+        instances.push_back(std::move(instance));
+    }
+    if (!hasTag(node, "g") && !hasTag(node, "svg") && !hasTag(node, "symbol")) return;
+    for (const auto child : node.children()) {
+        if (isLive(child)) addInstances(child, root, fileName, art, instances);
+    }
+}
 
 }  // namespace
 
+std::vector<Art> instancesIn(pugi::xml_node root, const std::string& fileName, const Art& art) {
+    std::vector<Art> instances;
+    addInstances(root, root, fileName, art, instances);
+    return instances;
+}
+
 std::shared_ptr<const Blueprint> compileClip(const SvgDocument& document, pugi::xml_node root,
-                                             const std::string& fileName, const Art& art) {
-    return Compiler(document, fileName, art).compileRoot(root);
+                                             const std::string& fileName, const Art& art, bool onAllCores) {
+    const Compiler compiler(document, fileName, art, onAllCores);
+    std::shared_ptr<const Blueprint> clip;
+    try {
+        clip = compiler.compileRoot(root);
+    } catch (...) {
+        compiler.drawScenery(false);
+        throw;
+    }
+    compiler.drawScenery(true);
+    return clip;
 }
 
 }  // namespace glimmora

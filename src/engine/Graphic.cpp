@@ -15,6 +15,10 @@ Raster Graphic::blankRaster(Point scale) const {
     return {Surface(static_cast<int>(area.width), static_cast<int>(area.height)), scale, {area.x, area.y}};
 }
 
+double Graphic::cost(const Raster&, const Rect& part) const {
+    return part.width * part.height;
+}
+
 void Graphic::fill(const Raster& raster, const Rect& part) const {
     const Canvas canvas(raster.surface, part);
     canvas.transform({raster.scale.x, 0, 0, raster.scale.y, -raster.offset.x, -raster.offset.y});

@@ -44,6 +44,8 @@ public:
     virtual int intricacy() const { return 1; }
     /// The memory that it holds itself, such as a picture's pixels.
     virtual std::size_t byteSize() const { return 0; }
+    /// About how dear `fill` is for that part of the raster, in pixels' worth, so that the dearest go first.
+    virtual double cost(const Raster& raster, const Rect& part) const;
 
     /// A transparent raster that can hold it at about that scale.
     Raster blankRaster(Point scale) const;

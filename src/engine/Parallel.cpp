@@ -23,29 +23,62 @@ public:
             _threads.emplace_back([this](const std::stop_token& stop) { serve(stop); });
     }
 
+    void start(std::function<void()> job, double cost) {
+        std::unique_lock lock(_mutex);
+        _waiting.push_back({cost, _started++, std::move(job)});
+        std::ranges::push_heap(_waiting, std::less(), &Waiting::order);
+        ++_unfinished;
+        const bool wakes = _idle > 0;
+        lock.unlock();
+        if (wakes) _wake.notify_one();
+    }
+
     void run(std::span<const std::function<void()>> jobs, const std::function<void()>& localJob) {
         std::unique_lock lock(_mutex);
-        _waiting = jobs;
-        _unfinished = jobs.size();
+        // In the order given, after anything already started.
+        for (const auto& job : jobs) _waiting.push_back({-1, _started++, job});
+        std::ranges::make_heap(_waiting, std::less(), &Waiting::order);
+        _unfinished += jobs.size();
+        const std::size_t mine = localJob ? 0 : 1;
+        const std::size_t helpers = std::min(std::max(_waiting.size(), mine) - mine, _threads.size());
         lock.unlock();
-        for (std::size_t i = localJob ? 0 : 1; i < std::min(jobs.size(), _threads.size() + 1); ++i) _wake.notify_one();
-        if (localJob) localJob();
+        for (std::size_t i = 0; i < helpers; ++i) _wake.notify_one();
+        finish(localJob);
+    }
 
-        lock.lock();
+    void finish(const std::function<void()>& localJob) {
+        if (localJob) localJob();
+        std::unique_lock lock(_mutex);
         work(lock);
         _done.wait(lock, [this] { return _unfinished == 0; });
     }
 
 private:
+    struct Waiting {
+        double cost;
+        std::uint64_t number;
+        std::function<void()> job;
+
+        /// The dearest first, and of equal ones the first started.
+        std::pair<double, std::int64_t> order() const { return {cost, -static_cast<std::int64_t>(number)}; }
+    };
+
     void serve(const std::stop_token& stop) {
         std::unique_lock lock(_mutex);
-        while (_wake.wait(lock, stop, [this] { return !_waiting.empty(); })) work(lock);
+        while (true) {
+            ++_idle;
+            const bool woken = _wake.wait(lock, stop, [this] { return !_waiting.empty(); });
+            --_idle;
+            if (!woken) return;
+            work(lock);
+        }
     }
 
     void work(std::unique_lock<std::mutex>& lock) {
         while (!_waiting.empty()) {
-            const auto& job = _waiting.front();
-            _waiting = _waiting.subspan(1);
+            std::ranges::pop_heap(_waiting, std::less(), &Waiting::order);
+            const auto job = std::move(_waiting.back().job);
+            _waiting.pop_back();
             lock.unlock();
             job();
             lock.lock();
@@ -56,16 +89,30 @@ private:
     std::mutex _mutex;
     std::condition_variable_any _wake;
     std::condition_variable _done;
-    std::span<const std::function<void()>> _waiting;
+    std::vector<Waiting> _waiting;
+    std::uint64_t _started = 0;
     std::size_t _unfinished = 0;
+    std::size_t _idle = 0;
     std::vector<std::jthread> _threads;
 };
+
+Pool& pool() {
+    static Pool pool;
+    return pool;
+}
 
 }  // namespace
 
 void runInParallel(const std::vector<std::function<void()>>& jobs, const std::function<void()>& localJob) {
-    static Pool pool;
-    pool.run(jobs, localJob);
+    pool().run(jobs, localJob);
+}
+
+void startInParallel(std::function<void()> job, double cost) {
+    pool().start(std::move(job), cost);
+}
+
+void finishStarted(const std::function<void()>& localJob) {
+    pool().finish(localJob);
 }
 
 std::vector<Rect> stripesOf(const Rect& area, double pixelsEach) {

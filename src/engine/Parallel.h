@@ -11,6 +11,12 @@ namespace glimmora {
 /// `localJob` first. Only the main thread may call it, and no job may throw.
 void runInParallel(const std::vector<std::function<void()>>& jobs, const std::function<void()>& localJob = {});
 
+/// Hands `job` to the spare cores at once, so that they work while this thread goes on; of the jobs waiting, the
+/// dearest is taken first. Only the main thread may call it, and no job may throw.
+void startInParallel(std::function<void()> job, double cost);
+/// Runs `localJob` on this thread, then helps with the jobs started until all of them are done.
+void finishStarted(const std::function<void()>& localJob = {});
+
 /// Cuts a whole-numbered area into stripes of about `pixelsEach`. The cut does not depend on the machine,
 /// so that every machine draws the very same pixels.
 std::vector<Rect> stripesOf(const Rect& area, double pixelsEach);

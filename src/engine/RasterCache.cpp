@@ -66,8 +66,14 @@ std::shared_ptr<const Raster> RasterCache::request(const std::shared_ptr<const G
     const bool closeUp = raster.scale.y > CLOSE_UP * _displayScale;
     const Rect wanted = closeUp ? (toPixels * need.visible).inflated(2, 2) : raster.pixelArea();
     std::erase_if(entry.missing, [&](const Rect& stripe) {
-        if (stripe.intersects(wanted)) _jobs.push_back({graphic, entry.raster, stripe});
-        return stripe.intersects(wanted);
+        if (!stripe.intersects(wanted)) return false;
+        // Other cores draw it while this one goes on with the frame.
+        if (graphic->isThreadSafe()) {
+            startInParallel([graphic, raster = entry.raster, stripe] { graphic->fill(*raster, stripe); },
+                            graphic->cost(*entry.raster, stripe));
+        }
+        _jobs.push_back({graphic, entry.raster, stripe});
+        return true;
     });
     entry.raster->whole = entry.missing.empty();
     return entry.raster;
@@ -129,18 +135,10 @@ void RasterCache::finish(double displayScale) {
 }
 
 void RasterCache::runJobs() {
-    // The dearest go first, so that no core is left with a long one at the end.
-    std::ranges::stable_sort(_jobs, std::greater(),
-                             [](const Job& job) { return job.stripe.width * job.stripe.height; });
-    std::vector<std::function<void()>> anywhere;
-    std::vector<std::function<void()>> here;
-    for (const Job& job : _jobs) {
-        (job.graphic->isThreadSafe() ? anywhere : here).emplace_back([&job] {
-            job.graphic->fill(*job.raster, job.stripe);
-        });
-    }
-    runInParallel(anywhere, [&here] {
-        for (const auto& job : here) job();
+    finishStarted([this] {
+        for (const Job& job : _jobs) {
+            if (!job.graphic->isThreadSafe()) job.graphic->fill(*job.raster, job.stripe);
+        }
     });
     for (const Job& job : _jobs) job.raster->surface.markChanged();
 }

@@ -107,6 +107,9 @@ std::optional<Surface> Surface::decodeMiddle(std::string_view bytes, int width, 
     const auto size = declaredSize(bytes);
     if (!size || !isSane(*size) || width <= 0 || height <= 0) return std::nullopt;
 
+    // Set up once, before any of the threads that decode at once can use the library.
+    static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    (void)decoders;
     // Left to guess, the library would take a false JPEG for one of its other formats, whatever its size.
     const auto load = bytes.starts_with(PNG_SIGNATURE) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(

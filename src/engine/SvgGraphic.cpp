@@ -129,6 +129,18 @@ int SvgGraphic::intricacy() const {
     return static_cast<int>(std::min(1 + _pieces.size() / PIECES_EACH, MOST));
 }
 
+double SvgGraphic::cost(const Raster& raster, const Rect& part) const {
+    // Measured over the first visit of every page: a byte of the document costs about as much as ten pixels.
+    constexpr double PIXELS_A_BYTE = 10;
+    const Rect area{(part.x + raster.offset.x) / raster.scale.x, (part.y + raster.offset.y) / raster.scale.y,
+                    part.width / raster.scale.x, part.height / raster.scale.y};
+    std::size_t bytes = 0;
+    for (const Piece& piece : _pieces) {
+        if (piece.ink.intersects(area)) bytes += piece.text.size();
+    }
+    return part.width * part.height + PIXELS_A_BYTE * static_cast<double>(bytes);
+}
+
 std::string SvgGraphic::documentFor(const Rect& area) const {
     std::string text = fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="{} {} {} {}" color="{}">)",

@@ -34,6 +34,8 @@ public:
     bool covers(Point point) const override;
     bool isThreadSafe() const override { return true; }
     int intricacy() const override;
+    /// Its pixels and the text of the elements that reach into them, which the vector library reads anew for each part.
+    double cost(const Raster& raster, const Rect& part) const override;
 
 private:
     std::string documentFor(const Rect& area) const;

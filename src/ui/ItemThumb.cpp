@@ -11,6 +11,12 @@ namespace {
 
 constexpr double HAIR_Y = 20;
 
+/// Faces, hair and clothing are drawn; the rest show their picture.
+bool showsPicture(const ItemData& item) {
+    return item.category != ItemConstant::SKIN && item.category != ItemConstant::HAIR &&
+           item.category != ItemConstant::CLOTHING;
+}
+
 }  // namespace
 
 DisplayObject* addItemPart(DisplayObject& parent, const std::string& path) {
@@ -52,6 +58,14 @@ ItemThumb::ItemThumb(const ItemData& item) {
             clipRect = SMALL_WINDOW;
         }
     }
+}
+
+void ItemThumb::prepare(std::span<const ItemData* const> items) {
+    std::vector<std::string> pictures;
+    for (const ItemData* item : items) {
+        if (item && showsPicture(*item)) pictures.push_back(item->thumb);
+    }
+    Bitmap::loadAhead(pictures);
 }
 
 void ItemThumb::fitInto(const Rect& frame) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/DisplayObject.h"
 #include "model/ItemData.h"
 
@@ -18,6 +20,9 @@ public:
     static constexpr Rect CLOTHING_WINDOW{-100, -20, 200, 260};
 
     explicit ItemThumb(const ItemData& item);
+
+    /// Decodes the pictures of those that show one on all cores, before their thumbnails are made one by one.
+    static void prepare(std::span<const ItemData* const> items);
 
     /// Scales and centres its window inside `frame`, in its parent's coordinates.
     void fitInto(const Rect& frame);

@@ -74,6 +74,27 @@ TEST_F(ClipTest, InstancesTakeTheirSizeColourAndWordsInTheCurrentLanguage) {
     EXPECT_EQ(pixel(200, 59), 0);
 }
 
+TEST_F(ClipTest, ClipsWithinClipsAreMadeOnceAndSharedHoweverDeepTheyLie) {
+    const auto gem = define(R"(<rect width="10" height="10" fill="currentColor"/>)");
+    const auto ring = define(R"(<g id="stone" g:clip=")" + gem + R"(" color="#f00"/>)");
+    const auto crown = define(R"(<g id="stone" g:clip=")" + gem + R"(" color="#f00"/><g id="band" g:clip=")" + ring +
+                              R"svg(" transform="translate(20 0)"/>)svg");
+    const auto brooch = define(R"(<g id="stone" g:clip=")" + gem + R"(" color="#f00"/>)");
+    auto& page = place(R"(<g id="crown" g:clip=")" + crown + R"("/><g id="ring" g:clip=")" + ring +
+                       R"svg(" transform="translate(40 0)"/><g id="brooch" g:clip=")svg" + brooch +
+                       R"svg(" transform="translate(80 0)"/><g id="blue" g:clip=")svg" + gem +
+                       R"svg(" color="#00f" transform="translate(60 0)"/>)svg");
+    const auto graphicOf = [&](const std::string& path) { return page.child(path).children().front()->graphic(); };
+    const auto red = graphicOf("crown.stone");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(graphicOf("crown.band.stone"), red);
+    EXPECT_EQ(graphicOf("ring.stone"), red);
+    EXPECT_EQ(graphicOf("brooch.stone"), red);
+    EXPECT_NE(graphicOf("blue"), red);
+    EXPECT_EQ(pixel(45, 5), 0xffff0000);
+    EXPECT_EQ(pixel(65, 5), 0xff0000ff);
+}
+
 TEST_F(ClipTest, AChildTakenAsAClassKeepsItsArtPlaceAndMotion) {
     struct Card : Clip {
         Card(const Art& art, const char* word) : Clip(art) { text("face").setText(word); }
@@ -97,6 +118,7 @@ TEST_F(ClipTest, WhatIsMissingIsNamed) {
         {[&] { place(R"(<g g:clip="kit/icons#unicorn"/>)"); }, "unicorn"},
         {[&] { place(R"(<g g:show="wink"/>)", R"(g:frames="2")"); }, "wink"},
         {[&] { place(R"(<g id="a"><g g:clip="#a"/></g>)"); }, "contains itself"},
+        {[&] { place(R"(<use href="#nothing"/><g g:clip="kit/icons#unicorn"/>)"); }, "#nothing"},
     };
     for (const auto& [mistake, name] : mistakes) EXPECT_THAT(mistake, ThrowsMessage<ArtError>(HasSubstr(name)));
 }

@@ -306,6 +306,15 @@ TEST_F(DrawingTest, APictureOfThePackageIsDecodedOnceForAllThatShowIt) {
     EXPECT_EQ(_engine.rasters.byteSize(), bytes);
     EXPECT_FALSE(second.loadNow("no such picture.png"));
     EXPECT_EQ(second.graphic(), nullptr);
+
+    // Decoded ahead on all cores, they are the very pictures that a load finds; what is no picture is still none.
+    Bitmap::loadAhead({"icon.png", "splash.png", "no such picture.png", "icon.png"});
+    const auto icon = _engine.rasters.kept("picture icon.png");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(_engine.rasters.kept("picture splash.png"), first.graphic());
+    ASSERT_TRUE(second.loadNow("icon.png"));
+    EXPECT_EQ(second.graphic(), icon);
+    EXPECT_FALSE(second.loadNow("no such picture.png"));
 }
 
 TEST(Resampling, MatchesCairosBilinearFilterForTurnedAndSquashedPictures) {

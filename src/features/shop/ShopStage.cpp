@@ -2,6 +2,7 @@
 
 #include "engine/Stage.h"
 #include "model/Cities.h"
+#include "ui/ItemThumb.h"
 
 namespace glimmora::shop {
 namespace {
@@ -42,6 +43,11 @@ std::string partName(const char* part, Slot slot) {
 }  // namespace
 
 ShopStage::ShopStage(ShopVisit& visit) : View(std::string("shop/stages/") + layoutOf(visit.shop()).art), _visit(visit) {
+    std::vector<const ItemData*> offers;
+    for (const Slot slot : SLOTS) {
+        if (has(partName("button", slot))) offers.push_back(_visit.offer(slot));
+    }
+    ItemThumb::prepare(offers);
     for (const Slot slot : SLOTS) {
         if (has(partName("button", slot))) {
             setUpSpot(slot);
