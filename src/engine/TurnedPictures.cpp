@@ -87,9 +87,9 @@ TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& ra
         // is needed, and so is a second in the same frame, which asks for another part.
         const auto most = static_cast<std::size_t>(area.width * area.height) * sizeof(std::uint32_t);
         if (pictures._bytes + most <= BUDGET && raster->whole) {
-            const auto [seen, first] = pictures._seen.try_emplace(key, Sighting{now, raster.get()});
-            makeWhole = !first && seen->second.at < now && pictures.turnFits(raster);
-            seen->second.at = now;
+            const auto [seen, first] = pictures._seen.try_emplace(key, now);
+            makeWhole = !first && seen->second < now;
+            seen->second = now;
         }
     }
     // Resampled outside the lock: the other stripes of the frame are painting meanwhile.
@@ -136,16 +136,6 @@ TurnedPictures::Entry* TurnedPictures::find(std::uint64_t key, const std::shared
     return nullptr;
 }
 
-bool TurnedPictures::turnFits(const std::shared_ptr<const Raster>& raster) const {
-    // Each angle is taken to be about as large as one of them that is kept already, and until one is, they may well
-    // fit. Angles differ in size, and the one kept may be among the largest, so a turn is let off up to twice the room.
-    const auto kept =
-        std::ranges::find_if(_entries, [&](const auto& kept) { return kept.second.raster.lock() == raster; });
-    if (kept == _entries.end()) return true;
-    const auto angles = std::ranges::count(_seen, raster.get(), [](const auto& seen) { return seen.second.raster; });
-    return static_cast<std::size_t>(angles) * kept->second.byteSize() <= 2 * BUDGET;
-}
-
 void TurnedPictures::keep(std::uint64_t key, Entry entry, Duration now) {
     forgetOld(now);
     // Two threads may have made the same angle at once.
@@ -168,7 +158,7 @@ void TurnedPictures::forgetOld(Duration now) {
         if (old) _bytes -= entry.byteSize();
         return old;
     });
-    std::erase_if(_seen, [&](const auto& seen) { return now - seen.second.at > KEPT_FOR || now < seen.second.at; });
+    std::erase_if(_seen, [&](const auto& seen) { return now - seen.second > KEPT_FOR || now < seen.second; });
 }
 
 }  // namespace glimmora

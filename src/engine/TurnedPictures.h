@@ -18,8 +18,7 @@ namespace glimmora {
 class TurnedPictures {
 public:
     /// Bytes that the kept angles may take. The title page at the stage's own size keeps about 22 MB: its light's
-    /// 73 angles and its other turned parts. Of a turn that would not fit, no more angles are kept once the first one
-    /// shows how large they are.
+    /// 73 angles and its other turned parts. When a turn does not fit, the angles that came first stay.
     static constexpr std::size_t BUDGET = std::size_t{24} << 20;
     /// An angle not shown for this long is let go: a little longer than the light of the kit takes to turn.
     static constexpr Duration KEPT_FOR = 4s;
@@ -58,25 +57,16 @@ private:
         std::size_t byteSize() const { return spans.size() * sizeof(Span) + pixels.size() * sizeof(std::uint32_t); }
     };
 
-    struct Sighting {
-        Duration at;
-        const Raster* raster;
-    };
-
     static TurnedPictures& instance();
     Entry* find(std::uint64_t key, const std::shared_ptr<const Raster>& raster, const Matrix& matrix);
-    /// Whether all the angles of `raster` met lately could be kept. The angles of a turn that cannot be are resampled
-    /// at every frame anyway, and each one made whole would hold up its frame.
-    bool turnFits(const std::shared_ptr<const Raster>& raster) const;
     void keep(std::uint64_t key, Entry entry, Duration now);
     void forgetOld(Duration now);
 
     std::mutex _mutex;
     std::unordered_multimap<std::uint64_t, Entry> _entries;
-    /// The angles met once, when, and of which raster: only one that comes back on a later frame is worth keeping,
-    /// since a turn that never repeats its angles (or one that also moves) would otherwise be resampled whole at every
-    /// frame.
-    std::unordered_map<std::uint64_t, Sighting> _seen;
+    /// The angles met once, and when: only one that comes back on a later frame is worth keeping, since a turn
+    /// that never repeats its angles (or one that also moves) would otherwise be resampled whole at every frame.
+    std::unordered_map<std::uint64_t, Duration> _seen;
     std::size_t _bytes = 0;
     Duration _lastSweep{};
 };

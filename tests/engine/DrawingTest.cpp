@@ -401,29 +401,6 @@ TEST_F(DrawingTest, AKeptAngleAndAnyPartOfATurnedPictureGiveTheVeryPixelsOfTheWh
     EXPECT_LT(TurnedPictures::byteSize(), kept);
 }
 
-TEST_F(DrawingTest, OfATurnTooLargeToKeepOnlyTheFirstAngleIsMadeWhole) {
-    // Inked all over: each angle kept takes about 4 MB, and a turn of 24 would need four times the store.
-    auto raster = std::make_shared<Raster>(Raster{Surface(1000, 1000), {1, 1}, {}, true});
-    std::fill_n(raster->surface.pixels(), 1000 * 1000, 0xff336699U);
-    raster->surface.markChanged();
-    constexpr int ANGLES = 24;
-    const auto turn = [&] {
-        for (int angle = 0; angle < ANGLES; ++angle) {
-            const Matrix matrix = Matrix::translation(480, 320) * Matrix::rotation(angle * 1.25 + 1);
-            TurnedPictures::get(raster, matrix, {400, 300, 100, 40});
-            frames(1);
-        }
-    };
-    turn();
-    EXPECT_EQ(TurnedPictures::byteSize(), 0U);
-    turn();
-    const std::size_t one = TurnedPictures::byteSize();
-    EXPECT_GT(one, std::size_t{3} << 20);
-    EXPECT_LT(one, std::size_t{6} << 20);
-    turn();
-    EXPECT_EQ(TurnedPictures::byteSize(), one);
-}
-
 TEST_F(DrawingTest, TextsRasterisedOnSeveralCoresHaveThePixelsOfOneDrawnWholeHere) {
     // Outlined, shadowed and slanted, in both faces, and magnified well past the share of one stripe: cairo strokes a
     // path cut into stripes a little differently from the whole.
