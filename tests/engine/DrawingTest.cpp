@@ -411,13 +411,16 @@ TEST_F(DrawingTest, TextsRasterisedOnSeveralCoresHaveThePixelsOfOneDrawnWholeHer
                           .outline = Color::rgb(0x3366ff),
                           .outlineWidth = 7,
                           .shadow = Color::rgb(0x000000)};
+    constexpr int TEXTS = 12;
     std::vector<std::shared_ptr<const TextGraphic>> texts;
-    for (int i = 0; i < 12; ++i) {
+    texts.reserve(TEXTS);
+    for (int i = 0; i < TEXTS; ++i) {
         texts.push_back(std::make_shared<TextGraphic>(std::to_string(i) + " Glimmer 반짝반짝 きらきら ★ over lines",
                                                       style, TextGraphic::Mode{.japanese = i % 2 == 1}, nullptr));
     }
     constexpr Point SCALE{3, 3};
     std::vector<std::shared_ptr<const Raster>> rasters;
+    rasters.reserve(TEXTS);
     for (const auto& text : texts) {
         rasters.push_back(RasterCache::getInstance().request(text, {.scale = SCALE, .visible = text->inkBounds()}));
     }
