@@ -38,8 +38,10 @@ public:
     virtual Rect inkBounds() const { return bounds(); }
     /// Whether the pointer hits it there. By default anywhere within its bounds.
     virtual bool covers(Point point) const { return bounds().contains(point); }
-    /// Whether `fill` may run on other threads, for several parts at once.
+    /// Whether `fill` may run on other threads.
     virtual bool isThreadSafe() const { return false; }
+    /// Whether it may be drawn in several parts at once, each part with the very pixels of the whole.
+    virtual bool fillsInParts() const { return isThreadSafe(); }
     /// Into how many parts it is worth cutting for its detail alone, however small it is drawn.
     virtual int intricacy() const { return 1; }
     /// The memory that it holds itself, such as a picture's pixels.

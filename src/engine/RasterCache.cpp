@@ -102,7 +102,7 @@ RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& grap
     const Rect area = raster->pixelArea();
     const double pixels = area.width * area.height;
     const double pixelsEach = std::max(std::min(STRIPE_PIXELS, pixels / graphic->intricacy()), pixels / MOST_STRIPES);
-    auto stripes = graphic->isThreadSafe() ? stripesOf(area, pixelsEach) : std::vector{area};
+    auto stripes = graphic->fillsInParts() ? stripesOf(area, pixelsEach) : std::vector{area};
     return _entries.emplace(graphic->id(), Entry{scale, raster, graphic, std::move(stripes)})->second;
 }
 

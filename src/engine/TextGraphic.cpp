@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #include "engine/Package.h"
 
@@ -33,6 +34,21 @@ constexpr double BOX_SLACK_PER_SIZE = 0.05;
 /// Longer runs without a space are phrases of a script that needs none, and break between their pieces.
 constexpr long LONGEST_WORD = 12;
 constexpr auto ELLIPSIS = "\u2026";
+
+/// Pango's fonts and layouts are shared by every text and may be used by one thread at a time, so each use of them
+/// holds this. The paths that they give are stroked and filled on any number of threads at once.
+std::mutex& pangoLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+/// Lets go of a layout under the lock.
+struct LayoutRelease {
+    void operator()(PangoLayout* layout) const {
+        const std::scoped_lock lock(pangoLock());
+        g_object_unref(layout);
+    }
+};
 
 /// A context that knows the package's fonts and no other, with metrics that do not depend on the scale.
 PangoContext* fontContext() {
@@ -148,7 +164,8 @@ double alignShare(TextStyle::Align align) {
 }  // namespace
 
 struct TextGraphic::Layout {
-    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> pango{pango_layout_new(fontContext()), g_object_unref};
+    /// Made under the lock.
+    std::unique_ptr<PangoLayout, LayoutRelease> pango{pango_layout_new(fontContext())};
     TextStyle style;
     bool japanese;
     double size = 0;
@@ -247,6 +264,7 @@ struct TextGraphic::Layout {
 
     /// The cursor's place before the byte at `index`, as high as its line.
     Rect cursor(std::size_t index) const {
+        const std::scoped_lock lock(pangoLock());
         // A text cut to its box is shorter in the layout than in the field.
         index = std::min(index, std::strlen(pango_layout_get_text(pango.get())));
         PangoRectangle place;
@@ -266,7 +284,10 @@ TextGraphic::TextGraphic(std::string text, TextStyle style, Mode mode, const Tex
 TextGraphic::~TextGraphic() = default;
 
 const TextGraphic::Layout& TextGraphic::layout() const {
-    if (!_layout) _layout = std::make_shared<Layout>(_text, _style, _mode.editable, _mode.japanese);
+    if (!_layout) {
+        const std::scoped_lock lock(pangoLock());
+        _layout = std::make_shared<Layout>(_text, _style, _mode.editable, _mode.japanese);
+    }
     return *_layout;
 }
 
@@ -306,8 +327,10 @@ Rect TextGraphic::inkBounds() const {
 }
 
 void TextGraphic::tracePath(const Canvas& canvas, double drop) const {
-    cairo_move_to(canvas, layout().origin.x, layout().origin.y + drop);
-    pango_cairo_layout_path(canvas, layout().pango.get());
+    const Layout& laid = layout();
+    const std::scoped_lock lock(pangoLock());
+    cairo_move_to(canvas, laid.origin.x, laid.origin.y + drop);
+    pango_cairo_layout_path(canvas, laid.pango.get());
 }
 
 void TextGraphic::setFill(const Canvas& canvas) const {

@@ -31,6 +31,10 @@ public:
     Rect letterBounds() const;
     /// True when the letters do not fit the box, even at the smallest size, or are drawn outside it.
     bool isClipped() const;
+    /// Its layout is made and read under one lock; only the painting goes on side by side.
+    bool isThreadSafe() const override { return true; }
+    /// A stroked outline cut into parts differs from the whole by a shade here and there.
+    bool fillsInParts() const override { return false; }
 
 private:
     struct Layout;

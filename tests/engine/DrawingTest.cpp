@@ -5,6 +5,8 @@
 
 #include "EngineTest.h"
 #include "engine/PixelEffects.h"
+#include "engine/RasterCache.h"
+#include "engine/TextGraphic.h"
 #include "engine/TurnedPictures.h"
 #include "support/Pictures.h"
 
@@ -433,6 +435,41 @@ TEST_F(DrawingTest, ATurnedClipCutsAlongItsSlantedEdges) {
         for (int x = 0; x < shot.width(); ++x) covered += (shot.pixel(x, y) >> 24) / 255.0;
     }
     EXPECT_NEAR(covered, 100 * 100, 5);
+}
+
+TEST_F(DrawingTest, TextsRasterisedOnSeveralCoresHaveThePixelsOfOneDrawnWholeHere) {
+    // Outlined, shadowed and slanted, in both faces, and magnified well past the share of one stripe: cairo strokes a
+    // path cut into stripes a little differently from the whole.
+    const TextStyle style{.size = 40,
+                          .color = Color::rgb(0xffcc00),
+                          .boxWidth = 300,
+                          .italic = true,
+                          .outline = Color::rgb(0x3366ff),
+                          .outlineWidth = 7,
+                          .shadow = Color::rgb(0x000000)};
+    constexpr int TEXTS = 12;
+    std::vector<std::shared_ptr<const TextGraphic>> texts;
+    texts.reserve(TEXTS);
+    for (int i = 0; i < TEXTS; ++i) {
+        texts.push_back(std::make_shared<TextGraphic>(std::to_string(i) + " Glimmer 반짝반짝 きらきら ★ over lines",
+                                                      style, TextGraphic::Mode{.japanese = i % 2 == 1}, nullptr));
+    }
+    constexpr Point SCALE{3, 3};
+    std::vector<std::shared_ptr<const Raster>> rasters;
+    rasters.reserve(TEXTS);
+    for (const auto& text : texts) {
+        rasters.push_back(RasterCache::getInstance().request(text, {.scale = SCALE, .visible = text->inkBounds()}));
+    }
+    RasterCache::getInstance().finish(1);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Raster whole = texts[i]->blankRaster(SCALE);
+        texts[i]->fill(whole, whole.pixelArea());
+        const std::uint32_t* pixels = whole.surface.pixels();
+        const std::size_t count = whole.surface.byteSize() / sizeof(std::uint32_t);
+        ASSERT_GT(count, 400'000U);
+        EXPECT_EQ(std::memcmp(pixels, rasters[i]->surface.pixels(), whole.surface.byteSize()), 0) << i;
+        EXPECT_GT(std::count_if(pixels, pixels + count, [](std::uint32_t pixel) { return pixel != 0; }), 10'000);
+    }
 }
 
 TEST_F(DrawingTest, AChangeOfHeightAloneIsRedrawn) {
