@@ -4,6 +4,7 @@
 
 #include "engine/Clip.h"
 #include "engine/ClipCompiler.h"
+#include "engine/Graphic.h"
 #include "engine/Package.h"
 #include "engine/SvgDocument.h"
 
@@ -21,6 +22,19 @@ struct ClipName {
         if (file.size() < name.size()) element = name.substr(file.size() + 1);
     }
 };
+
+/// What a compiled clip holds: its graphics' own bytes, and its parts.
+std::size_t bytesOf(const Blueprint& blueprint) {
+    std::size_t bytes = sizeof(Blueprint) + (blueprint.graphic ? blueprint.graphic->byteSize() : 0);
+    for (const auto& child : blueprint.children) bytes += bytesOf(*child);
+    return bytes;
+}
+
+/// Whether anything but the library holds it. A clip placed in another is copied there, with its parts.
+bool isShown(const std::shared_ptr<const Blueprint>& blueprint) {
+    return blueprint.use_count() > 1 || (blueprint->graphic && blueprint->graphic.use_count() > 1) ||
+           std::ranges::any_of(blueprint->children, [](const auto& child) { return child.use_count() > 1; });
+}
 
 std::string packageFile(const std::string& fileName) {
     const std::string file = fileName.starts_with('/') ? fileName.substr(1) : "art/" + fileName;
@@ -57,10 +71,13 @@ bool ArtLibrary::has(const std::string& clipName) {
     return document && document->element(name.element);
 }
 
-const Blueprint& ArtLibrary::get(const Art& art) {
+std::shared_ptr<const Blueprint> ArtLibrary::get(const Art& art) {
     std::string key = art.name + art.color;
     if (art.size != Point{}) key += ' ' + std::to_string(art.size.x) + ' ' + std::to_string(art.size.y);
-    if (const auto found = _compiled.find(key); found != _compiled.end()) return *found->second;
+    if (const auto found = _compiled.find(key); found != _compiled.end()) {
+        found->second.lastUse = ++_uses;
+        return found->second.blueprint;
+    }
 
     const ClipName name(art.name);
     try {
@@ -70,10 +87,36 @@ const Blueprint& ArtLibrary::get(const Art& art) {
         if (art.size != Point{}) document = document->resized(name.element, art.size);
         auto blueprint = compileClip(*document, document->element(name.element), name.file, art);
         --_nesting;
-        return *_compiled.emplace(key, std::move(blueprint)).first->second;
+        // Looked at now and then, for a new page compiles many: each time an eighth of the budget has been added.
+        // Before the new one is kept, which the caller has yet to take.
+        const std::size_t bytes = bytesOf(*blueprint);
+        _added += bytes;
+        if (_added > restingBudget / 8) {
+            forgetResting();
+            _added = 0;
+        }
+        _compiled.insert_or_assign(key, Compiled{blueprint, bytes, ++_uses});
+        return blueprint;
     } catch (const ArtError& error) {
         --_nesting;
         throw ArtError(art.name + ": " + error.what());
+    }
+}
+
+void ArtLibrary::forgetResting() {
+    std::size_t resting = 0;
+    std::vector<std::map<std::string, Compiled>::iterator> unused;
+    for (auto entry = _compiled.begin(); entry != _compiled.end(); ++entry) {
+        if (isShown(entry->second.blueprint)) continue;
+        resting += entry->second.bytes;
+        unused.push_back(entry);
+    }
+    if (resting <= restingBudget) return;
+    std::ranges::sort(unused, {}, [](const auto& entry) { return entry->second.lastUse; });
+    for (const auto& entry : unused) {
+        if (resting <= restingBudget) break;
+        resting -= entry->second.bytes;
+        _compiled.erase(entry);
     }
 }
 

@@ -13,26 +13,43 @@ struct Art;
 struct Blueprint;
 class SvgDocument;
 
-/// Compiles each clip when it is first asked for, and keeps it.
+/// Compiles each clip when it is first asked for, and keeps it while it is shown and for a while after.
 class ArtLibrary final : public Service<ArtLibrary> {
 public:
+    /// What the clips that nothing shows may take, counted as their graphics' own bytes: a few pages' worth, so
+    /// that the pages of every day are found compiled, while those of a visit long past make room.
+    static constexpr std::size_t RESTING_BUDGET = std::size_t{16} << 20;
+
     ArtLibrary();
     ~ArtLibrary();
 
     /// Throws an `ArtError` that names the clip when it is missing or malformed.
-    const Blueprint& get(const Art& art);
+    std::shared_ptr<const Blueprint> get(const Art& art);
     bool has(const std::string& clipName);
 
     /// Gives a clip file from memory instead of from the package.
     void define(const std::string& fileName, std::string source);
 
+    std::size_t restingBudget = RESTING_BUDGET;
+
 private:
+    struct Compiled {
+        std::shared_ptr<const Blueprint> blueprint;
+        std::size_t bytes = 0;
+        std::uint64_t lastUse = 0;
+    };
+
     std::shared_ptr<const SvgDocument> open(const std::string& fileName);
+    /// Lets go of the clips that have rested longest, while those that nothing shows take more than the budget.
+    void forgetResting();
 
     std::map<std::string, std::string> _defined;
     /// The files read last, newest first: a sheet is asked for again and again.
     std::vector<std::pair<std::string, std::shared_ptr<const SvgDocument>>> _recent;
-    std::map<std::string, std::shared_ptr<const Blueprint>> _compiled;
+    std::map<std::string, Compiled> _compiled;
+    std::uint64_t _uses = 0;
+    /// Bytes compiled since the resting clips were last looked at.
+    std::size_t _added = 0;
     int _nesting = 0;
 };
 

@@ -119,7 +119,10 @@ SvgGraphic::SvgGraphic(const SvgDocument& document, std::span<const pugi::xml_no
     _pieces.push_back({"</g>", _ink});
     for (auto* list : {&_pieces, &_definitions}) {
         list->shrink_to_fit();
-        for (Piece& piece : *list) piece.text.shrink_to_fit();
+        for (Piece& piece : *list) {
+            piece.text.shrink_to_fit();
+            _bytes += sizeof(Piece) + piece.text.capacity() + piece.uses.capacity() * sizeof(std::size_t);
+        }
     }
 }
 

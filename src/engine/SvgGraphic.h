@@ -34,6 +34,8 @@ public:
     bool covers(Point point) const override;
     bool isThreadSafe() const override { return true; }
     int intricacy() const override;
+    /// Its text.
+    std::size_t byteSize() const override { return _bytes; }
 
 private:
     std::string documentFor(const Rect& area) const;
@@ -45,6 +47,7 @@ private:
     std::string _color;
     std::vector<Piece> _pieces;
     std::vector<Piece> _definitions;
+    std::size_t _bytes = 0;
     /// One bit for each unit square, by tile; a tile is drawn when the pointer first comes to it.
     mutable std::map<std::pair<int, int>, std::vector<bool>> _coverage;
 };
