@@ -90,15 +90,14 @@ TEST_F(ClipTest, AChildTakenAsAClassKeepsItsArtPlaceAndMotion) {
 
 TEST_F(ClipTest, ArtThatNothingShowsIsLetGoAndWhatShowsKeepsItsMotion) {
     _engine.art.restingBudget = 0;
-    const auto moving =
-        define(R"(<g id="frame"><rect id="bob" width="9" height="9" g:loop="1: y=0; 48 linear: y=-47"/></g>)");
+    const auto moving = define(R"(<g id="frame"><text id="bob" g:loop="1: y=0; 48 linear: y=-47">Aa</text></g>)");
     const auto still = define(R"(<rect width="9" height="9"/>)");
     auto& page = _stage.add<Clip>(moving);
     _stage.add<Clip>(still).remove();
     const std::weak_ptr movingArt = _engine.art.get(moving);
     const std::weak_ptr stillArt = _engine.art.get(still);
-    // Its looping part outlives the clip that it came with.
-    DisplayObject& bob = page.child("frame.bob");
+    // Its looping text outlives the clip that it came with.
+    DisplayObject& bob = page.text("frame.bob");
     bob.moveTo(_stage);
     page.remove();
     frames(1);
