@@ -74,7 +74,9 @@ bool ArtLibrary::has(const std::string& clipName) {
 std::shared_ptr<const Blueprint> ArtLibrary::get(const Art& art) {
     std::string key = art.name + art.color;
     if (art.size != Point{}) key += ' ' + std::to_string(art.size.x) + ' ' + std::to_string(art.size.y);
+    const int asked = ++_asked[key];
     if (const auto found = _compiled.find(key); found != _compiled.end()) {
+        found->second.asked = asked;
         found->second.lastUse = ++_uses;
         return found->second.blueprint;
     }
@@ -95,7 +97,7 @@ std::shared_ptr<const Blueprint> ArtLibrary::get(const Art& art) {
             forgetResting();
             _added = 0;
         }
-        _compiled.insert_or_assign(key, Compiled{blueprint, bytes, ++_uses});
+        _compiled.insert_or_assign(key, Compiled{blueprint, bytes, asked, ++_uses});
         return blueprint;
     } catch (const ArtError& error) {
         --_nesting;
@@ -112,7 +114,10 @@ void ArtLibrary::forgetResting() {
         unused.push_back(entry);
     }
     if (resting <= restingBudget) return;
-    std::ranges::sort(unused, {}, [](const auto& entry) { return entry->second.lastUse; });
+    // A page of every day comes back before one of a single visit: a day's round of pages may hold more than the
+    // budget, and would then be compiled anew on each visit if the oldest simply went first.
+    std::ranges::sort(unused, {},
+                      [](const auto& entry) { return std::pair(entry->second.asked, entry->second.lastUse); });
     for (const auto& entry : unused) {
         if (resting <= restingBudget) break;
         resting -= entry->second.bytes;

@@ -18,7 +18,7 @@ class ArtLibrary final : public Service<ArtLibrary> {
 public:
     /// What the clips that nothing shows may take, counted as their graphics' own bytes: a few pages' worth, so
     /// that the pages of every day are found compiled, while those of a visit long past make room.
-    static constexpr std::size_t RESTING_BUDGET = std::size_t{16} << 20;
+    static constexpr std::size_t RESTING_BUDGET = std::size_t{24} << 20;
 
     ArtLibrary();
     ~ArtLibrary();
@@ -36,17 +36,22 @@ private:
     struct Compiled {
         std::shared_ptr<const Blueprint> blueprint;
         std::size_t bytes = 0;
+        /// How often it has been asked for, this time and when it was kept before.
+        int asked = 0;
         std::uint64_t lastUse = 0;
     };
 
     std::shared_ptr<const SvgDocument> open(const std::string& fileName);
-    /// Lets go of the clips that have rested longest, while those that nothing shows take more than the budget.
+    /// Lets go of the clips asked for least, and of those the one that has rested longest, while those that nothing
+    /// shows take more than the budget.
     void forgetResting();
 
     std::map<std::string, std::string> _defined;
     /// The files read last, newest first: a sheet is asked for again and again.
     std::vector<std::pair<std::string, std::shared_ptr<const SvgDocument>>> _recent;
     std::map<std::string, Compiled> _compiled;
+    /// How often each clip has been asked for, kept or not.
+    std::map<std::string, int> _asked;
     std::uint64_t _uses = 0;
     /// Bytes compiled since the resting clips were last looked at.
     std::size_t _added = 0;
