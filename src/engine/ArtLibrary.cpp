@@ -89,11 +89,12 @@ std::shared_ptr<const Blueprint> ArtLibrary::get(const Art& art) {
         if (art.size != Point{}) document = document->resized(name.element, art.size);
         auto blueprint = compileClip(*document, document->element(name.element), name.file, art);
         --_nesting;
-        // Looked at now and then, for a new page compiles many: each time an eighth of the budget has been added.
-        // Before the new one is kept, which the caller has yet to take.
+        // Looked at now and then, for a new page compiles many: each time an eighth of the budget has been added,
+        // once the outermost clip is whole, so that all of its parts are held by it. Before it is kept, for the
+        // caller has yet to take it.
         const std::size_t bytes = bytesOf(*blueprint);
         _added += bytes;
-        if (_added > restingBudget / 8) {
+        if (_nesting == 0 && _added > restingBudget / 8) {
             forgetResting();
             _added = 0;
         }
