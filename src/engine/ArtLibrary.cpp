@@ -4,6 +4,7 @@
 
 #include "engine/Clip.h"
 #include "engine/ClipCompiler.h"
+#include "engine/Graphic.h"
 #include "engine/Package.h"
 #include "engine/Parallel.h"
 #include "engine/SvgDocument.h"
@@ -35,6 +36,19 @@ struct ClipName {
         if (file.size() < name.size()) element = name.substr(file.size() + 1);
     }
 };
+
+/// What a compiled clip holds: its graphics' own bytes, and its parts.
+std::size_t bytesOf(const Blueprint& blueprint) {
+    std::size_t bytes = sizeof(Blueprint) + (blueprint.graphic ? blueprint.graphic->byteSize() : 0);
+    for (const auto& child : blueprint.children) bytes += bytesOf(*child);
+    return bytes;
+}
+
+/// Whether anything but the library holds it. A clip placed in another is copied there, with its parts.
+bool isShown(const std::shared_ptr<const Blueprint>& blueprint) {
+    return blueprint.use_count() > 1 || (blueprint->graphic && blueprint->graphic.use_count() > 1) ||
+           std::ranges::any_of(blueprint->children, [](const auto& child) { return child.use_count() > 1; });
+}
 
 std::string packageFile(const std::string& fileName) {
     const std::string file = fileName.starts_with('/') ? fileName.substr(1) : "art/" + fileName;
@@ -94,15 +108,25 @@ bool ArtLibrary::has(const std::string& clipName) {
     return document && document->element(name.element);
 }
 
-const Blueprint& ArtLibrary::get(const Art& art) {
+std::shared_ptr<const Blueprint> ArtLibrary::get(const Art& art) {
     const std::string key = keyOf(art);
-    if (const auto found = _compiled.find(key); found != _compiled.end()) return *found->second;
     if (_helper) {
+        // A spare core only reads what the library holds; the counts are kept when the clip that contains it asks.
+        if (const auto found = _compiled.find(key); found != _compiled.end()) return found->second.blueprint;
         const auto made = std::ranges::find(_helper->made, key, [](const auto& each) { return each.first; });
-        if (made != _helper->made.end()) return *made->second;
-    } else if (nesting == 0) {
-        compileAhead(art);
-        if (const auto found = _compiled.find(key); found != _compiled.end()) return *found->second;
+        if (made != _helper->made.end()) return made->second;
+    } else {
+        const int asked = ++_asked[key];
+        auto found = _compiled.find(key);
+        if (found == _compiled.end() && nesting == 0) {
+            compileAhead(art);
+            found = _compiled.find(key);
+        }
+        if (found != _compiled.end()) {
+            found->second.asked = asked;
+            found->second.lastUse = ++_uses;
+            return found->second.blueprint;
+        }
     }
 
     const ClipName name(art.name);
@@ -114,11 +138,26 @@ const Blueprint& ArtLibrary::get(const Art& art) {
         if (art.size != Point{} && !(_helper && _helper->planned.contains(key)))
             document = document->resized(name.element, art.size);
         auto blueprint = compileClip(*document, document->element(name.element), name.file, art, !_helper);
-        if (_helper) return *_helper->made.emplace_back(key, std::move(blueprint)).second;
-        return *_compiled.emplace(key, std::move(blueprint)).first->second;
+        if (_helper) return _helper->made.emplace_back(key, std::move(blueprint)).second;
+        keep(key, blueprint, _asked[key], nesting == 1);
+        return blueprint;
     } catch (const ArtError& error) {
         throw ArtError(art.name + ": " + error.what());
     }
+}
+
+void ArtLibrary::keep(const std::string& key, const std::shared_ptr<const Blueprint>& blueprint, int asked,
+                      bool outermost) {
+    // Looked at now and then, for a new page compiles many: each time an eighth of the budget has been added,
+    // once the outermost clip is whole, so that all of its parts are held by it (never while clips compiled ahead
+    // wait for the one that contains them). Before it is kept, for the caller has yet to take it.
+    const std::size_t bytes = bytesOf(*blueprint);
+    _added += bytes;
+    if (outermost && _added > restingBudget / 8) {
+        forgetResting();
+        _added = 0;
+    }
+    _compiled.insert_or_assign(key, Compiled{blueprint, bytes, asked, ++_uses});
 }
 
 std::shared_ptr<const SvgDocument> ArtLibrary::documentAhead(const std::string& key, const std::string& fileName) {
@@ -243,8 +282,30 @@ void ArtLibrary::compileAhead(const Art& root) {
         runInParallel(jobs);
         for (std::size_t i = 0; i < ready.size(); ++i) {
             if (made[i].empty()) planned.at(ready[i]).failed = true;
-            for (auto& [key, blueprint] : made[i]) _compiled.emplace(key, std::move(blueprint));
+            for (auto& [key, blueprint] : made[i]) {
+                if (!_compiled.contains(key)) keep(key, blueprint, _asked[key], false);
+            }
         }
+    }
+}
+
+void ArtLibrary::forgetResting() {
+    std::size_t resting = 0;
+    std::vector<std::map<std::string, Compiled>::iterator> unused;
+    for (auto entry = _compiled.begin(); entry != _compiled.end(); ++entry) {
+        if (isShown(entry->second.blueprint)) continue;
+        resting += entry->second.bytes;
+        unused.push_back(entry);
+    }
+    if (resting <= restingBudget) return;
+    // A page of every day comes back before one of a single visit: a day's round of pages may hold more than the
+    // budget, and would then be compiled anew on each visit if the oldest simply went first.
+    std::ranges::sort(unused, {},
+                      [](const auto& entry) { return std::pair(entry->second.asked, entry->second.lastUse); });
+    for (const auto& entry : unused) {
+        if (resting <= restingBudget) break;
+        resting -= entry->second.bytes;
+        _compiled.erase(entry);
     }
 }
 

@@ -48,29 +48,29 @@ Clip::Clip(const Art& art) {
     }
 }
 
-Clip::Clip(Private, const Blueprint& blueprint, Clip* director) {
-    build(blueprint, director);
+Clip::Clip(Private, std::shared_ptr<const Blueprint> blueprint, Clip* director) {
+    build(std::move(blueprint), director);
 }
 
 Clip::~Clip() = default;
 
-void Clip::build(const Blueprint& blueprint, Clip* director) {
-    _blueprint = &blueprint;
-    static_cast<Appearance&>(*this) = blueprint.appearance;
-    for (const auto& part : blueprint.children) adopt(make(*part, blueprint.timeline ? this : director));
-    if (blueprint.words) text("label").setText(inCurrentLanguage(*blueprint.words));
+void Clip::build(std::shared_ptr<const Blueprint> blueprint, Clip* director) {
+    _blueprint = std::move(blueprint);
+    static_cast<Appearance&>(*this) = _blueprint->appearance;
+    for (const auto& part : _blueprint->children) adopt(make(part, _blueprint->timeline ? this : director));
+    if (_blueprint->words) text("label").setText(inCurrentLanguage(*_blueprint->words));
     reset();
 }
 
-std::unique_ptr<DisplayObject> Clip::make(const Blueprint& blueprint, Clip* director) {
+std::unique_ptr<DisplayObject> Clip::make(const std::shared_ptr<const Blueprint>& blueprint, Clip* director) {
     std::unique_ptr<DisplayObject> object;
-    switch (blueprint.kind) {
-        case Blueprint::Kind::SCENERY: return std::make_unique<DisplayObject>(blueprint.graphic);
+    switch (blueprint->kind) {
+        case Blueprint::Kind::SCENERY: return std::make_unique<DisplayObject>(blueprint->graphic);
         case Blueprint::Kind::GROUP: object.reset(new Clip(Private{}, blueprint, director)); break;
         case Blueprint::Kind::TEXT: {
-            auto field = std::make_unique<TextField>(blueprint.style, inCurrentLanguage(*blueprint.words));
-            static_cast<Appearance&>(*field) = blueprint.appearance;
-            if (blueprint.editable) field->makeEditable();
+            auto field = std::make_unique<TextField>(blueprint->style, inCurrentLanguage(*blueprint->words));
+            static_cast<Appearance&>(*field) = blueprint->appearance;
+            if (blueprint->editable) field->makeEditable();
             object = std::move(field);
         }
     }
@@ -78,10 +78,11 @@ std::unique_ptr<DisplayObject> Clip::make(const Blueprint& blueprint, Clip* dire
     return object;
 }
 
-void Clip::animate(DisplayObject& object, const Blueprint& blueprint, Clip* director) {
-    if (!blueprint.motion) return;
-    object._pose = std::make_shared<Pose>(*blueprint.motion, &object);
-    if (blueprint.motion->followsTimeline()) director->_cast.push_back(object._pose);
+void Clip::animate(DisplayObject& object, const std::shared_ptr<const Blueprint>& blueprint, Clip* director) {
+    if (!blueprint->motion) return;
+    object._pose = std::make_shared<Pose>(*blueprint->motion, &object);
+    object._pose->source = blueprint;
+    if (blueprint->motion->followsTimeline()) director->_cast.push_back(object._pose);
     object._pose->showLoopFrame(1);
     startLoop(object);
 }

@@ -103,11 +103,11 @@ private:
     enum class Liveness { ASLEEP, HIDDEN, SHOWN };
     static Liveness livenessOf(const DisplayObject& object);
 
-    Clip(Private, const Blueprint& blueprint, Clip* director);
-    void build(const Blueprint& blueprint, Clip* director);
+    Clip(Private, std::shared_ptr<const Blueprint> blueprint, Clip* director);
+    void build(std::shared_ptr<const Blueprint> blueprint, Clip* director);
     void takeOver(Clip& placed);
-    static std::unique_ptr<DisplayObject> make(const Blueprint& blueprint, Clip* director);
-    static void animate(DisplayObject& object, const Blueprint& blueprint, Clip* director);
+    static std::unique_ptr<DisplayObject> make(const std::shared_ptr<const Blueprint>& blueprint, Clip* director);
+    static void animate(DisplayObject& object, const std::shared_ptr<const Blueprint>& blueprint, Clip* director);
     static void startLoop(DisplayObject& object);
     static void rewind(DisplayObject& object);
 
@@ -123,7 +123,7 @@ private:
     void show(int frame);
     void announce();
 
-    const Blueprint* _blueprint = nullptr;
+    std::shared_ptr<const Blueprint> _blueprint;
     /// The poses of the elements that follow this clip's timeline.
     std::vector<std::shared_ptr<Pose>> _cast;
     int _frame = 1;

@@ -232,7 +232,7 @@ private:
         art.size = svg::pair(valueOf(node, "g:size"));
         if (node.attribute("color") || !_art.color.empty()) art.color = lookUp(inherited, "color");
 
-        Blueprint part = ArtLibrary::getInstance().get(art);
+        Blueprint part = *ArtLibrary::getInstance().get(art);
         if (node.attribute("g:en")) part.words = readWords(node, valueOf(node, "g:en"));
         return part;
     }

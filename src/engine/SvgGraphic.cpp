@@ -110,17 +110,35 @@ SvgGraphic::SvgGraphic(const SvgDocument& document, std::span<const pugi::xml_no
     _ink = _bounds.inflated(margin, margin).roundedOut();
     if (const auto color = inherited.find("color"); color != inherited.end()) _color = color->second;
 
-    PieceWriter writer(document, _definitions);
+    std::vector<Piece> pieces;
+    std::vector<Piece> definitions;
+    PieceWriter writer(document, definitions);
     Piece around{"<g", _ink};
     for (const auto& [name, value] : inherited) writer.attribute(around, name, value);
     around.text += '>';
-    _pieces.push_back(std::move(around));
-    for (const auto element : elements) writer.addPieces(_pieces, element, ruler, margin, _ink);
-    _pieces.push_back({"</g>", _ink});
-    for (auto* list : {&_pieces, &_definitions}) {
-        list->shrink_to_fit();
-        for (Piece& piece : *list) piece.text.shrink_to_fit();
+    pieces.push_back(std::move(around));
+    for (const auto element : elements) writer.addPieces(pieces, element, ruler, margin, _ink);
+    pieces.push_back({"</g>", _ink});
+    _pieces = pack(pieces);
+    _definitions = pack(definitions);
+    _text.shrink_to_fit();
+    _uses.shrink_to_fit();
+}
+
+std::vector<SvgGraphic::Packed> SvgGraphic::pack(std::vector<Piece>& pieces) {
+    std::vector<Packed> packed;
+    packed.reserve(pieces.size());
+    for (Piece& piece : pieces) {
+        Packed& each = packed.emplace_back(Packed{.ink = piece.ink,
+                                                  .textFrom = static_cast<std::uint32_t>(_text.size()),
+                                                  .usesFrom = static_cast<std::uint32_t>(_uses.size())});
+        _text += piece.text;
+        _uses.insert(_uses.end(), piece.uses.begin(), piece.uses.end());
+        each.textTo = static_cast<std::uint32_t>(_text.size());
+        each.usesTo = static_cast<std::uint32_t>(_uses.size());
+        piece = {};
     }
+    return packed;
 }
 
 int SvgGraphic::intricacy() const {
@@ -135,8 +153,8 @@ double SvgGraphic::cost(const Raster& raster, const Rect& part) const {
     const Rect area{(part.x + raster.offset.x) / raster.scale.x, (part.y + raster.offset.y) / raster.scale.y,
                     part.width / raster.scale.x, part.height / raster.scale.y};
     std::size_t bytes = 0;
-    for (const Piece& piece : _pieces) {
-        if (piece.ink.intersects(area)) bytes += piece.text.size();
+    for (const Packed& piece : _pieces) {
+        if (piece.ink.intersects(area)) bytes += piece.textTo - piece.textFrom;
     }
     return part.width * part.height + PIXELS_A_BYTE * static_cast<double>(bytes);
 }
@@ -146,11 +164,11 @@ std::string SvgGraphic::documentFor(const Rect& area) const {
         R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="{} {} {} {}" color="{}">)",
         area.x, area.y, area.width, area.height, _color.empty() ? "#000" : _color);
     std::vector<std::size_t> wanted;
-    const auto write = [&](const Piece& piece) {
-        text += piece.text;
-        wanted.insert(wanted.end(), piece.uses.begin(), piece.uses.end());
+    const auto write = [&](const Packed& piece) {
+        text.append(_text, piece.textFrom, piece.textTo - piece.textFrom);
+        wanted.insert(wanted.end(), _uses.begin() + piece.usesFrom, _uses.begin() + piece.usesTo);
     };
-    for (const Piece& piece : _pieces) {
+    for (const Packed& piece : _pieces) {
         if (piece.ink.intersects(area)) write(piece);
     }
     text += "<defs>";

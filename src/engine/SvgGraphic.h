@@ -36,8 +36,23 @@ public:
     int intricacy() const override;
     /// Its pixels and the text of the elements that reach into them, which the vector library reads anew for each part.
     double cost(const Raster& raster, const Rect& part) const override;
+    /// Its text.
+    std::size_t byteSize() const override {
+        return (_pieces.size() + _definitions.size()) * sizeof(Packed) + _text.size() +
+               _uses.size() * sizeof(std::uint32_t);
+    }
 
 private:
+    /// A piece as it is kept: its text and uses lie in the graphic's one text and one list, one after another.
+    struct Packed {
+        Rect ink;
+        std::uint32_t textFrom;
+        std::uint32_t textTo;
+        std::uint32_t usesFrom;
+        std::uint32_t usesTo;
+    };
+
+    std::vector<Packed> pack(std::vector<Piece>& pieces);
     std::string documentFor(const Rect& area) const;
     void draw(const Canvas& canvas) const override;
 
@@ -45,8 +60,10 @@ private:
     Rect _ink;
     /// The `currentColor`, or "".
     std::string _color;
-    std::vector<Piece> _pieces;
-    std::vector<Piece> _definitions;
+    std::vector<Packed> _pieces;
+    std::vector<Packed> _definitions;
+    std::string _text;
+    std::vector<std::uint32_t> _uses;
     /// One bit for each unit square, by tile; a tile is drawn when the pointer first comes to it.
     mutable std::map<std::pair<int, int>, std::vector<bool>> _coverage;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,6 +91,8 @@ struct Pose {
     Pose(const Motion& moves, DisplayObject* moved) : motion(moves), object(moved) {}
 
     const Motion& motion;
+    /// What holds the motion, for as long as the pose may be asked.
+    std::shared_ptr<const void> source;
     /// Null once the object is gone.
     DisplayObject* object;
     Offsets keyed;

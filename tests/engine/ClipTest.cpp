@@ -109,6 +109,34 @@ TEST_F(ClipTest, AChildTakenAsAClassKeepsItsArtPlaceAndMotion) {
     EXPECT_EQ(face.localToGlobal({}).y, 9);
 }
 
+TEST_F(ClipTest, ArtThatNothingShowsIsLetGoAndWhatShowsKeepsItsMotion) {
+    _engine.art.restingBudget = 0;
+    const auto moving = define(R"(<g id="frame"><text id="bob" g:loop="1: y=0; 48 linear: y=-47">Aa</text></g>)");
+    const auto still = define(R"(<rect width="9" height="9"/>)");
+    auto& page = _stage.add<Clip>(moving);
+    _stage.add<Clip>(still).remove();
+    const std::weak_ptr movingArt = _engine.art.get(moving);
+    const std::weak_ptr stillArt = _engine.art.get(still);
+    // Its looping text outlives the clip that it came with.
+    DisplayObject& bob = page.text("frame.bob");
+    bob.moveTo(_stage);
+    page.remove();
+    frames(1);
+
+    const auto shown = define(R"(<circle r="5"/>)");
+    _stage.add<Clip>(shown);
+    const std::weak_ptr shownArt = _engine.art.get(shown);
+    _stage.add<Clip>(define(R"(<circle r="6"/>)"));
+    EXPECT_TRUE(movingArt.expired());
+    EXPECT_TRUE(stillArt.expired());
+    EXPECT_EQ(_engine.art.get(shown), shownArt.lock());
+
+    const double top = bob.bounds().y;
+    frames(12);
+    EXPECT_NEAR(bob.bounds().y, top - 12, 1e-6);
+    EXPECT_EQ(_stage.add<Clip>(still).bounds(), (Rect{0, 0, 9, 9}));
+}
+
 TEST_F(ClipTest, WhatIsMissingIsNamed) {
     auto& clip = place("");
     const std::pair<Action, const char*> mistakes[] = {

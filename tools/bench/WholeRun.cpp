@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -11,8 +12,10 @@
 
 #include "Floor.h"
 #include "Measure.h"
+#include "engine/RasterCache.h"
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
+#include "engine/TurnedPictures.h"
 #include "play/player/Player.h"
 
 namespace glimmora {
@@ -28,10 +31,16 @@ std::pair<double, double> cpuSeconds() {
     return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
 }
 
-double residentMegabytes() {
+constexpr double MEGABYTE = 1 << 20;
+
+/// The resident memory, and the part of it that maps files: the program, its libraries, the fonts.
+std::pair<double, double> residentMegabytes() {
     long pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+    long resident = 0;
+    long files = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident >> files;
+    const auto megabytes = [](long count) { return static_cast<double>(count * sysconf(_SC_PAGESIZE)) / MEGABYTE; };
+    return {megabytes(resident), megabytes(files)};
 }
 
 /// Draws every frame of the first week. A page's first frame belongs to `firstVisits` and is left out.
@@ -79,6 +88,7 @@ void firstWeekDrawn(benchmark::State& state) {
 }
 
 /// A whole run in one sitting, drawn every two seconds. Run it alone: other benchmarks leave memory behind.
+/// GLIMMORA_BENCH_PAGES=1 shows each new high of a day, and what holds the memory then.
 void memory(benchmark::State& state) {
     constexpr int EARLY_DAY = 20;
     state.SetLabel("goal 160 MB");
@@ -90,8 +100,19 @@ void memory(benchmark::State& state) {
         player.frameEnded.connect(screen, [&, frame = 0]() mutable {
             if (++frame % (2 * FRAME_RATE) != 0) return;
             renderer.render();
-            double& most = mostOnDay[UserInfoManager::getInstance().day()];
-            most = std::max(most, residentMegabytes());
+            const int day = UserInfoManager::getInstance().day();
+            double& most = mostOnDay[day];
+            const auto [resident, files] = residentMegabytes();
+            if (listsPages() && resident > most) {
+                const auto heap = mallinfo2();
+                fmt::print(
+                    "day {:3} {:22} resident {:6.1f}  files {:5.1f}  heap used {:6.1f} free {:5.1f} mapped {:5.1f}"
+                    "  rasters {:5.1f}  turned {:5.1f} MB\n",
+                    day, player.page(), resident, files, heap.uordblks / MEGABYTE, heap.fordblks / MEGABYTE,
+                    heap.hblkhd / MEGABYTE, RasterCache::getInstance().byteSize() / MEGABYTE,
+                    TurnedPictures::byteSize() / MEGABYTE);
+            }
+            most = std::max(most, resident);
         });
         player.playRun();
     }
