@@ -116,14 +116,13 @@ std::shared_ptr<const Blueprint> ArtLibrary::get(const Art& art) {
         const auto made = std::ranges::find(_helper->made, key, [](const auto& each) { return each.first; });
         if (made != _helper->made.end()) return made->second;
     } else {
-        const int asked = ++_asked[key];
+        ++_asked[key];
         auto found = _compiled.find(key);
         if (found == _compiled.end() && nesting == 0) {
             compileAhead(art);
             found = _compiled.find(key);
         }
         if (found != _compiled.end()) {
-            found->second.asked = asked;
             found->second.lastUse = ++_uses;
             return found->second.blueprint;
         }
@@ -139,15 +138,14 @@ std::shared_ptr<const Blueprint> ArtLibrary::get(const Art& art) {
             document = document->resized(name.element, art.size);
         auto blueprint = compileClip(*document, document->element(name.element), name.file, art, !_helper);
         if (_helper) return _helper->made.emplace_back(key, std::move(blueprint)).second;
-        keep(key, blueprint, _asked[key], nesting == 1);
+        keep(key, blueprint, nesting == 1);
         return blueprint;
     } catch (const ArtError& error) {
         throw ArtError(art.name + ": " + error.what());
     }
 }
 
-void ArtLibrary::keep(const std::string& key, const std::shared_ptr<const Blueprint>& blueprint, int asked,
-                      bool outermost) {
+void ArtLibrary::keep(const std::string& key, const std::shared_ptr<const Blueprint>& blueprint, bool outermost) {
     // Looked at now and then, for a new page compiles many: each time an eighth of the budget has been added,
     // once the outermost clip is whole, so that all of its parts are held by it (never while clips compiled ahead
     // wait for the one that contains them). Before it is kept, for the caller has yet to take it.
@@ -157,7 +155,7 @@ void ArtLibrary::keep(const std::string& key, const std::shared_ptr<const Bluepr
         forgetResting();
         _added = 0;
     }
-    _compiled.insert_or_assign(key, Compiled{blueprint, bytes, asked, ++_uses});
+    _compiled.insert_or_assign(key, Compiled{blueprint, bytes, ++_uses});
 }
 
 std::shared_ptr<const SvgDocument> ArtLibrary::documentAhead(const std::string& key, const std::string& fileName) {
@@ -283,7 +281,7 @@ void ArtLibrary::compileAhead(const Art& root) {
         for (std::size_t i = 0; i < ready.size(); ++i) {
             if (made[i].empty()) planned.at(ready[i]).failed = true;
             for (auto& [key, blueprint] : made[i]) {
-                if (!_compiled.contains(key)) keep(key, blueprint, _asked[key], false);
+                if (!_compiled.contains(key)) keep(key, blueprint, false);
             }
         }
     }
@@ -300,8 +298,11 @@ void ArtLibrary::forgetResting() {
     if (resting <= restingBudget) return;
     // A page of every day comes back before one of a single visit: a day's round of pages may hold more than the
     // budget, and would then be compiled anew on each visit if the oldest simply went first.
-    std::ranges::sort(unused, {},
-                      [](const auto& entry) { return std::pair(entry->second.asked, entry->second.lastUse); });
+    // Clips compiled ahead that nothing took have never been asked for.
+    std::ranges::sort(unused, {}, [this](const auto& entry) {
+        const auto asked = _asked.find(entry->first);
+        return std::pair(asked == _asked.end() ? 0 : asked->second, entry->second.lastUse);
+    });
     for (const auto& entry : unused) {
         if (resting <= restingBudget) break;
         resting -= entry->second.bytes;

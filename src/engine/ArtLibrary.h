@@ -38,8 +38,6 @@ private:
     struct Compiled {
         std::shared_ptr<const Blueprint> blueprint;
         std::size_t bytes = 0;
-        /// How often it has been asked for, this time and when it was kept before.
-        int asked = 0;
         std::uint64_t lastUse = 0;
     };
 
@@ -50,7 +48,7 @@ private:
     void compileAhead(const Art& root);
     std::shared_ptr<const SvgDocument> documentAhead(const std::string& key, const std::string& fileName);
     /// Keeps a clip just compiled. Only the outermost may let go of resting ones.
-    void keep(const std::string& key, const std::shared_ptr<const Blueprint>& blueprint, int asked, bool outermost);
+    void keep(const std::string& key, const std::shared_ptr<const Blueprint>& blueprint, bool outermost);
     /// Lets go of the clips asked for least, and of those the one that has rested longest, while those that nothing
     /// shows take more than the budget.
     void forgetResting();
