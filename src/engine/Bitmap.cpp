@@ -56,6 +56,15 @@ std::shared_ptr<const Graphic> pictureOf(std::string_view bytes, int width = Sur
     return surface ? std::make_shared<PictureGraphic>(*surface, 1) : nullptr;
 }
 
+/// A picture of the package, as `RasterCache` keeps it, and as it is decoded.
+std::string packageKey(const std::string& packageFile) {
+    return "picture " + packageFile;
+}
+
+std::shared_ptr<const Graphic> packagePicture(const std::string& packageFile) {
+    return pictureOf(Package::getInstance().read(packageFile).value_or(""));
+}
+
 std::string keyOf(const std::string& key, int width, int height) {
     return "middle " + std::to_string(width) + "x" + std::to_string(height) + " " + key;
 }
@@ -82,8 +91,8 @@ void Bitmap::load(std::string packageFile, std::function<void(bool)> done) {
 }
 
 bool Bitmap::loadNow(const std::string& packageFile) {
-    auto picture = RasterCache::getInstance().shared(
-        "picture " + packageFile, [&] { return pictureOf(Package::getInstance().read(packageFile).value_or("")); });
+    auto picture =
+        RasterCache::getInstance().shared(packageKey(packageFile), [&] { return packagePicture(packageFile); });
     const bool loaded = picture != nullptr;
     setGraphic(std::move(picture));
     return loaded;
@@ -93,7 +102,7 @@ void Bitmap::loadAhead(const std::vector<std::string>& packageFiles) {
     RasterCache& cache = RasterCache::getInstance();
     std::vector<std::string> missing;
     for (const std::string& file : packageFiles) {
-        if (!file.empty() && std::ranges::find(missing, file) == missing.end() && !cache.kept("picture " + file))
+        if (!file.empty() && std::ranges::find(missing, file) == missing.end() && !cache.kept(packageKey(file)))
             missing.push_back(file);
     }
     if (missing.size() < 2) return;
@@ -102,14 +111,14 @@ void Bitmap::loadAhead(const std::vector<std::string>& packageFiles) {
     for (std::size_t i = 0; i < missing.size(); ++i) {
         jobs.emplace_back([&missing, &pictures, i] {
             try {
-                pictures[i] = pictureOf(Package::getInstance().read(missing[i]).value_or(""));
+                pictures[i] = packagePicture(missing[i]);
             } catch (...) {
                 // `loadNow` tries it again.
             }
         });
     }
     runInParallel(jobs);
-    for (std::size_t i = 0; i < missing.size(); ++i) cache.shared("picture " + missing[i], [&] { return pictures[i]; });
+    for (std::size_t i = 0; i < missing.size(); ++i) cache.shared(packageKey(missing[i]), [&] { return pictures[i]; });
 }
 
 bool Bitmap::decode(const std::string& key, std::string_view bytes, int width, int height) {
