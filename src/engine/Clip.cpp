@@ -190,6 +190,17 @@ void Clip::prevFrame() {
     if (_frame > 1) show(_frame - 1);
 }
 
+void Clip::whileOn(const Frame& frame, const std::function<void()>& look) {
+    const int number = frameOf(frame);
+    std::vector<std::pair<bool, Offsets>> standing;
+    for (const auto& member : _cast) {
+        standing.emplace_back(std::exchange(member->present, member->motion.existsOn(number)),
+                              std::exchange(member->keyed, member->motion.keys.at(number)));
+    }
+    look();
+    for (std::size_t i = 0; i < _cast.size(); ++i) std::tie(_cast[i]->present, _cast[i]->keyed) = standing[i];
+}
+
 void Clip::onFrame(const Frame& frame, Action action) {
     _frameShown.connect(*this, [wanted = frameOf(frame), action = std::move(action)](int shown) {
         if (shown == wanted) action();

@@ -90,6 +90,10 @@ public:
     void nextFrame();
     void prevFrame();
 
+    /// Calls `look` while the elements of its timeline stand as on `frame`, which is not shown: no sound, event or
+    /// action, and nothing rewound. Afterwards they stand as before.
+    void whileOn(const Frame& frame, const std::function<void()>& look);
+
     /// Calls `action` whenever that frame is shown.
     void onFrame(const Frame& frame, Action action);
     /// Calls `action` whenever this clip, or one inside it, sends that `g:events` name.

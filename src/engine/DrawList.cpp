@@ -355,6 +355,30 @@ DrawItem DrawListBuilder::build(const DisplayObject& root, const Matrix& matrix,
     return item;
 }
 
+void DrawListBuilder::drawAhead(const DisplayObject& object, const Matrix& matrix, const Rect& view) {
+    _ahead = true;
+    _displayScale = matrix.stretch().x;
+    // Through its parents from the stage down, as a frame's list would reach it.
+    std::vector<const DisplayObject*> line;
+    for (const DisplayObject* each = object.parent(); each && each->parent(); each = each->parent())
+        line.push_back(each);
+    std::ranges::reverse(line);
+    DrawItem outer{.matrix = matrix, .restingScale = matrix.stretch()};
+    for (const DisplayObject* each : line) {
+        const Point resting = each->restingMatrix().stretch();
+        outer.matrix = outer.matrix * each->matrix();
+        outer.restingScale = {outer.restingScale.x * resting.x, outer.restingScale.y * resting.y};
+    }
+    // As it will show: whatever now hides it is left aside.
+    DrawItem item{.matrix = outer.matrix * object.matrix(), .effects = object};
+    if (!item.matrix.invertible()) return;
+    const Point resting = object.restingMatrix().stretch();
+    item.restingScale = {outer.restingScale.x * resting.x, outer.restingScale.y * resting.y};
+    item.effects.blurX *= _displayScale;
+    item.effects.blurY *= _displayScale;
+    addContent(item, object, withBlur(view, item.effects));
+}
+
 std::optional<DrawItem> DrawListBuilder::itemFor(const DisplayObject& object, const DrawItem& outer, const Rect& view) {
     if (!object.isShown() || object.opacity() < FAINTEST) return std::nullopt;
     DrawItem item{.matrix = outer.matrix * object.matrix(), .alpha = object.opacity(), .effects = object};
@@ -419,6 +443,12 @@ void DrawListBuilder::addGraphic(DrawItem& item, const DisplayObject& object, co
 
     item.area = area;
     item.graphicId = object.graphic()->id();
+    if (_ahead) {
+        if (isNearly(scale.x, item.restingScale.x) && isNearly(scale.y, item.restingScale.y))
+            RasterCache::getInstance().requestAhead(object.graphic(),
+                                                    {scale, std::nullopt, item.matrix.inverse() * view});
+        return;
+    }
     item.raster = RasterCache::getInstance().request(
         object.graphic(), {scale, isMoving(object, item) ? std::optional(item.restingScale) : std::nullopt,
                            item.matrix.inverse() * view});

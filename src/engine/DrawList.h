@@ -36,6 +36,10 @@ class DrawListBuilder {
 public:
     /// The content of `root` through `matrix`, as far as it shows within `view`. Its rasters are ready.
     DrawItem build(const DisplayObject& root, const Matrix& matrix, const Rect& view);
+    /// Has the rasters drawn ahead that `object` will need when it shows as it stands, at its place under its
+    /// parents through `matrix` and within `view`, though it is hidden. What is being scaled is left to its frame,
+    /// which may ask for another raster.
+    void drawAhead(const DisplayObject& object, const Matrix& matrix, const Rect& view);
     /// The last list drew something as being scaled, which once it has held still is drawn from a sharper raster.
     bool isSettling() const;
 
@@ -52,6 +56,8 @@ private:
     void addGraphic(DrawItem& item, const DisplayObject& object, const Rect& view);
 
     double _displayScale = 1;
+    /// Rasters are asked for ahead, and nothing is recorded for the frames.
+    bool _ahead = false;
     Duration _builtAt{};
     /// When the last of the objects being scaled counts as settled.
     Duration _settled{};

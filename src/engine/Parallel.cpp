@@ -10,6 +10,8 @@ namespace glimmora {
 namespace {
 
 constexpr unsigned MOST_THREADS = 8;
+/// Of the helpers, this many are kept for a frame's own jobs whatever waits in the background.
+constexpr unsigned KEPT_FOR_FRAMES = 1;
 
 unsigned threadCount() {
     static const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, MOST_THREADS);
@@ -29,6 +31,15 @@ public:
         std::ranges::push_heap(_waiting, std::less(), &Waiting::order);
         ++_unfinished;
         const bool wakes = _idle > 0;
+        lock.unlock();
+        if (wakes) _wake.notify_one();
+    }
+
+    void startInBackground(std::function<void()> job, double cost) {
+        std::unique_lock lock(_mutex);
+        _spare.push_back({cost, _started++, std::move(job)});
+        std::ranges::push_heap(_spare, std::less(), &Waiting::order);
+        const bool wakes = _idle > 0 && mayRunSpare();
         lock.unlock();
         if (wakes) _wake.notify_one();
     }
@@ -67,12 +78,26 @@ private:
         std::unique_lock lock(_mutex);
         while (true) {
             ++_idle;
-            const bool woken = _wake.wait(lock, stop, [this] { return !_waiting.empty(); });
+            const bool woken =
+                _wake.wait(lock, stop, [this] { return !_waiting.empty() || (!_spare.empty() && mayRunSpare()); });
             --_idle;
             if (!woken) return;
             work(lock);
+            // Only once the frame's jobs are all taken, and one at a time, so that a frame's next job finds a
+            // helper soon.
+            if (_spare.empty() || !mayRunSpare()) continue;
+            std::ranges::pop_heap(_spare, std::less(), &Waiting::order);
+            const auto job = std::move(_spare.back().job);
+            _spare.pop_back();
+            ++_runningSpare;
+            lock.unlock();
+            job();
+            lock.lock();
+            --_runningSpare;
         }
     }
+
+    bool mayRunSpare() const { return _runningSpare + KEPT_FOR_FRAMES < _threads.size(); }
 
     void work(std::unique_lock<std::mutex>& lock) {
         while (!_waiting.empty()) {
@@ -90,6 +115,9 @@ private:
     std::condition_variable_any _wake;
     std::condition_variable _done;
     std::vector<Waiting> _waiting;
+    /// Jobs for later, which no frame waits for.
+    std::vector<Waiting> _spare;
+    std::size_t _runningSpare = 0;
     std::uint64_t _started = 0;
     std::size_t _unfinished = 0;
     std::size_t _idle = 0;
@@ -109,6 +137,10 @@ void runInParallel(const std::vector<std::function<void()>>& jobs, const std::fu
 
 void startInParallel(std::function<void()> job, double cost) {
     pool().start(std::move(job), cost);
+}
+
+void startInBackground(std::function<void()> job, double cost) {
+    pool().startInBackground(std::move(job), cost);
 }
 
 void finishStarted(const std::function<void()>& localJob) {

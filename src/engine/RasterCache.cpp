@@ -57,16 +57,14 @@ RasterCache::RasterCache() {
 
 std::shared_ptr<const Raster> RasterCache::request(const std::shared_ptr<const Graphic>& graphic, const Need& need) {
     Entry* found = find(graphic->id(), need);
-    Entry& entry = found ? *found : make(graphic, need);
+    Entry& entry = found ? *found : make(graphic, scaleFor(need), _round);
     entry.lastUse = _round;
+    entry.heldUntil = {};
 
-    // Of a close-up only the part in view is drawn. Anything else is drawn whole, so that it scrolls without a hitch.
-    const Raster& raster = *entry.raster;
-    const Matrix toPixels{raster.scale.x, 0, 0, raster.scale.y, -raster.offset.x, -raster.offset.y};
-    const bool closeUp = raster.scale.y > CLOSE_UP * _displayScale;
-    const Rect wanted = closeUp ? (toPixels * need.visible).inflated(2, 2) : raster.pixelArea();
+    const Rect part = wanted(*entry.raster, need);
+    takeOver(entry, graphic);
     std::erase_if(entry.missing, [&](const Rect& stripe) {
-        if (!stripe.intersects(wanted)) return false;
+        if (!stripe.intersects(part)) return false;
         // Other cores draw it while this one goes on with the frame.
         if (graphic->isThreadSafe()) {
             startInParallel([graphic, raster = entry.raster, stripe] { graphic->fill(*raster, stripe); },
@@ -75,8 +73,79 @@ std::shared_ptr<const Raster> RasterCache::request(const std::shared_ptr<const G
         _jobs.push_back({graphic, entry.raster, stripe});
         return true;
     });
-    entry.raster->whole = entry.missing.empty();
+    entry.raster->whole = entry.missing.empty() && entry.ahead.empty();
     return entry.raster;
+}
+
+Rect RasterCache::wanted(const Raster& raster, const Need& need) const {
+    // Of a close-up only the part in view is drawn. Anything else is drawn whole, so that it scrolls without a hitch.
+    const Matrix toPixels{raster.scale.x, 0, 0, raster.scale.y, -raster.offset.x, -raster.offset.y};
+    const bool closeUp = raster.scale.y > CLOSE_UP * _displayScale;
+    return closeUp ? (toPixels * need.visible).inflated(2, 2) : raster.pixelArea();
+}
+
+/// A raster is never read while a stripe of it is being drawn, so all the stripes drawn ahead are finished before the
+/// frame paints: those not yet begun by this frame's helpers, the others by whoever has begun them.
+void RasterCache::takeOver(Entry& entry, const std::shared_ptr<const Graphic>& graphic) {
+    if (entry.ahead.empty()) return;
+    for (const auto& stripe : entry.ahead) {
+        if (stripe->state.load(std::memory_order_acquire) != Ahead::DONE) {
+            startInParallel([graphic, raster = entry.raster, stripe] { stripe->draw(*graphic, *raster); },
+                            graphic->cost(*entry.raster, stripe->stripe));
+        }
+        _awaited.push_back({stripe, entry.raster});
+    }
+    entry.ahead.clear();
+}
+
+std::shared_ptr<const Raster> RasterCache::requestAhead(const std::shared_ptr<const Graphic>& graphic,
+                                                        const Need& need) {
+    if (!graphic->isThreadSafe()) return nullptr;
+    const Duration now = Scheduler::getInstance().now();
+    Entry* found = find(graphic->id(), need);
+    if (!found) {
+        // What is held ahead may not crowd out the budget altogether, nor what the last frame showed.
+        const std::size_t budget = budgetFor(_displayScale);
+        Raster blank = graphic->blankRaster(scaleFor(need));
+        std::size_t held = blank.surface.byteSize();
+        for (const auto& [id, entry] : _entries) {
+            if (entry.heldUntil > now) held += entry.raster->surface.byteSize();
+        }
+        if (held > budget) return nullptr;
+        const std::uint64_t lastFrame = _round > 0 ? _round - 1 : 0;
+        found = &make(graphic, scaleFor(need), lastFrame, std::move(blank));
+        found->lastUse = lastFrame;
+    }
+    Entry& entry = *found;
+    entry.heldUntil = now + HOLD;
+    const Rect part = wanted(*entry.raster, need);
+    std::erase_if(entry.missing, [&](const Rect& stripe) {
+        if (!stripe.intersects(part)) return false;
+        auto ahead = std::make_shared<Ahead>(stripe);
+        startInBackground([graphic, raster = entry.raster, ahead] { ahead->draw(*graphic, *raster); },
+                          graphic->cost(*entry.raster, stripe));
+        entry.ahead.push_back(std::move(ahead));
+        return true;
+    });
+    return entry.raster;
+}
+
+void RasterCache::Ahead::draw(const Graphic& graphic, const Raster& raster) {
+    int waiting = WAITING;
+    if (!state.compare_exchange_strong(waiting, DRAWING, std::memory_order_acquire)) return;
+    graphic.fill(raster, stripe);
+    state.store(DONE, std::memory_order_release);
+    state.notify_all();
+}
+
+void RasterCache::Ahead::cancel() {
+    int waiting = WAITING;
+    state.compare_exchange_strong(waiting, DONE, std::memory_order_relaxed);
+}
+
+void RasterCache::Ahead::await() const {
+    for (int now = state.load(std::memory_order_acquire); now != DONE; now = state.load(std::memory_order_acquire))
+        state.wait(now, std::memory_order_acquire);
 }
 
 RasterCache::Entry* RasterCache::find(std::uint64_t graphicId, const Need& need) {
@@ -91,13 +160,13 @@ RasterCache::Entry* RasterCache::find(std::uint64_t graphicId, const Need& need)
     return smallest;
 }
 
-RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& graphic, const Need& need) {
-    const Point scale = scaleFor(need);
-    auto blank = graphic->blankRaster(scale);
+RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& graphic, Point scale,
+                                      std::uint64_t keepFrom, std::optional<Raster> blank) {
+    if (!blank) blank = graphic->blankRaster(scale);
     // Room is made before, not after: a new page's rasters would otherwise come on top of a full budget.
     const std::size_t budget = budgetFor(_displayScale);
-    trim(budget - std::min(budget, blank.surface.byteSize()));
-    const auto raster = std::make_shared<Raster>(std::move(blank));
+    trim(budget - std::min(budget, blank->surface.byteSize()), keepFrom);
+    const auto raster = std::make_shared<Raster>(std::move(*blank));
     _bytes += raster->surface.byteSize();
     const Rect area = raster->pixelArea();
     const double pixels = area.width * area.height;
@@ -126,10 +195,11 @@ std::shared_ptr<const Graphic> RasterCache::kept(const std::string& key) {
 
 void RasterCache::finish(double displayScale) {
     _displayScale = displayScale;
-    if (!_jobs.empty()) {
+    if (!_jobs.empty() || !_awaited.empty()) {
         runJobs();
         _jobs.clear();
-        trim(budgetFor(displayScale));
+        _awaited.clear();
+        trim(budgetFor(displayScale), _round);
     }
     ++_round;
 }
@@ -140,11 +210,15 @@ void RasterCache::runJobs() {
             if (!job.graphic->isThreadSafe()) job.graphic->fill(*job.raster, job.stripe);
         }
     });
+    for (const Awaited& awaited : _awaited) awaited.stripe->await();
     for (const Job& job : _jobs) job.raster->surface.markChanged();
+    for (const Awaited& awaited : _awaited) awaited.raster->surface.markChanged();
 }
 
-void RasterCache::trim(std::size_t budget) {
+void RasterCache::trim(std::size_t budget, std::uint64_t keepFrom) {
+    const Duration now = Scheduler::getInstance().now();
     const auto drop = [this](auto entry) {
+        for (const auto& stripe : entry->second.ahead) stripe->cancel();
         _bytes -= entry->second.raster->surface.byteSize();
         _dropped += entry->second.raster->surface.byteSize();
         return _entries.erase(entry);
@@ -157,8 +231,12 @@ void RasterCache::trim(std::size_t budget) {
     }
     // What has rested longest goes first: a raster, or a picture that nothing shows.
     while (_bytes > budget) {
-        auto oldest = std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastUse; });
-        if (oldest != _entries.end() && oldest->second.lastUse == _round) oldest = _entries.end();
+        // What is held for a frame to come counts as in use.
+        const auto restsSince = [now, this](const auto& entry) {
+            return entry.second.heldUntil > now ? _round : entry.second.lastUse;
+        };
+        auto oldest = std::ranges::min_element(_entries, {}, restsSince);
+        if (oldest != _entries.end() && restsSince(*oldest) >= keepFrom) oldest = _entries.end();
         auto oldestKept = _kept.end();
         for (auto kept = _kept.begin(); kept != _kept.end(); ++kept) {
             if (kept->second.graphic.use_count() == 1 &&
@@ -166,7 +244,7 @@ void RasterCache::trim(std::size_t budget) {
                 oldestKept = kept;
         }
         if (oldestKept != _kept.end() &&
-            (oldest == _entries.end() || oldestKept->second.lastUse < oldest->second.lastUse)) {
+            (oldest == _entries.end() || oldestKept->second.lastUse < restsSince(*oldest))) {
             _bytes -= oldestKept->second.graphic->byteSize();
             _dropped += oldestKept->second.graphic->byteSize();
             _kept.erase(oldestKept);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/Graphic.h"
+#include "engine/Scheduler.h"
 #include "engine/Service.h"
 
 namespace glimmora {
@@ -32,6 +34,14 @@ public:
     /// A raster of `graphic` that meets the need. Its pixels are there once `finish` has run.
     std::shared_ptr<const Raster> request(const std::shared_ptr<const Graphic>& graphic, const Need& need);
 
+    /// Draws on the spare cores, behind any frame's own work, the raster that a frame will soon ask for with `need`,
+    /// as far as it is missing. A frame that shows it before it is done finishes it itself, with the very pixels.
+    /// It is kept for that frame, whatever the budget, until `HOLD` has passed on the game's clock without it.
+    /// Graphics that only this thread may draw are left to their frame: then, and when what is held would not leave
+    /// room in the budget, it gives null.
+    std::shared_ptr<const Raster> requestAhead(const std::shared_ptr<const Graphic>& graphic, const Need& need);
+    static constexpr Duration HOLD = 10s;
+
     /// The graphic that `make` gives for `key`, made only once: shared while anything shows it, and kept afterwards
     /// within the budget. For pictures, of the package or downloaded. What `make` cannot make (null) is not kept.
     std::shared_ptr<const Graphic> shared(const std::string& key,
@@ -45,13 +55,32 @@ public:
     std::size_t byteSize() const { return _bytes; }
 
 private:
+    /// A stripe drawn ahead, by whichever thread comes to it first.
+    struct Ahead {
+        enum State : int { WAITING, DRAWING, DONE };
+
+        explicit Ahead(const Rect& part) : stripe(part) {}
+        /// Unless another thread has begun it.
+        void draw(const Graphic& graphic, const Raster& raster);
+        /// Leaves it undrawn, unless it is begun.
+        void cancel();
+        /// Until it is done, if it is begun.
+        void await() const;
+
+        const Rect stripe;
+        std::atomic<int> state = WAITING;
+    };
+
     struct Entry {
         Point scale;
         std::shared_ptr<Raster> raster;
         std::weak_ptr<const Graphic> graphic;
         /// The stripes that are still blank.
         std::vector<Rect> missing;
+        std::vector<std::shared_ptr<Ahead>> ahead;
         std::uint64_t lastUse = 0;
+        /// Drawn ahead for a frame to come, which has not yet asked for it: kept until then.
+        Duration heldUntil{};
     };
     struct Kept {
         std::shared_ptr<const Graphic> graphic;
@@ -63,14 +92,27 @@ private:
         Rect stripe;
     };
 
+    struct Awaited {
+        std::shared_ptr<Ahead> stripe;
+        std::shared_ptr<Raster> raster;
+    };
+
     Entry* find(std::uint64_t graphicId, const Need& need);
-    Entry& make(const std::shared_ptr<const Graphic>& graphic, const Need& need);
+    /// Room is made for it first, keeping what was used since the round `keepFrom`.
+    Entry& make(const std::shared_ptr<const Graphic>& graphic, Point scale, std::uint64_t keepFrom,
+                std::optional<Raster> blank = std::nullopt);
+    /// The part of its raster that a frame with `need` draws.
+    Rect wanted(const Raster& raster, const Need& need) const;
+    void takeOver(Entry& entry, const std::shared_ptr<const Graphic>& graphic);
     void runJobs();
-    void trim(std::size_t budget);
+    /// Keeps what was used since the round `keepFrom`, and what is held.
+    void trim(std::size_t budget, std::uint64_t keepFrom);
 
     std::unordered_multimap<std::uint64_t, Entry> _entries;
     std::unordered_map<std::string, Kept> _kept;
     std::vector<Job> _jobs;
+    /// Stripes drawn ahead of rasters that this frame shows.
+    std::vector<Awaited> _awaited;
     std::size_t _bytes = 0;
     /// Since the heap was last trimmed.
     std::size_t _dropped = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Clip.h"
 #include "engine/Parallel.h"
 #include "engine/Scheduler.h"
 #include "engine/Stage.h"
@@ -20,6 +21,17 @@ constexpr double STRIPE_PIXELS = 40'000;
 /// CPU time than its share of the work saves, and a page that idles with something moving repaints about this
 /// much on every tick; half the stage at its own size takes a few milliseconds on one core.
 constexpr double ALONE_PIXELS = 320'000;
+
+/// The screens being drawn, the first made first.
+std::vector<const Renderer*>& screens() {
+    static std::vector<const Renderer*> all;
+    return all;
+}
+
+Matrix fitOf(const Surface& picture) {
+    return Matrix::scaling(static_cast<double>(picture.width()) / Stage::WIDTH,
+                           static_cast<double>(picture.height()) / Stage::HEIGHT);
+}
 
 void addPatch(std::vector<Rect>& patches, Rect patch) {
     if (patch.empty()) return;
@@ -64,6 +76,25 @@ std::vector<Rect> differences(const std::vector<Footprint>& before, const std::v
 
 }  // namespace
 
+Renderer::Renderer(int width, int height) : _picture(width, height) {
+    screens().push_back(this);
+}
+
+Renderer::~Renderer() {
+    std::erase(screens(), this);
+}
+
+void Renderer::drawAhead(const DisplayObject& object) {
+    if (screens().empty()) return;
+    const Surface& picture = screens().front()->_picture;
+    const Rect view{0, 0, static_cast<double>(picture.width()), static_cast<double>(picture.height())};
+    DrawListBuilder().drawAhead(object, fitOf(picture), view);
+}
+
+void Renderer::drawAhead(Clip& clip, const Frame& frame) {
+    clip.whileOn(frame, [&clip] { drawAhead(clip); });
+}
+
 std::vector<Rect> Renderer::update(bool touched) {
     const Scheduler& clock = Scheduler::getInstance();
     if (!touched && _shown && _clock == &clock && _stirs == clock.stirs() && !_builder.isSettling()) return {};
@@ -74,8 +105,7 @@ std::vector<Rect> Renderer::render() {
     _clock = &Scheduler::getInstance();
     _stirs = _clock->stirs();
     const Rect view{0, 0, static_cast<double>(_picture.width()), static_cast<double>(_picture.height())};
-    const Matrix fit = Matrix::scaling(view.width / Stage::WIDTH, view.height / Stage::HEIGHT);
-    const DrawItem frame = _builder.build(Stage::getInstance(), fit, view);
+    const DrawItem frame = _builder.build(Stage::getInstance(), fitOf(_picture), view);
 
     auto footprints = footprintsOf(frame);
     auto patches = _shown ? differences(*_shown, footprints) : std::vector{view};

@@ -4,13 +4,18 @@
 
 namespace glimmora {
 
+class Clip;
+struct Frame;
 class Scheduler;
 
 /// Keeps a picture of the stage up to date by redrawing only the parts that differ from the last frame.
 class Renderer {
 public:
     /// The size of the picture in pixels; the stage is stretched to fill it.
-    Renderer(int width, int height) : _picture(width, height) {}
+    Renderer(int width, int height);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
 
     /// Returns the rectangles it redrew: none for a still screen.
     std::vector<Rect> render();
@@ -18,6 +23,13 @@ public:
     /// frame listener has stirred, nothing is settling, and the host says that no input came (`touched`).
     std::vector<Rect> update(bool touched);
     const Surface& picture() const { return _picture; }
+
+    /// Draws on the spare cores, at the scale of the screen, the rasters that `object` will need once it shows as
+    /// it stands now, so that the frame that first shows it need not: for something hidden, or not yet on the stage.
+    /// While no screen is drawn frame by frame, it does nothing.
+    static void drawAhead(const DisplayObject& object);
+    /// The same for `clip` as it will show on `frame` of its timeline, which is not shown now.
+    static void drawAhead(Clip& clip, const Frame& frame);
 
     /// `area` of an object's content, in its own coordinates, on a transparent ground.
     static Surface snapshot(const DisplayObject& object, const Rect& area, double scale = 1);

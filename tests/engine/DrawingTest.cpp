@@ -1,6 +1,7 @@
 #include <cairo.h>
 
 #include <array>
+#include <atomic>
 #include <cstring>
 
 #include "EngineTest.h"
@@ -479,6 +480,121 @@ TEST_F(DrawingTest, AChangeOfHeightAloneIsRedrawn) {
     bar.scaleY = 2;
     running.render();
     EXPECT_EQ(running.picture().pixel(10, 30), 0xffff0000);
+}
+
+/// A box that counts the parts of it drawn, on whatever thread draws them.
+class CountedBox final : public Graphic {
+public:
+    explicit CountedBox(const Rect& box) : _box(box) {}
+    Rect bounds() const override { return _box; }
+    bool isThreadSafe() const override { return true; }
+    int parts() const { return _parts; }
+
+private:
+    void draw(const Canvas& canvas) const override {
+        ++_parts;
+        canvas.rectangle(_box);
+        cairo_set_source_rgb(canvas, 1, 0.5, 0);
+        cairo_fill(canvas);
+    }
+
+    Rect _box;
+    mutable std::atomic<int> _parts = 0;
+};
+
+TEST_F(DrawingTest, ARasterDrawnAheadIsDrawnOnceAndKeptForItsFrameUntilItsTimeRunsOut) {
+    RasterCache& cache = _engine.rasters;
+    const auto need = [](const Graphic& graphic) {
+        return RasterCache::Need{.scale = {1.5, 1.5}, .visible = graphic.bounds()};
+    };
+    const auto show = [&](const std::shared_ptr<const Graphic>& graphic) {
+        auto raster = cache.request(graphic, need(*graphic));
+        cache.finish(1);
+        return raster;
+    };
+    const auto box = [] { return std::make_shared<CountedBox>(Rect{10, 20, 700, 500}); };
+    // Frames that show more than the budget holds.
+    std::vector<std::shared_ptr<CountedBox>> others;
+    for (int i = 0; i < 10; ++i) others.push_back(std::make_shared<CountedBox>(Rect{0, 0, 1000, 1000}));
+    const auto crowd = [&] {
+        for (const auto& other : others) show(other);
+    };
+
+    // Shown at once, before the spare cores can have drawn much of it, and shown after other frames.
+    for (const bool hurried : {true, false}) {
+        SCOPED_TRACE(hurried ? "shown at once" : "shown later");
+        const auto awaited = box();
+        const auto ahead = cache.requestAhead(awaited, need(*awaited));
+        ASSERT_TRUE(ahead);
+        if (!hurried) crowd();
+        EXPECT_EQ(show(awaited), ahead);
+        EXPECT_EQ(show(awaited), ahead);
+
+        const auto twin = box();
+        const auto drawnInItsFrame = show(twin);
+        EXPECT_EQ(awaited->parts(), twin->parts()) << "each stripe is drawn once, by whichever thread comes first";
+        EXPECT_GT(twin->parts(), 1);
+        EXPECT_EQ(ahead->scale, drawnInItsFrame->scale);
+        EXPECT_EQ(ahead->offset, drawnInItsFrame->offset);
+        ASSERT_EQ(ahead->surface.byteSize(), drawnInItsFrame->surface.byteSize());
+        EXPECT_EQ(std::memcmp(ahead->surface.pixels(), drawnInItsFrame->surface.pixels(), ahead->surface.byteSize()),
+                  0);
+    }
+
+    const auto forgotten = box();
+    const auto unused = cache.requestAhead(forgotten, need(*forgotten));
+    wait(RasterCache::HOLD + 1s);
+    crowd();
+    EXPECT_NE(show(forgotten), unused);
+
+    // Nor is more held than the budget.
+    const auto huge = std::make_shared<CountedBox>(Rect{0, 0, 2800, 2800});
+    EXPECT_FALSE(cache.requestAhead(huge, need(*huge)));
+}
+
+TEST_F(DrawingTest, AClipDrawnAheadShowsTheVeryPixelsOfOneDrawnInItsFrameAndDrawsNothingThen) {
+    // A close-up that runs off the screen, of which only the part in view is drawn; it shows on a frame to come.
+    const std::string body = R"svg(<rect width="40" height="40" fill="#08f"/>
+        <g g:show="3"><g transform="translate(300 250) scale(3)"><circle cx="60" cy="60" r="100" fill="#f80"/>
+        <text y="60" font-size="40" fill="#fff">Aa</text></g></g>)svg";
+    const std::string attributes = R"(g:frames="3" g:stops="1 3" g:sounds="3:ding")";
+    _stage.on<SoundEvent>([this](const SoundEvent& sound) { _log.emplace_back(sound.id); });
+    enum class Ahead { NOT, ON_A_FRAME_TO_COME, OFF_THE_STAGE };
+    Renderer window(960, 640);
+    window.render();
+    std::vector<std::vector<std::uint32_t>> pictures;
+    for (const Ahead ahead : {Ahead::NOT, Ahead::ON_A_FRAME_TO_COME, Ahead::OFF_THE_STAGE}) {
+        SCOPED_TRACE(static_cast<int>(ahead));
+        // Each from its own art, so that none finds the rasters of another.
+        auto made = std::make_unique<Clip>(define(body, attributes));
+        Clip* clip = made.get();
+        if (ahead == Ahead::OFF_THE_STAGE) {
+            clip->gotoAndStop(3);
+            Renderer::drawAhead(*clip);
+            _stage.adopt(std::move(made));
+        } else {
+            _stage.adopt(std::move(made)).visible = false;
+            window.render();
+            if (ahead == Ahead::ON_A_FRAME_TO_COME) Renderer::drawAhead(*clip, 3);
+            EXPECT_EQ(clip->currentFrame(), 1);
+            EXPECT_EQ(_log, Log{}) << "the frame to come is not shown";
+            clip->visible = true;
+            clip->gotoAndStop(3);
+            _log.clear();
+        }
+        const std::size_t before = _engine.rasters.byteSize();
+        window.render();
+        if (ahead != Ahead::NOT) {
+            EXPECT_EQ(_engine.rasters.byteSize(), before) << "nothing is left for its frame";
+        }
+        const auto* pixels = window.picture().pixels();
+        pictures.emplace_back(pixels, pixels + window.picture().byteSize() / sizeof(std::uint32_t));
+        EXPECT_EQ(window.picture().pixel(480, 635), 0xffff8800U);
+        clip->remove();
+        frames(1);
+    }
+    EXPECT_EQ(pictures[1], pictures[0]);
+    EXPECT_EQ(pictures[2], pictures[0]);
 }
 
 }  // namespace
