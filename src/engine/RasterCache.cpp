@@ -103,7 +103,7 @@ RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& grap
     const double pixels = area.width * area.height;
     const double pixelsEach = std::max(std::min(STRIPE_PIXELS, pixels / graphic->intricacy()), pixels / MOST_STRIPES);
     auto stripes = graphic->fillsInParts() ? stripesOf(area, pixelsEach) : std::vector{area};
-    return _entries.emplace(graphic->id(), Entry{scale, raster, graphic, std::move(stripes)})->second;
+    return _entries.emplace(graphic->id(), Entry{scale, raster, graphic, std::move(stripes), 0, ++_made})->second;
 }
 
 std::shared_ptr<const Graphic> RasterCache::shared(const std::string& key,
@@ -157,7 +157,8 @@ void RasterCache::trim(std::size_t budget) {
     }
     // What has rested longest goes first: a raster, or a picture that nothing shows.
     while (_bytes > budget) {
-        auto oldest = std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastUse; });
+        auto oldest = std::ranges::min_element(
+            _entries, {}, [](const auto& entry) { return std::pair(entry.second.lastUse, entry.second.made); });
         if (oldest != _entries.end() && oldest->second.lastUse == _round) oldest = _entries.end();
         auto oldestKept = _kept.end();
         for (auto kept = _kept.begin(); kept != _kept.end(); ++kept) {

@@ -52,6 +52,8 @@ private:
         /// The stripes that are still blank.
         std::vector<Rect> missing;
         std::uint64_t lastUse = 0;
+        /// In the order made, which is the same in every run, unlike the graphics' ids.
+        std::uint64_t made = 0;
     };
     struct Kept {
         std::shared_ptr<const Graphic> graphic;
@@ -75,6 +77,7 @@ private:
     /// Since the heap was last trimmed.
     std::size_t _dropped = 0;
     std::uint64_t _round = 0;
+    std::uint64_t _made = 0;
     double _displayScale = 1;
 };
 
