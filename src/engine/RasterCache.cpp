@@ -172,7 +172,11 @@ RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& grap
     const double pixels = area.width * area.height;
     const double pixelsEach = std::max(std::min(STRIPE_PIXELS, pixels / graphic->intricacy()), pixels / MOST_STRIPES);
     auto stripes = graphic->fillsInParts() ? stripesOf(area, pixelsEach) : std::vector{area};
-    return _entries.emplace(graphic->id(), Entry{scale, raster, graphic, std::move(stripes)})->second;
+    return _entries
+        .emplace(
+            graphic->id(),
+            Entry{.scale = scale, .raster = raster, .graphic = graphic, .missing = std::move(stripes), .made = ++_made})
+        ->second;
 }
 
 std::shared_ptr<const Graphic> RasterCache::shared(const std::string& key,
@@ -235,7 +239,8 @@ void RasterCache::trim(std::size_t budget, std::uint64_t keepFrom) {
         const auto restsSince = [now, this](const auto& entry) {
             return entry.second.heldUntil > now ? _round : entry.second.lastUse;
         };
-        auto oldest = std::ranges::min_element(_entries, {}, restsSince);
+        auto oldest = std::ranges::min_element(
+            _entries, {}, [&](const auto& entry) { return std::pair(restsSince(entry), entry.second.made); });
         if (oldest != _entries.end() && restsSince(*oldest) >= keepFrom) oldest = _entries.end();
         auto oldestKept = _kept.end();
         for (auto kept = _kept.begin(); kept != _kept.end(); ++kept) {

@@ -79,6 +79,8 @@ private:
         std::vector<Rect> missing;
         std::vector<std::shared_ptr<Ahead>> ahead;
         std::uint64_t lastUse = 0;
+        /// In the order made, which is the same in every run, unlike the graphics' ids.
+        std::uint64_t made = 0;
         /// Drawn ahead for a frame to come, which has not yet asked for it: kept until then.
         Duration heldUntil{};
     };
@@ -117,6 +119,7 @@ private:
     /// Since the heap was last trimmed.
     std::size_t _dropped = 0;
     std::uint64_t _round = 0;
+    std::uint64_t _made = 0;
     double _displayScale = 1;
 };
 

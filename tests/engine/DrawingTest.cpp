@@ -597,5 +597,35 @@ TEST_F(DrawingTest, AClipDrawnAheadShowsTheVeryPixelsOfOneDrawnInItsFrameAndDraw
     EXPECT_EQ(pictures[2], pictures[0]);
 }
 
+TEST_F(DrawingTest, RastersLastShownTogetherMakeRoomInTheOrderTheyWereMade) {
+    // A graphic's id depends on which core made it first, so it must not decide what goes.
+    struct Square final : Graphic {
+        Rect bounds() const override { return {0, 0, 1024, 1024}; }
+        void draw(const Canvas& /*canvas*/) const override {}
+    };
+    auto& cache = RasterCache::getInstance();
+    const auto need = [](const auto& square) {
+        return RasterCache::Need{.scale = {1, 1}, .visible = square->bounds()};
+    };
+    for (const bool madeBackwards : {false, true}) {
+        SCOPED_TRACE(madeBackwards);
+        // Eight of 4 MB, more than the budget holds, shown in one frame.
+        std::vector<std::shared_ptr<const Graphic>> squares;
+        for (int i = 0; i < 8; ++i) squares.push_back(std::make_shared<Square>());
+        if (madeBackwards) std::ranges::reverse(squares);
+        std::vector<std::shared_ptr<const Raster>> first;
+        for (const auto& square : squares) first.push_back(cache.request(square, need(square)));
+        cache.finish(1);
+
+        const auto newcomer = std::make_shared<Square>();
+        cache.request(newcomer, need(newcomer));
+        cache.finish(1);
+        for (std::size_t i = squares.size(); i-- > 3;)
+            EXPECT_EQ(cache.request(squares[i], need(squares[i])), first[i]) << i;
+        EXPECT_NE(cache.request(squares[0], need(squares[0])), first[0]);
+        cache.finish(1);
+    }
+}
+
 }  // namespace
 }  // namespace glimmora

@@ -6,9 +6,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <bit>
 #include <fstream>
 #include <map>
 #include <ranges>
+#include <span>
 
 #include "Floor.h"
 #include "Measure.h"
@@ -43,12 +45,24 @@ std::pair<double, double> residentMegabytes() {
     return {megabytes(resident), megabytes(files)};
 }
 
+/// A hash of every pixel, to tell whether two builds drew the very same frame.
+std::uint64_t hashOf(const Surface& picture) {
+    const std::span pixels(picture.pixels(), static_cast<std::size_t>(picture.width()) * picture.height());
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const std::uint32_t pixel : pixels) hash = std::rotl((hash ^ pixel) * 0x9e3779b97f4a7c15, 29);
+    return hash;
+}
+
 /// Draws every frame of the first week. A page's first frame belongs to `firstVisits` and is left out.
+/// GLIMMORA_BENCH_FRAMES=<file> writes there each frame's page and a hash of its picture (after it is timed).
 void firstWeekDrawn(benchmark::State& state) {
     struct WeekIsOver {};
     const auto scale = static_cast<int>(state.range(0));
     floorMilliseconds(scale);
     std::map<std::string, std::vector<double>> frames;
+    const char* hashFile = std::getenv("GLIMMORA_BENCH_FRAMES");
+    std::ofstream hashes;
+    if (hashFile) hashes.open(hashFile);
     for (auto _ : state) {
         play::Player player({.nightsInASitting = NEVER_RESTARTS});
         Renderer renderer(Stage::WIDTH * scale, Stage::HEIGHT * scale);
@@ -56,6 +70,7 @@ void firstWeekDrawn(benchmark::State& state) {
         player.frameEnded.connect(screen, [&, last = std::string()]() mutable {
             const double time = millisecondsFor([&] { renderer.render(); });
             if (std::exchange(last, player.page()) == player.page()) frames[last].push_back(time);
+            if (hashes.is_open()) hashes << fmt::format("{} {:016x}\n", last, hashOf(renderer.picture()));
             if (UserInfoManager::getInstance().day() > ConfigConstant::WEEK) throw WeekIsOver();
         });
         try {
