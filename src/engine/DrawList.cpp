@@ -444,9 +444,11 @@ void DrawListBuilder::addGraphic(DrawItem& item, const DisplayObject& object, co
     item.area = area;
     item.graphicId = object.graphic()->id();
     if (_ahead) {
-        if (isNearly(scale.x, item.restingScale.x) && isNearly(scale.y, item.restingScale.y))
-            RasterCache::getInstance().requestAhead(object.graphic(),
-                                                    {scale, std::nullopt, item.matrix.inverse() * view});
+        // What is being scaled gets the raster that a frame makes for it on its way to its resting scale.
+        const bool resting = isNearly(scale.x, item.restingScale.x) && isNearly(scale.y, item.restingScale.y);
+        RasterCache::getInstance().requestAhead(
+            object.graphic(),
+            {scale, resting ? std::nullopt : std::optional(item.restingScale), item.matrix.inverse() * view});
         return;
     }
     item.raster = RasterCache::getInstance().request(

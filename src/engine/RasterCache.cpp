@@ -60,6 +60,7 @@ std::shared_ptr<const Raster> RasterCache::request(const std::shared_ptr<const G
     Entry& entry = found ? *found : make(graphic, scaleFor(need), _round);
     entry.lastUse = _round;
     entry.heldUntil = {};
+    entry.unshown = false;
 
     const Rect part = wanted(*entry.raster, need);
     takeOver(entry, graphic);
@@ -115,6 +116,7 @@ std::shared_ptr<const Raster> RasterCache::requestAhead(const std::shared_ptr<co
         const std::uint64_t lastFrame = _round > 0 ? _round - 1 : 0;
         found = &make(graphic, scaleFor(need), lastFrame, std::move(blank));
         found->lastUse = lastFrame;
+        found->unshown = true;
     }
     Entry& entry = *found;
     entry.heldUntil = now + HOLD;
@@ -149,15 +151,22 @@ void RasterCache::Ahead::await() const {
 }
 
 RasterCache::Entry* RasterCache::find(std::uint64_t graphicId, const Need& need) {
+    const Point made = scaleFor(need);
     Entry* smallest = nullptr;
+    Entry* drawnAhead = nullptr;
     for (auto [at, end] = _entries.equal_range(graphicId); at != end; ++at) {
         Entry& entry = at->second;
+        // What was drawn ahead stands in only for the raster that would be made now, so that a frame shows what it
+        // would have shown without it: a graphic on its way to the scale drawn ahead keeps to its own rasters.
+        if (entry.unshown) {
+            if (isSame(entry.scale.x, made.x) && isSame(entry.scale.y, made.y)) drawnAhead = &entry;
+            continue;
+        }
         if (isSame(entry.scale.x, need.scale.x) && isSame(entry.scale.y, need.scale.y)) return &entry;
-        const bool usable =
-            need.heading && suffices(entry.scale, need.scale) && entry.scale.x <= scaleFor(need).x * MOST_SHRINK;
+        const bool usable = need.heading && suffices(entry.scale, need.scale) && entry.scale.x <= made.x * MOST_SHRINK;
         if (usable && (!smallest || entry.scale.x < smallest->scale.x)) smallest = &entry;
     }
-    return smallest;
+    return smallest ? smallest : drawnAhead;
 }
 
 RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& graphic, Point scale,

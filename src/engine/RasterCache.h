@@ -83,6 +83,8 @@ private:
         std::uint64_t made = 0;
         /// Drawn ahead for a frame to come, which has not yet asked for it: kept until then.
         Duration heldUntil{};
+        /// Made ahead, and no frame has shown it yet.
+        bool unshown = false;
     };
     struct Kept {
         std::shared_ptr<const Graphic> graphic;

@@ -627,5 +627,43 @@ TEST_F(DrawingTest, RastersLastShownTogetherMakeRoomInTheOrderTheyWereMade) {
     }
 }
 
+TEST_F(DrawingTest, AZoomDrawnAheadShowsOnEachFrameTheVeryPixelsOfOneDrawnInItsFrames) {
+    // It comes in large and settles at rest, which is drawn ahead as well: on its way it must keep to the raster
+    // that it came in with. Then it grows past two powers of two and holds still at the last.
+    const std::string body = R"svg(<g transform="translate(480 320)"><g g:keys="1: scale=1.8; 6 cubicOut: scale=1;
+        12: scale=1; 20 quadIn: scale=4"><circle r="40" fill="#f80"/><path d="M-30 -10h60" stroke="#08f"/></g></g>)svg";
+    constexpr int FRAMES = 24;
+    // Something else shows all along, as on a page, so that the zoom's first frame counts as one on its way.
+    place(R"(<rect width="40" height="40" fill="#08f"/>)");
+    Renderer window(960, 640);
+    window.render();
+    std::vector<std::vector<std::uint32_t>> pictures[2];
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead);
+        // Each from its own art, so that none finds the rasters of another.
+        auto& clip = _stage.add<Clip>(define(body, R"(g:frames="24" g:stops="1")"));
+        clip.visible = false;
+        window.render();
+        if (ahead) {
+            for (int frame = 1; frame <= FRAMES; ++frame) Renderer::drawAhead(clip, frame);
+        }
+        const std::size_t before = _engine.rasters.byteSize();
+        clip.visible = true;
+        for (int frame = 1; frame <= FRAMES; ++frame) {
+            clip.gotoAndStop(frame);
+            window.render();
+            const auto* pixels = window.picture().pixels();
+            pictures[ahead].emplace_back(pixels, pixels + window.picture().byteSize() / sizeof(std::uint32_t));
+            frames(1);
+        }
+        if (ahead) {
+            EXPECT_EQ(_engine.rasters.byteSize(), before) << "its frames found every raster drawn";
+        }
+        clip.remove();
+        frames(1);
+    }
+    for (int frame = 0; frame < FRAMES; ++frame) EXPECT_TRUE(pictures[0][frame] == pictures[1][frame]) << frame + 1;
+}
+
 }  // namespace
 }  // namespace glimmora
