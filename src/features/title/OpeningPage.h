@@ -12,6 +12,8 @@ public:
 private:
     void choose(Language language);
     void tellStory(Language language);
+    /// The story's pictures in the telling in `language`.
+    Clip& pictures(Language language);
 
     Clip& _select = child("selectMC");
     Clip& _story = child("aniMC");
