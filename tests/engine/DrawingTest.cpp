@@ -446,6 +446,33 @@ TEST_F(DrawingTest, WhichTurnedAnglesAreKeptDoesNotDependOnTheOrderTheStripesMee
     }
 }
 
+TEST_F(DrawingTest, AnAngleNotShownForLongIsLetGoWhicheverStripeLooksFirst) {
+    const Matrix angle = Matrix::translation(30, 20) * Matrix::rotation(20);
+    const Matrix firstSeen = Matrix::translation(30, 20) * Matrix::rotation(40);
+    const Rect within{0, 0, 60, 60};
+    std::optional<bool> keptBefore;
+    for (const bool missFirst : {false, true}) {
+        SCOPED_TRACE(missFirst);
+        auto raster = std::make_shared<Raster>(Raster{Surface(20, 20), {1, 1}, {}, true});
+        std::fill_n(raster->surface.pixels(), 20 * 20, 0xff336699U);
+        raster->surface.markChanged();
+        for (int frame = 0; frame < 3; ++frame) {
+            TurnedPictures::get(raster, angle, within);
+            frames(1);
+        }
+        ASSERT_TRUE(TurnedPictures::inked(raster, angle));
+        wait(TurnedPictures::KEPT_FOR + 1s);
+        // One frame shows the kept angle again and one met for the first time, painted in either order.
+        if (missFirst) TurnedPictures::get(raster, firstSeen, within);
+        TurnedPictures::get(raster, angle, within);
+        if (!missFirst) TurnedPictures::get(raster, firstSeen, within);
+        frames(1);
+        const bool kept = TurnedPictures::inked(raster, angle).has_value();
+        EXPECT_EQ(kept, keptBefore.value_or(kept));
+        keptBefore = kept;
+    }
+}
+
 TEST_F(DrawingTest, ATurnedClipCutsAlongItsSlantedEdges) {
     auto& clip = place(R"(<rect width="200" height="200" fill="#f00"/>)");
     clip.setPosition({400, 150});
