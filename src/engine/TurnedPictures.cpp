@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <tuple>
 
 #include "engine/PixelEffects.h"
 #include "engine/Scheduler.h"
@@ -39,12 +40,15 @@ TurnedPictures& TurnedPictures::instance() {
 std::size_t TurnedPictures::byteSize() {
     TurnedPictures& pictures = instance();
     const std::scoped_lock lock(pictures._mutex);
-    return pictures._bytes;
+    std::size_t bytes = pictures._bytes;
+    for (const auto& [key, entry] : pictures._fresh) bytes += entry.byteSize();
+    return bytes;
 }
 
 std::optional<Rect> TurnedPictures::inked(const std::shared_ptr<const Raster>& raster, const Matrix& matrix) {
     TurnedPictures& pictures = instance();
     const std::scoped_lock lock(pictures._mutex);
+    pictures.settle(Scheduler::getInstance().now());
     const Entry* entry = pictures.find(keyOf(raster.get(), matrix), raster, matrix);
     return entry ? std::optional(entry->inked) : std::nullopt;
 }
@@ -60,6 +64,7 @@ TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& ra
     bool makeWhole = false;
     {
         const std::scoped_lock lock(pictures._mutex);
+        pictures.settle(now);
         if (Entry* entry = pictures.find(key, raster, matrix)) {
             entry->lastUse = now;
             const auto width = static_cast<int>(part.width);
@@ -81,15 +86,15 @@ TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& ra
             pixels.markChanged();
             return {pixels, part};
         }
-        pictures.forgetOld(now);
         // A raster that is still being drawn would be kept with its gaps. Nor is an angle made whole that might not
         // find room, or it would be made whole again at every frame. The first sighting is resampled only where it
-        // is needed, and so is a second in the same frame, which asks for another part.
+        // is needed, and so is a second in the same frame, which asks for another part. Within a frame the kept
+        // angles stay as they are, so the stripes decide alike in whatever order they come.
         const auto most = static_cast<std::size_t>(area.width * area.height) * sizeof(std::uint32_t);
         if (pictures._bytes + most <= BUDGET && raster->whole) {
-            const auto [seen, first] = pictures._seen.try_emplace(key, now);
-            makeWhole = !first && seen->second < now;
-            seen->second = now;
+            const auto [seen, first] = pictures._seen.try_emplace(key, Sighting{now, raster});
+            makeWhole = !first && seen->second.at < now;
+            seen->second.at = now;
         }
     }
     // Resampled outside the lock: the other stripes of the frame are painting meanwhile.
@@ -119,9 +124,10 @@ TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& ra
     entry.inked = entry.spans.empty() ? Rect{} : Rect::between(inkedFrom, inkedTo);
     entry.spans.shrink_to_fit();
     entry.pixels.shrink_to_fit();
+    entry.lastUse = now;
     {
         const std::scoped_lock lock(pictures._mutex);
-        pictures.keep(key, std::move(entry), now);
+        pictures._fresh.emplace_back(key, std::move(entry));
     }
     return {whole, area};
 }
@@ -133,19 +139,37 @@ TurnedPictures::Entry* TurnedPictures::find(std::uint64_t key, const std::shared
         Entry& kept = entry->second;
         if (kept.raster.lock() == raster && sameMatrix(kept.matrix, matrix)) return &kept;
     }
+    for (auto& [freshKey, fresh] : _fresh) {
+        if (freshKey == key && fresh.raster.lock() == raster && sameMatrix(fresh.matrix, matrix)) return &fresh;
+    }
     return nullptr;
 }
 
-void TurnedPictures::keep(std::uint64_t key, Entry entry, Duration now) {
+void TurnedPictures::settle(Duration now) {
+    if (_frame == now) return;
+    _frame = now;
+    if (!_fresh.empty()) {
+        // In an order that the frame alone decides: by place and angle, and by the pixels themselves.
+        const auto placeOf = [](const Entry& entry) {
+            const Rect& area = entry.area;
+            const Matrix& m = entry.matrix;
+            return std::tuple(area.y, area.x, area.width, area.height, m.a, m.b, m.c, m.d, m.tx, m.ty);
+        };
+        std::ranges::sort(_fresh, [&](const auto& one, const auto& other) {
+            const auto onePlace = placeOf(one.second);
+            const auto otherPlace = placeOf(other.second);
+            return onePlace != otherPlace ? onePlace < otherPlace : one.second.pixels < other.second.pixels;
+        });
+        for (auto& [key, entry] : _fresh) {
+            // When a whole turn does not fit, the angles that came first stay: letting go of the oldest for each new
+            // one would keep none until it comes round again.
+            if (entry.raster.expired() || _bytes + entry.byteSize() > BUDGET) continue;
+            _bytes += entry.byteSize();
+            _entries.emplace(key, std::move(entry));
+        }
+        _fresh.clear();
+    }
     forgetOld(now);
-    // Two threads may have made the same angle at once.
-    if (find(key, entry.raster.lock(), entry.matrix)) return;
-    // When a whole turn does not fit, the angles that came first stay: letting go of the oldest for each new one
-    // would keep none until it comes round again.
-    if (_bytes + entry.byteSize() > BUDGET) return;
-    entry.lastUse = now;
-    _bytes += entry.byteSize();
-    _entries.emplace(key, std::move(entry));
 }
 
 void TurnedPictures::forgetOld(Duration now) {
@@ -158,7 +182,9 @@ void TurnedPictures::forgetOld(Duration now) {
         if (old) _bytes -= entry.byteSize();
         return old;
     });
-    std::erase_if(_seen, [&](const auto& seen) { return now - seen.second > KEPT_FOR || now < seen.second; });
+    std::erase_if(_seen, [&](const auto& seen) {
+        return now - seen.second.at > KEPT_FOR || now < seen.second.at || seen.second.raster.expired();
+    });
 }
 
 }  // namespace glimmora

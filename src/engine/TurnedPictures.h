@@ -18,7 +18,8 @@ namespace glimmora {
 class TurnedPictures {
 public:
     /// Bytes that the kept angles may take. The title page at the stage's own size keeps about 22 MB: its light's
-    /// 73 angles and its other turned parts. When a turn does not fit, the angles that came first stay.
+    /// 73 angles and its other turned parts. When a turn does not fit, the angles that came first stay. Which ones
+    /// those are is decided from the frames alone, never from how the stripes that paint them happened to run.
     static constexpr std::size_t BUDGET = std::size_t{24} << 20;
     /// An angle not shown for this long is let go: a little longer than the light of the kit takes to turn.
     static constexpr Duration KEPT_FOR = 4s;
@@ -56,18 +57,34 @@ private:
 
         std::size_t byteSize() const { return spans.size() * sizeof(Span) + pixels.size() * sizeof(std::uint32_t); }
     };
+    struct Sighting {
+        Duration at;
+        /// Held weakly, so that no other raster takes its address, of which the key is made, while the sighting
+        /// lasts: a new picture would be taken for the dead one, and where a raster is made depends on which thread
+        /// let go of the one before.
+        std::weak_ptr<const Raster> raster;
+    };
 
     static TurnedPictures& instance();
+    /// At a frame's first look, before any stripe paints: what the last frame made whole is kept as far as it fits,
+    /// then the angles not shown lately go. Until the next frame the store changes only by its fresh angles, so that
+    /// no stripe finds an angle gone that another found kept.
+    void settle(Duration now);
     Entry* find(std::uint64_t key, const std::shared_ptr<const Raster>& raster, const Matrix& matrix);
-    void keep(std::uint64_t key, Entry entry, Duration now);
     void forgetOld(Duration now);
 
     std::mutex _mutex;
     std::unordered_multimap<std::uint64_t, Entry> _entries;
+    /// The angles made whole in this frame, by whichever stripe met them first. They are shown at once, but
+    /// counted against the budget only once the frame is painted, in an order of their own: which of them would fit
+    /// must not depend on which stripe finished first.
+    std::vector<std::pair<std::uint64_t, Entry>> _fresh;
     /// The angles met once, and when: only one that comes back on a later frame is worth keeping, since a turn
     /// that never repeats its angles (or one that also moves) would otherwise be resampled whole at every frame.
-    std::unordered_map<std::uint64_t, Duration> _seen;
+    std::unordered_map<std::uint64_t, Sighting> _seen;
+    /// Of the kept angles, not of the fresh ones.
     std::size_t _bytes = 0;
+    std::optional<Duration> _frame;
     Duration _lastSweep{};
 };
 

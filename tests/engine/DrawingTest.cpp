@@ -417,6 +417,63 @@ TEST_F(DrawingTest, AKeptAngleAndAnyPartOfATurnedPictureGiveTheVeryPixelsOfTheWh
     EXPECT_LT(TurnedPictures::byteSize(), kept);
 }
 
+TEST_F(DrawingTest, WhichTurnedAnglesAreKeptDoesNotDependOnTheOrderTheStripesMeetThem) {
+    // Two angles of a picture inked all over, each about 13 MB: both may be made whole, but only one fits the store.
+    // The stripes of a frame run on several cores, so either may be met first.
+    const Matrix angles[] = {Matrix::translation(400, 300) * Matrix::rotation(3),
+                             Matrix::translation(400, 300) * Matrix::rotation(-3)};
+    const Rect within{900, 900, 20, 20};
+    std::optional<std::array<bool, 2>> keptBefore;
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards);
+        // What the last round kept goes with its picture.
+        wait(2s);
+        auto raster = std::make_shared<Raster>(Raster{Surface(1800, 1800), {1, 1}, {}, true});
+        std::fill_n(raster->surface.pixels(), 1800 * 1800, 0xff336699U);
+        raster->surface.markChanged();
+        for (int frame = 0; frame < 2; ++frame) {
+            for (int i = 0; i < 2; ++i) TurnedPictures::get(raster, angles[backwards ? 1 - i : i], within);
+            if (frame == 0) {
+                ASSERT_EQ(TurnedPictures::byteSize(), 0U);
+            }
+            frames(1);
+        }
+        const std::array kept{TurnedPictures::inked(raster, angles[0]).has_value(),
+                              TurnedPictures::inked(raster, angles[1]).has_value()};
+        EXPECT_NE(kept[0], kept[1]);
+        EXPECT_LE(TurnedPictures::byteSize(), TurnedPictures::BUDGET);
+        EXPECT_EQ(kept, keptBefore.value_or(kept));
+        keptBefore = kept;
+    }
+}
+
+TEST_F(DrawingTest, AnAngleNotShownForLongIsLetGoWhicheverStripeLooksFirst) {
+    const Matrix angle = Matrix::translation(30, 20) * Matrix::rotation(20);
+    const Matrix firstSeen = Matrix::translation(30, 20) * Matrix::rotation(40);
+    const Rect within{0, 0, 60, 60};
+    std::optional<bool> keptBefore;
+    for (const bool missFirst : {false, true}) {
+        SCOPED_TRACE(missFirst);
+        auto raster = std::make_shared<Raster>(Raster{Surface(20, 20), {1, 1}, {}, true});
+        std::fill_n(raster->surface.pixels(), 20 * 20, 0xff336699U);
+        raster->surface.markChanged();
+        for (int frame = 0; frame < 3; ++frame) {
+            TurnedPictures::get(raster, angle, within);
+            frames(1);
+        }
+        ASSERT_TRUE(TurnedPictures::inked(raster, angle));
+        wait(TurnedPictures::KEPT_FOR + 1s);
+        // One frame shows the kept angle again and one met for the first time, painted in either order.
+        if (missFirst) TurnedPictures::get(raster, firstSeen, within);
+        TurnedPictures::get(raster, angle, within);
+        if (!missFirst) TurnedPictures::get(raster, firstSeen, within);
+        frames(1);
+        const bool kept = TurnedPictures::inked(raster, angle).has_value();
+        EXPECT_EQ(kept, keptBefore.value_or(kept));
+        keptBefore = kept;
+    }
+}
+
 TEST_F(DrawingTest, ATurnedClipCutsAlongItsSlantedEdges) {
     auto& clip = place(R"(<rect width="200" height="200" fill="#f00"/>)");
     clip.setPosition({400, 150});
