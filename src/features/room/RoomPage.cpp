@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
+#include "engine/Renderer.h"
 #include "features/room/RoomViewer.h"
 #include "model/ItemList.h"
 
@@ -13,6 +15,18 @@ using namespace ItemConstant;
 
 constexpr std::array<std::pair<const char*, Category>, 4> CLOSET_AREAS{
     {{"button1", HAIR}, {"button2", CLOTHING}, {"button3", SHOES}, {"button4", BAG}}};
+
+/// Leaves out of a stand-in what will be moving when its view shows: the raster that a moving part is drawn from
+/// depends on the rasters it finds on its way, so it is left to the frames that show it.
+void leaveOutMoving(DisplayObject& standIn) {
+    for (const auto& part : standIn.children()) {
+        if (part->isMoving()) {
+            part->visible = false;
+        } else {
+            leaveOutMoving(*part);
+        }
+    }
+}
 
 int clampMode(int mode) {
     return std::clamp<int>(mode, 0, EXTRA);
@@ -43,7 +57,9 @@ void RoomPage::initialize(const Info& info) {
 }
 
 void RoomPage::changeMode(int mode) {
-    closeDoor([this, mode] { openDoorOn(clampMode(mode)); });
+    mode = clampMode(mode);
+    drawAhead(mode);
+    closeDoor([this, mode] { openDoorOn(mode); });
 }
 
 void RoomPage::openDoorOn(int mode) {
@@ -59,6 +75,7 @@ void RoomPage::openDoorOn(int mode) {
     } else {
         showViewer(static_cast<Category>(mode));
     }
+    _nextView.reset();
 }
 
 void RoomPage::showIndex() {
@@ -78,6 +95,29 @@ void RoomPage::showViewer(Category category) {
 void RoomPage::leave() {
     player().save();
     closeDoor([this] { changePage(Constant::MISSION); });
+}
+
+void RoomPage::drawAhead(int mode) {
+    _nextView = std::make_unique<Clip>(mode == INDEX ? "room/index" : "room/viewer");
+    leaveOutMoving(*_nextView);
+    if (mode != INDEX) {
+        // The arrows blink as the carousel first turns.
+        _nextView->child("buttonPrev").visible = _nextView->child("buttonNext").visible = false;
+    }
+    Renderer::drawAhead(*_nextView);
+    if (mode == INDEX) return;
+
+    // The figure waits hidden behind the closet. The cards of hair come in and are drawn before the figure, each from a
+    // raster of its own, which the figure's hair drawn ahead would stand in for: that is left to the frame.
+    std::vector<DisplayObject*> leftOut;
+    if (mode == HAIR) {
+        for (const char* layer : {"hairBack", "hairFront"}) {
+            if (DisplayObject* holder = _figure.find(layer); holder && holder->visible) leftOut.push_back(holder);
+        }
+    }
+    for (DisplayObject* holder : leftOut) holder->visible = false;
+    Renderer::drawAhead(_figure);
+    for (DisplayObject* holder : leftOut) holder->visible = true;
 }
 
 void RoomPage::closeDoor(Action whenShut) {

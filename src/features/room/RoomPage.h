@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/AbstractPage.h"
 #include "ui/AvatarStage.h"
 
@@ -22,12 +24,18 @@ private:
     void showViewer(ItemConstant::Category category);
     void leave();
     void closeDoor(Action whenShut);
+    /// Has what the doors will open on in `mode` drawn ahead while they close.
+    void drawAhead(int mode);
 
     Clip& _content = child("mc");
     Clip& _door = child("doorMC");
     AvatarStage& _figure = child("avatar").add<AvatarStage>();
     Action _whenShut;
     int _mode = INDEX;
+    /// A stand-in for the view the doors open on next, built off the stage, where it neither plays nor shows. It is
+    /// drawn ahead on the spare cores while the doors close, so that the frame in which they open does not draw a whole
+    /// new view at once, and kept until that view is made.
+    std::unique_ptr<Clip> _nextView;
 };
 
 }  // namespace glimmora::room

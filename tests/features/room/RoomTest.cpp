@@ -1,3 +1,6 @@
+#include "engine/RasterCache.h"
+#include "engine/Renderer.h"
+#include "engine/Stage.h"
 #include "features/room/ItemStage.h"
 #include "harness/GameTest.h"
 #include "harness/Moves.h"
@@ -87,6 +90,29 @@ TEST_F(RoomTest, LeavingACategorySavesTheOutfit) {
     kill();
     launch();
     EXPECT_EQ(avatar().avatarInfo().hair, 264);
+}
+
+TEST_F(RoomTest, TheViewThatTheDoorsOpenOnIsDrawnWhileTheyClose) {
+    ownEverything();
+    Renderer screen(Stage::WIDTH, Stage::HEIGHT);
+    const Owner watcher;
+    // The most that one frame adds to the rasters once a category is chosen: the doors close on the closet and open on
+    // the category's view.
+    std::size_t mostAdded = 0;
+    bool chosen = false;
+    frameEnded.connect(watcher, [&] {
+        const std::size_t before = RasterCache::getInstance().byteSize();
+        screen.render();
+        const std::size_t after = RasterCache::getInstance().byteSize();
+        if (chosen && after > before) mostAdded = std::max(mostAdded, after - before);
+    });
+    open(Constant::MYROOM, {}, DOOR);
+    chosen = true;
+    press("button1", DOOR);
+    ASSERT_TRUE(isShown("itemStage"));
+    // The view and the figure are about 1.6 million pixels, 6.4 MB. The cards, texts and gems that come with them
+    // are drawn as they show.
+    EXPECT_LT(mostAdded, std::size_t{3} << 20);
 }
 
 TEST_F(RoomTest, ComparesTheFrontItemWithTheOneWornInItsOwnCategory) {
