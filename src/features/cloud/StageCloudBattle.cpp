@@ -1,7 +1,10 @@
 #include "features/cloud/StageCloudBattle.h"
 
+#include "engine/RasterCache.h"
+#include "engine/Renderer.h"
 #include "features/cloud/BattleRules.h"
 #include "features/cloud/Look.h"
+#include "features/coordi/CoordiConstant.h"
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
 #include "net/CloudProxy.h"
@@ -20,15 +23,42 @@ std::unique_ptr<DisplayObject> makeFigure(std::string_view look) {
     return figure;
 }
 
+void setScenery(Clip& round) {
+    Clip& scenery = round.child("scenery");
+    scenery.removeChildren();
+    scenery.add<Clip>("cloud/arena");
+}
+
 }  // namespace
 
 StageCloudBattle::StageCloudBattle(const superstar::SuperItemData& contest, int walkingScore,
                                    const CloudFriendData& opponent)
     : CostumeRound(TITLE, walkingScore, drawOpponent(opponent, contest), makeFigure(opponent.data)),
       _opponent(opponent) {
-    Clip& scenery = child("scenery");
-    scenery.removeChildren();
-    scenery.add<Clip>("cloud/arena");
+    setScenery(*this);
+    // She comes on from the wings once the board has gone, a good while later. Until then a copy of her, placed where
+    // all of it is in view, is drawn ahead now and then, before what was drawn for it may be let go.
+    _rival = makeFigure(opponent.data);
+    _rival->setPosition({-AvatarStage::AREA.x, -AvatarStage::AREA.y});
+    _rivalAhead = every(RasterCache::HOLD / 2, [this] {
+        if (find("containerMC.opponent")->visible) {
+            _rivalAhead.cancel();
+            _rival.reset();
+        } else {
+            Renderer::drawAhead(*_rival);
+        }
+    });
+}
+
+std::unique_ptr<Clip> StageCloudBattle::look() {
+    auto round = std::make_unique<Clip>("superstar/costume");
+    setScenery(*round);
+    // She comes on undressed. Wherever she stands in view, she needs the same pictures.
+    auto& figure = round->child("containerMC").add<AvatarStage>();
+    figure.setPosition({-AvatarStage::AREA.x, -AvatarStage::AREA.y});
+    figure.takeOff(avatar().worn(ItemConstant::SKIN), avatar().itemTable().search(coordi::CoordiConstant::HAIR_DEFAULT),
+                   false);
+    return round;
 }
 
 void StageCloudBattle::decided(bool win) {
