@@ -1,5 +1,8 @@
 #include "features/coordi/PriceFinish.h"
 
+#include <array>
+
+#include "engine/Renderer.h"
 #include "ui/Celebration.h"
 #include "ui/Entrances.h"
 #include "ui/Flash.h"
@@ -15,6 +18,7 @@ constexpr auto WIN_DELAY = 500ms;
 constexpr auto LOSE_DELAY = 800ms;
 constexpr auto CLOSE_DELAY = 800ms;
 constexpr auto CLOSE_FADE = 0.8s;
+constexpr auto CHEERS = "battle/cheer";
 
 }  // namespace
 
@@ -66,6 +70,7 @@ void PriceFinish::ringUp(int step) {
     playFX(FXConstant::DRESS);
     playFX(FXConstant::SUPERSTAR_COUNT);
     if (step == TOTAL_STEP) {
+        if (_win) drawCheersAhead();
         countPrice(text("totalField"), totalPrice(_picks), [this] { after(STEP_PAUSE, [this] { showOutcome(); }); });
         return;
     }
@@ -88,6 +93,17 @@ void PriceFinish::showOutcome() {
     });
 }
 
+void PriceFinish::drawCheersAhead() {
+    constexpr int CROWD_UP = 10;
+    // Frames on which the parts of the burst stand at their own size.
+    constexpr std::array BOOM_AT_REST{6, 7};
+    _cheers = std::make_unique<Clip>(CHEERS);
+    _cheers->setPosition(find("crowd")->localToGlobal({}));
+    Renderer::drawAhead(*_cheers, CROWD_UP);
+    auto& boom = dynamic_cast<Clip&>(*find("boom"));
+    for (const int frame : BOOM_AT_REST) Renderer::drawAhead(boom, frame);
+}
+
 void PriceFinish::showPrize() {
     child("wrapping").visible = false;
     Clip& holder = child("thumbMC");
@@ -101,7 +117,8 @@ void PriceFinish::showPrize() {
 
     if (_win) {
         text("nameField").setText(_prize.gift ? _prize.gift->name : texts().COORDI_REWARD());
-        child("crowd").add<Clip>("battle/cheer");
+        child("crowd").add<Clip>(CHEERS);
+        _cheers.reset();
         child<StarBoom>("boom").start(1);
     } else {
         text("nameField").setText(texts().COORDI_LOSE());
