@@ -2,6 +2,7 @@
 
 #include "engine/RasterCache.h"
 #include "engine/Renderer.h"
+#include "engine/Stage.h"
 #include "features/cloud/BattleRules.h"
 #include "features/cloud/Look.h"
 #include "features/coordi/CoordiConstant.h"
@@ -40,13 +41,14 @@ StageCloudBattle::StageCloudBattle(const superstar::SuperItemData& contest, int 
     // all of it is in view, is drawn ahead now and then, before what was drawn for it may be let go.
     _rival = makeFigure(opponent.data);
     _rival->setPosition({-AvatarStage::AREA.x, -AvatarStage::AREA.y});
-    _rivalAhead = every(RasterCache::HOLD / 2, [this] {
-        if (find("containerMC.opponent")->visible) {
-            _rivalAhead.cancel();
-            _rival.reset();
-        } else {
-            Renderer::drawAhead(*_rival);
-        }
+    _rivalAhead = every(RasterCache::HOLD / 2, [this] { Renderer::drawAhead(*_rival); });
+    // Her entrance lights her podium, and the comparison of the scores follows.
+    onFrame("pair", [this] {
+        _rivalAhead.cancel();
+        _rival.reset();
+        _comparison = std::make_unique<Clip>("superstar/popups#result");
+        _comparison->setPosition(Stage::AREA.centre());
+        Renderer::drawAhead(*_comparison);
     });
 }
 

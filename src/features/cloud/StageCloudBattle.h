@@ -27,6 +27,8 @@ private:
     /// The opponent as she will come on, drawn ahead until she does.
     std::unique_ptr<DisplayObject> _rival;
     Timer _rivalAhead;
+    /// The popup that compares the scores, without its figures, drawn ahead once she is on.
+    std::unique_ptr<Clip> _comparison;
 };
 
 }  // namespace glimmora::cloud
