@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Renderer.h"
+#include "engine/Stage.h"
 #include "ui/Celebration.h"
 #include "ui/Entrances.h"
 #include "ui/Flash.h"
@@ -94,12 +95,12 @@ void PriceFinish::showOutcome() {
 }
 
 void PriceFinish::drawCheersAhead() {
-    constexpr int CROWD_UP = 10;
     // Frames on which the parts of the burst stand at their own size.
     constexpr std::array BOOM_AT_REST{6, 7};
+    // The crowd rises into its place from below the stage; a copy of it higher up has all of it in view as it rises.
     _cheers = std::make_unique<Clip>(CHEERS);
-    _cheers->setPosition(find("crowd")->localToGlobal({}));
-    Renderer::drawAhead(*_cheers, CROWD_UP);
+    _cheers->y = Stage::HEIGHT / 2.0;
+    Renderer::drawAhead(*_cheers);
     auto& boom = dynamic_cast<Clip&>(*find("boom"));
     for (const int frame : BOOM_AT_REST) Renderer::drawAhead(boom, frame);
 }
