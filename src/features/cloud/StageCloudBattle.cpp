@@ -17,6 +17,8 @@ namespace {
 using namespace CloudBattleConstant;
 
 constexpr auto TITLE = "Voravoz Urideduve";
+/// The frame of the round on which the opponent comes on.
+constexpr auto PAIR = "pair";
 
 std::unique_ptr<DisplayObject> makeFigure(std::string_view look) {
     auto figure = std::make_unique<AvatarStage>();
@@ -37,13 +39,17 @@ StageCloudBattle::StageCloudBattle(const superstar::SuperItemData& contest, int 
     : CostumeRound(TITLE, walkingScore, drawOpponent(opponent, contest), makeFigure(opponent.data)),
       _opponent(opponent) {
     setScenery(*this);
-    // She comes on from the wings once the board has gone, a good while later. Until then a copy of her, placed where
-    // all of it is in view, is drawn ahead now and then, before what was drawn for it may be let go.
+    // She comes on from the wings once the board has gone, a good while later, and her entrance lights her podium.
+    // Until then a copy of her, placed where all of it is in view, and the round as it will be lit are drawn ahead now
+    // and then, before what was drawn for them may be let go.
     _rival = makeFigure(opponent.data);
     _rival->setPosition({-AvatarStage::AREA.x, -AvatarStage::AREA.y});
-    _rivalAhead = every(RasterCache::HOLD / 2, [this] { Renderer::drawAhead(*_rival); });
-    // Her entrance lights her podium, and the comparison of the scores follows.
-    onFrame("pair", [this] {
+    _rivalAhead = every(RasterCache::HOLD / 2, [this] {
+        Renderer::drawAhead(*_rival);
+        Renderer::drawAhead(*this, PAIR);
+    });
+    // The comparison of the scores follows her entrance.
+    onFrame(PAIR, [this] {
         _rivalAhead.cancel();
         _rival.reset();
         _comparison = std::make_unique<Clip>("superstar/popups#result");
