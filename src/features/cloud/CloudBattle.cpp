@@ -45,9 +45,9 @@ void CloudBattle::drawAhead() {
     _walking->child("cityMC").gotoAndStop(city() + 1);
     Renderer::drawAhead(*_walking);
 
-    _costume = StageCloudBattle::look();
     onEvent("buzzer", [this] {
-        if (_costume) Renderer::drawAhead(*_costume);
+        if (!_costume) _costume = StageCloudBattle::look();
+        Renderer::drawAhead(*_costume);
     });
 }
 
