@@ -1,5 +1,6 @@
 #include "features/cloud/CloudBattle.h"
 
+#include "engine/Renderer.h"
 #include "features/cloud/AbstractCloudPage.h"
 #include "features/cloud/BattleRules.h"
 #include "features/cloud/StageCloudBattle.h"
@@ -34,12 +35,26 @@ void CloudBattle::readRecord() {
 }
 
 void CloudBattle::begin() {
+    drawAhead();
     showTutorial();
     playFX(FXConstant::SUPERSTAR_START);
 }
 
+void CloudBattle::drawAhead() {
+    _walking = std::make_unique<Clip>("superstar/walking");
+    _walking->child("cityMC").gotoAndStop(city() + 1);
+    Renderer::drawAhead(*_walking);
+
+    onEvent("buzzer", [this] {
+        if (!_costume) _costume = StageCloudBattle::look();
+        Renderer::drawAhead(*_costume);
+    });
+}
+
 void CloudBattle::showCostume(int walkingScore) {
     show<StageCloudBattle>(contest(), walkingScore, _opponent);
+    _walking.reset();
+    _costume.reset();
 }
 
 }  // namespace glimmora::cloud

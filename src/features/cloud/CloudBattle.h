@@ -14,9 +14,15 @@ public:
 private:
     void readRecord();
     void begin();
+    /// Has the walking round's stage drawn while the rules show, and the costume round's whenever the judges have
+    /// scored a walk, for it follows the last of them within seconds.
+    void drawAhead();
     void showCostume(int walkingScore) override;
 
     CloudFriendData _opponent;
+    /// Held as they will first show, so that their pictures are there for the screens that follow.
+    std::unique_ptr<Clip> _walking;
+    std::unique_ptr<Clip> _costume;
 };
 
 }  // namespace glimmora::cloud

@@ -1,7 +1,11 @@
 #include "features/cloud/StageCloudBattle.h"
 
+#include "engine/RasterCache.h"
+#include "engine/Renderer.h"
+#include "engine/Stage.h"
 #include "features/cloud/BattleRules.h"
 #include "features/cloud/Look.h"
+#include "features/coordi/CoordiConstant.h"
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
 #include "net/CloudProxy.h"
@@ -13,11 +17,19 @@ namespace {
 using namespace CloudBattleConstant;
 
 constexpr auto TITLE = "Voravoz Urideduve";
+/// The frame of the round on which the opponent comes on.
+constexpr auto PAIR = "pair";
 
 std::unique_ptr<DisplayObject> makeFigure(std::string_view look) {
     auto figure = std::make_unique<AvatarStage>();
     figure->initialize(readLook(look), false);
     return figure;
+}
+
+void setScenery(Clip& round) {
+    Clip& scenery = round.child("scenery");
+    scenery.removeChildren();
+    scenery.add<Clip>("cloud/arena");
 }
 
 }  // namespace
@@ -26,9 +38,35 @@ StageCloudBattle::StageCloudBattle(const superstar::SuperItemData& contest, int 
                                    const CloudFriendData& opponent)
     : CostumeRound(TITLE, walkingScore, drawOpponent(opponent, contest), makeFigure(opponent.data)),
       _opponent(opponent) {
-    Clip& scenery = child("scenery");
-    scenery.removeChildren();
-    scenery.add<Clip>("cloud/arena");
+    setScenery(*this);
+    // She comes on from the wings once the board has gone, a good while later, and her entrance lights her podium.
+    // Until then a copy of her, placed where all of it is in view, and the round as it will be lit are drawn ahead now
+    // and then, before what was drawn for them may be let go.
+    _rival = makeFigure(opponent.data);
+    _rival->setPosition({-AvatarStage::AREA.x, -AvatarStage::AREA.y});
+    _rivalAhead = every(RasterCache::HOLD / 2, [this] {
+        Renderer::drawAhead(*_rival);
+        Renderer::drawAhead(*this, PAIR);
+    });
+    // The comparison of the scores follows her entrance.
+    onFrame(PAIR, [this] {
+        _rivalAhead.cancel();
+        _rival.reset();
+        _comparison = std::make_unique<Clip>("superstar/popups#result");
+        _comparison->setPosition(Stage::AREA.centre());
+        Renderer::drawAhead(*_comparison);
+    });
+}
+
+std::unique_ptr<Clip> StageCloudBattle::look() {
+    auto round = std::make_unique<Clip>("superstar/costume");
+    setScenery(*round);
+    // She comes on undressed. Wherever she stands in view, she needs the same pictures.
+    auto& figure = round->child("containerMC").add<AvatarStage>();
+    figure.setPosition({-AvatarStage::AREA.x, -AvatarStage::AREA.y});
+    figure.takeOff(avatar().worn(ItemConstant::SKIN), avatar().itemTable().search(coordi::CoordiConstant::HAIR_DEFAULT),
+                   false);
+    return round;
 }
 
 void StageCloudBattle::decided(bool win) {

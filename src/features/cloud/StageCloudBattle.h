@@ -12,6 +12,9 @@ class StageCloudBattle final : public superstar::CostumeRound {
 public:
     StageCloudBattle(const superstar::SuperItemData& contest, int walkingScore, const CloudFriendData& opponent);
 
+    /// The round's screen as it first shows, to be drawn ahead.
+    static std::unique_ptr<Clip> look();
+
 private:
     void decided(bool win) override;
     void settle(bool win);
@@ -21,6 +24,11 @@ private:
     Clip& addPopup(const Art& art);
 
     CloudFriendData _opponent;
+    /// The opponent as she will come on, drawn ahead until she does.
+    std::unique_ptr<DisplayObject> _rival;
+    Timer _rivalAhead;
+    /// The popup that compares the scores, without its figures, drawn ahead once she is on.
+    std::unique_ptr<Clip> _comparison;
 };
 
 }  // namespace glimmora::cloud

@@ -1,5 +1,9 @@
 #include "features/coordi/PriceFinish.h"
 
+#include <array>
+
+#include "engine/Renderer.h"
+#include "engine/Stage.h"
 #include "ui/Celebration.h"
 #include "ui/Entrances.h"
 #include "ui/Flash.h"
@@ -15,6 +19,7 @@ constexpr auto WIN_DELAY = 500ms;
 constexpr auto LOSE_DELAY = 800ms;
 constexpr auto CLOSE_DELAY = 800ms;
 constexpr auto CLOSE_FADE = 0.8s;
+constexpr auto CHEERS = "battle/cheer";
 
 }  // namespace
 
@@ -66,6 +71,7 @@ void PriceFinish::ringUp(int step) {
     playFX(FXConstant::DRESS);
     playFX(FXConstant::SUPERSTAR_COUNT);
     if (step == TOTAL_STEP) {
+        if (_win) drawCheersAhead();
         countPrice(text("totalField"), totalPrice(_picks), [this] { after(STEP_PAUSE, [this] { showOutcome(); }); });
         return;
     }
@@ -88,6 +94,17 @@ void PriceFinish::showOutcome() {
     });
 }
 
+void PriceFinish::drawCheersAhead() {
+    // Frames on which the parts of the burst stand at their own size.
+    constexpr std::array BOOM_AT_REST{6, 7};
+    // The crowd rises into its place from below the stage; a copy of it higher up has all of it in view as it rises.
+    _cheers = std::make_unique<Clip>(CHEERS);
+    _cheers->y = Stage::HEIGHT / 2.0;
+    Renderer::drawAhead(*_cheers);
+    auto& boom = dynamic_cast<Clip&>(*find("boom"));
+    for (const int frame : BOOM_AT_REST) Renderer::drawAhead(boom, frame);
+}
+
 void PriceFinish::showPrize() {
     child("wrapping").visible = false;
     Clip& holder = child("thumbMC");
@@ -101,7 +118,8 @@ void PriceFinish::showPrize() {
 
     if (_win) {
         text("nameField").setText(_prize.gift ? _prize.gift->name : texts().COORDI_REWARD());
-        child("crowd").add<Clip>("battle/cheer");
+        child("crowd").add<Clip>(CHEERS);
+        _cheers.reset();
         child<StarBoom>("boom").start(1);
     } else {
         text("nameField").setText(texts().COORDI_LOSE());

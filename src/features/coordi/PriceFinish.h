@@ -19,6 +19,8 @@ private:
     /// The step after the last one is the total.
     void ringUp(int step);
     void showOutcome();
+    /// A win ends with a cheering crowd and a burst of stars, drawn ahead while the total is rung up.
+    void drawCheersAhead();
     void showPrize();
 
     Clip& _dance = child("introMC");
@@ -30,6 +32,7 @@ private:
     Picks _picks{};
     Prize _prize;
     int _repeatsLeft = 3;
+    std::unique_ptr<Clip> _cheers;
 };
 
 }  // namespace glimmora::coordi

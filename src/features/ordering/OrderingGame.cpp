@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/RasterCache.h"
+#include "engine/Renderer.h"
 #include "features/ordering/ResultBoard.h"
 #include "model/LevelTable.h"
 #include "net/CloudClient.h"
@@ -41,7 +43,14 @@ OrderingGame::OrderingGame(WeekScores week) : View("ordering/game"), _week(week)
         _shield.visible = false;
         _popups.removeChildren();
         _clock.start();
+        drawBonusAhead();
+        _bonusAhead = every(RasterCache::HOLD / 2, [this] { drawBonusAhead(); });
     });
+}
+
+void OrderingGame::drawBonusAhead() {
+    if (_light.currentFrame() < _light.totalFrames()) Renderer::drawAhead(_light, _light.currentFrame() + 1);
+    _board.drawBombAhead();
 }
 
 void OrderingGame::showClock() {
@@ -56,6 +65,7 @@ void OrderingGame::applyBonus(const OrderingConstant::Rule& rule) {
     }
     _clock.giveBack(rule.seconds);
     if (rule.factor > 0) startFever(rule.factor);
+    drawBonusAhead();
 }
 
 /// Fevers overlap without extending each other: the first one to end puts the factor back.
@@ -80,6 +90,7 @@ void OrderingGame::addPoints(int points) {
 }
 
 void OrderingGame::endPlay() {
+    _bonusAhead.cancel();
     sounds().stopFX();
     _board.stopPlay();
     _light.prevFrame();

@@ -22,6 +22,9 @@ public:
 
 private:
     void showClock();
+    /// What a bonus brings: the light's next frame, and a bomb's pop-up. Again before it may be let go, while she
+    /// plays.
+    void drawBonusAhead();
     void applyBonus(const OrderingConstant::Rule& rule);
     void startFever(int factor);
     void addPoints(int points);
@@ -41,6 +44,7 @@ private:
     WeekScores _week;
     int _score = 0;
     int _factor = 1;
+    Timer _bonusAhead;
 };
 
 }  // namespace glimmora::ordering

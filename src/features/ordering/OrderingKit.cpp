@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/Renderer.h"
 #include "util/ArrayUtil.h"
 #include "util/Numbers.h"
 #include "util/StringUtil.h"
@@ -24,6 +25,7 @@ constexpr Point SCORE_TARGET{130, 100};
 constexpr Point FEVER_TARGET{480, 80};
 constexpr Point TIME_TARGET{640, 120};
 constexpr Point BOMB_PLACE{480, 220};
+constexpr auto BOMB = "ordering/bonus#bomb";
 
 constexpr Ease QUART_IN{Ease::Curve::QUART, Ease::End::IN};
 constexpr auto FLIGHT_TIME = 200ms;
@@ -158,9 +160,17 @@ void OrderingKit::showHint() {
     playFX(FXConstant::PARTY_BUBBLE);
 }
 
+void OrderingKit::drawBombAhead() {
+    if (!_bombLook) {
+        _bombLook = std::make_unique<Clip>(BOMB);
+        _bombLook->setPosition(child("effects").localToGlobal(BOMB_PLACE));
+    }
+    Renderer::drawAhead(*_bombLook);
+}
+
 void OrderingKit::explode(const Rule& bomb) {
     _live = false;
-    auto& popup = child("effects").add<Clip>("ordering/bonus#bomb");
+    auto& popup = child("effects").add<Clip>(BOMB);
     popup.setPosition(BOMB_PLACE);
     popup.setScale(BOMB_SMALL);
     popup.tween(BOMB_ZOOM_TIME).scale(1);

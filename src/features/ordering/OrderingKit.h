@@ -19,6 +19,8 @@ public:
     /// From now on taps are ignored.
     void stopPlay() { _live = false; }
     void endFever() { _fever = false; }
+    /// Has a bomb's pop-up drawn ahead, as it stands once it has grown.
+    void drawBombAhead();
 
     /// A tile was taken in turn; its points follow.
     Signal<const OrderingConstant::Rule&> taken;
@@ -64,6 +66,7 @@ private:
     bool _bonus = false;
     Timer _hintDelay;
     Timer _frameWork;
+    std::unique_ptr<Clip> _bombLook;
 };
 
 }  // namespace glimmora::ordering

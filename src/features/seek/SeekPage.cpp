@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/RasterCache.h"
 #include "features/ad/ADLocal.h"
 #include "features/seek/SeekConstant.h"
-#include "features/seek/SeekPopups.h"
 #include "features/seek/SeekStage.h"
 #include "ui/ClockFace.h"
 
@@ -45,6 +45,14 @@ void SeekPage::tellRules() {
 
 void SeekPage::startSearch() {
     _ticker = every(SeekClock::TICK, [this] { tick(); });
+    drawHugAhead();
+}
+
+void SeekPage::drawHugAhead() {
+    _hug = std::make_unique<ShowHug>(_boyfriend);
+    _hug->drawAhead();
+    // Again before what was drawn may be let go, for as long as she searches.
+    _hugAhead = every(RasterCache::HOLD / 2, [this] { _hug->drawAhead(); });
 }
 
 void SeekPage::tick() {
@@ -52,6 +60,8 @@ void SeekPage::tick() {
     showClock();
     if (_clock.remaining() > 0) return;
     _ticker.cancel();
+    _hugAhead.cancel();
+    _hug.reset();
     cover();
     after(TIME_UP_PAUSE, [this] { openResult(); });
 }
@@ -65,7 +75,9 @@ void SeekPage::pick(bool isGood) {
     playFX(isGood ? FXConstant::SEEK_O : FXConstant::SEEK_X);
     if (!isGood) return _clock.miss();
     _ticker.cancel();
+    _hugAhead.cancel();
     open<ShowHug>([this] { openResult(); });
+    _hug.reset();
 }
 
 void SeekPage::openResult() {

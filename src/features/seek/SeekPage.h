@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/seek/SeekClock.h"
+#include "features/seek/SeekPopups.h"
 #include "ui/AbstractPage.h"
 #include "ui/Gauge.h"
 
@@ -23,6 +24,8 @@ private:
 
     void tellRules();
     void startSearch();
+    /// The hug that ends a search, drawn ahead while she searches.
+    void drawHugAhead();
     void tick();
     void showClock();
     void pick(bool isGood);
@@ -34,6 +37,8 @@ private:
     int _boyfriend = 1;
     SeekClock _clock;
     Timer _ticker;
+    std::unique_ptr<ShowHug> _hug;
+    Timer _hugAhead;
 };
 
 }  // namespace glimmora::seek

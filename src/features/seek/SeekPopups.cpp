@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Renderer.h"
 #include "features/seek/SeekConstant.h"
 #include "ui/AvatarStage.h"
 #include "ui/Celebration.h"
@@ -49,18 +50,31 @@ PopupStart::PopupStart(int boyfriend) : SeekPopup("seek/popups#start", boyfriend
     openPanel();
 }
 
-ShowHug::ShowHug(int boyfriend) : SeekPopup("seek/hug", boyfriend, "glad") {
+ShowHug::ShowHug(int boyfriend) : SeekPopup("seek/hug", boyfriend, "glad"), _boyfriend(boyfriend) {
     child("avatarMC").add<AvatarStage>().initialize(avatar().avatarInfo(), false);
-    onFrame("embrace", [this, boyfriend] {
-        boy().gotoAndStop("hug");
-        child("armMC").gotoAndStop(boyfriend);
-    });
+    onFrame("embrace", [this] { embrace(); });
     onFrame("flowers", [this] {
         auto& flower = add<FlowerBlast>();
         flower.setPosition(FLOWERS);
         flower.start(1);
     });
     onEvent("complete", [this] { closed.emit(); });
+}
+
+void ShowHug::embrace() {
+    boy().gotoAndStop("hug");
+    child("armMC").gotoAndStop(_boyfriend);
+}
+
+void ShowHug::drawAhead() {
+    // By the embrace all of it has come on: first as it is until then, then as it is from there.
+    Clip& arm = child("armMC");
+    boy().gotoAndStop("glad");
+    arm.visible = false;
+    Renderer::drawAhead(*this, "embrace");
+    arm.visible = true;
+    embrace();
+    Renderer::drawAhead(*this, "embrace");
 }
 
 PopupResult::PopupResult(int boyfriend, int charm, int gold, bool isWin)

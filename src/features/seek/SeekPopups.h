@@ -37,6 +37,15 @@ public:
 class ShowHug final : public SeekPopup {
 public:
     explicit ShowHug(int boyfriend);
+
+    /// For a hug that is not shown: has its pictures drawn ahead, as it comes together and once they embrace.
+    /// It is left embraced.
+    void drawAhead();
+
+private:
+    void embrace();
+
+    int _boyfriend;
 };
 
 /// How it went, and what that paid.
