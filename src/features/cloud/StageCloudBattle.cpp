@@ -55,6 +55,8 @@ StageCloudBattle::StageCloudBattle(const superstar::SuperItemData& contest, int 
         _comparison = std::make_unique<Clip>("superstar/popups#result");
         _comparison->setPosition(Stage::AREA.centre());
         Renderer::drawAhead(*_comparison);
+        // It opens with the photographers' flashes.
+        Renderer::drawAhead(dynamic_cast<Clip&>(*find("flashMC")), "flash");
     });
 }
 
