@@ -590,7 +590,8 @@ TEST_F(DrawingTest, AClipDrawnAheadShowsTheVeryPixelsOfOneDrawnInItsFrameAndDraw
         const auto* pixels = window.picture().pixels();
         pictures.emplace_back(pixels, pixels + window.picture().byteSize() / sizeof(std::uint32_t));
         EXPECT_EQ(window.picture().pixel(480, 635), 0xffff8800U);
-        clip->remove();
+        // Kept, so that the next one is not mistaken for it.
+        clip->visible = false;
         frames(1);
     }
     EXPECT_EQ(pictures[1], pictures[0]);
