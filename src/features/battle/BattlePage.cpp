@@ -13,6 +13,8 @@ namespace glimmora::battle {
 namespace {
 
 constexpr auto START_DELAY = 300ms;
+/// The face-off's close-ups are drawn ahead once the page's first frame has been drawn, not in competition with it.
+constexpr auto AHEAD_DELAY = 200ms;
 /// Between the stages of a round.
 constexpr auto PAUSE = 500ms;
 constexpr auto DARKEN_TIME = 0.2s;
@@ -63,6 +65,7 @@ void BattlePage::initialize(const Info& info) {
     text("myField").setText(_mine.who.name);
     text("yourField").setText(_yours.who.name);
     _intro.initialize(_mine.who, _yours.who);
+    after(AHEAD_DELAY, [this] { _intro.drawAhead(); });
 
     openPopup<PopupFirst>(*_stake, [this] { startRound(); });
 }
@@ -147,6 +150,8 @@ void BattlePage::loseRound() {
 }
 
 void BattlePage::askAgain() {
+    // What the last round drew has mostly made room for its result, and is drawn again while she decides.
+    _intro.drawAhead();
     playFX(FXConstant::BATTLE_BET);
     openPopup<PopupAgain>(
         _round, _stake->pot(_round), [this] { startRound(); }, [this] { takePot(FXConstant::BATTLE_STOP); });
