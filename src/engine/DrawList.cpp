@@ -446,9 +446,11 @@ void DrawListBuilder::addGraphic(DrawItem& item, const DisplayObject& object, co
     item.area = area;
     item.graphicId = object.graphic()->id();
     if (_ahead) {
-        if (isNearly(scale.x, item.restingScale.x) && isNearly(scale.y, item.restingScale.y))
-            RasterCache::getInstance().requestAhead(object.graphic(),
-                                                    {scale, std::nullopt, item.matrix.inverse() * view});
+        // As a frame takes it when it first shows: on its way to its resting scale, unless it is there.
+        const bool resting = isNearly(scale.x, item.restingScale.x) && isNearly(scale.y, item.restingScale.y);
+        RasterCache::getInstance().requestAhead(
+            object.graphic(),
+            {scale, resting ? std::nullopt : std::optional(item.restingScale), item.matrix.inverse() * view});
         return;
     }
     item.raster = RasterCache::getInstance().request(

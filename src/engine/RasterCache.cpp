@@ -113,6 +113,9 @@ std::shared_ptr<const Raster> RasterCache::requestAhead(const std::shared_ptr<co
                                                         const Need& need) {
     if (!graphic->isThreadSafe()) return nullptr;
     Entry* found = find(graphic->id(), need);
+    // What the frames have made is theirs alone: drawing more of it, or holding it, would change what they draw and
+    // what they drop.
+    if (found && !found->aside) return found->raster;
     if (!found) {
         // Outside the budget, so that what the frames keep is just what they would have kept without it; but never
         // more than the budget again.
@@ -163,7 +166,8 @@ RasterCache::Entry* RasterCache::find(std::uint64_t graphicId, const Need& need)
         const bool same = isSame(entry.scale.x, need.scale.x) && isSame(entry.scale.y, need.scale.y);
         // What is held aside is found only where the frame it was held for would have made it.
         if (entry.aside) {
-            if (same && !need.heading) heldAside = &entry;
+            const Point made = scaleFor(need);
+            if (isSame(entry.scale.x, made.x) && isSame(entry.scale.y, made.y)) heldAside = &entry;
             continue;
         }
         if (same) return &entry;
@@ -239,19 +243,9 @@ void RasterCache::runJobs() {
     for (const Awaited& awaited : _awaited) awaited.raster->surface.markChanged();
 }
 
-/// A raster still held for a frame to come is only set aside, out of the budget.
-void RasterCache::drop(std::unordered_multimap<std::uint64_t, Entry>::iterator entry, Duration now) {
+void RasterCache::drop(std::unordered_multimap<std::uint64_t, Entry>::iterator entry) {
     const std::size_t size = entry->second.raster->surface.byteSize();
-    if (entry->second.aside) {
-        _asideBytes -= size;
-    } else {
-        _bytes -= size;
-        if (entry->second.heldUntil > now && !entry->second.graphic.expired()) {
-            entry->second.aside = true;
-            _asideBytes += size;
-            return;
-        }
-    }
+    (entry->second.aside ? _asideBytes : _bytes) -= size;
     for (const auto& stripe : entry->second.ahead) stripe->cancel();
     _dropped += size;
     _entries.erase(entry);
@@ -261,15 +255,18 @@ void RasterCache::letGo() {
     const Duration now = Scheduler::getInstance().now();
     for (auto entry = _entries.begin(); entry != _entries.end();) {
         const auto next = std::next(entry);
-        if (entry->second.graphic.expired() || (entry->second.aside && entry->second.heldUntil <= now))
-            drop(entry, now);
+        if (entry->second.aside && (entry->second.heldUntil <= now || entry->second.graphic.expired())) drop(entry);
         entry = next;
     }
 }
 
 void RasterCache::trim(std::size_t budget) {
-    const Duration now = Scheduler::getInstance().now();
     letGo();
+    for (auto entry = _entries.begin(); entry != _entries.end();) {
+        const auto next = std::next(entry);
+        if (entry->second.graphic.expired()) drop(entry);
+        entry = next;
+    }
     for (auto& [key, kept] : _kept) {
         if (kept.graphic.use_count() > 1) kept.lastUse = _round;
     }
@@ -293,7 +290,7 @@ void RasterCache::trim(std::size_t budget) {
             _dropped += oldestKept->second.graphic->byteSize();
             _kept.erase(oldestKept);
         } else if (oldest != _entries.end()) {
-            drop(oldest, now);
+            drop(oldest);
         } else {
             break;
         }

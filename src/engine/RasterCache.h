@@ -35,7 +35,8 @@ public:
     std::shared_ptr<const Raster> request(const std::shared_ptr<const Graphic>& graphic, const Need& need);
 
     /// Draws on the spare cores, behind any frame's own work, the raster that a frame will soon ask for with `need`,
-    /// as far as it is missing. A frame that shows it before it is done finishes it itself, with the very pixels.
+    /// unless the frames have it already. A frame that shows it before it is done finishes it itself, with the very
+    /// pixels.
     /// It is kept for that frame until `HOLD` has passed on the game's clock without it: out of the budget, so that
     /// the frames keep just what they would have kept without it, until that frame takes it in as if it made it then.
     /// What is held so takes up to the budget again. Graphics that only this thread may draw are left to their
@@ -82,10 +83,9 @@ private:
         std::uint64_t lastUse = 0;
         /// In the order made, which is the same in every run, unlike the graphics' ids.
         std::uint64_t made = 0;
-        /// Wanted by a frame to come, which has not yet asked for it, until then.
-        Duration heldUntil{};
-        /// Held for that frame out of the budget: drawn ahead, or let go by the budget meanwhile.
+        /// Drawn ahead and held out of the budget for a frame to come, which has not yet asked for it, until then.
         bool aside = false;
+        Duration heldUntil{};
     };
     struct Kept {
         std::shared_ptr<const Graphic> graphic;
@@ -109,8 +109,8 @@ private:
     Rect wanted(const Raster& raster, const Need& need) const;
     void takeOver(Entry& entry, const std::shared_ptr<const Graphic>& graphic);
     void runJobs();
-    void drop(std::unordered_multimap<std::uint64_t, Entry>::iterator entry, Duration now);
-    /// Drops the rasters of graphics that are gone, and those held aside for a frame that did not come in time.
+    void drop(std::unordered_multimap<std::uint64_t, Entry>::iterator entry);
+    /// Drops what is held aside for a frame that did not come in time, or for a graphic that is gone.
     void letGo();
     void trim(std::size_t budget);
 

@@ -553,13 +553,16 @@ TEST_F(DrawingTest, ARasterDrawnAheadIsDrawnOnceAndKeptForItsFrameUntilItsTimeRu
 }
 
 TEST_F(DrawingTest, AClipDrawnAheadShowsTheVeryPixelsOfOneDrawnInItsFrameAndDrawsNothingThen) {
-    // A close-up that runs off the screen, of which only the part in view is drawn; it shows on a frame to come.
+    // A close-up that runs off the screen, of which only the part in view is drawn; it shows on a frame to come, on
+    // its way to its resting scale.
     const std::string body = R"svg(<rect width="40" height="40" fill="#08f"/>
-        <g g:show="3"><g transform="translate(300 250) scale(3)"><circle cx="60" cy="60" r="100" fill="#f80"/>
+        <g g:show="3" g:keys="3: scale=1.1"><g transform="translate(300 250) scale(3)"><circle cx="60" cy="60" r="100" fill="#f80"/>
         <text y="60" font-size="40" fill="#fff">Aa</text></g></g>)svg";
     const std::string attributes = R"(g:frames="3" g:stops="1 3" g:sounds="3:ding")";
     _stage.on<SoundEvent>([this](const SoundEvent& sound) { _log.emplace_back(sound.id); });
     enum class Ahead { NOT, ON_A_FRAME_TO_COME, OFF_THE_STAGE };
+    // Something that every frame draws, so that none takes all it shows as new.
+    box(_stage, {900, 0, 60, 60}, 0x00ff00);
     Renderer window(960, 640);
     window.render();
     std::vector<std::vector<std::uint32_t>> pictures;
