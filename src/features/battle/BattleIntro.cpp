@@ -5,8 +5,8 @@
 namespace glimmora::battle {
 namespace {
 
-/// The busts stand in the middle.
-constexpr int BUSTS_SHOWN = 20;
+/// The busts are all but in place, and the badge between them has just come in, large and on its way to its size.
+constexpr int BUSTS_SHOWN = 13;
 /// The eyes are in place; they come in at frame 51, when the busts go.
 constexpr int EYES_SHOWN = 80;
 /// Time enough to draw the eyes, and late enough that the busts need no longer be held for their frames.
