@@ -20,6 +20,8 @@ constexpr double MOST_STRIPES = 16;
 constexpr double CLOSE_UP = 1.5;
 /// Shrunk by more than this, a raster looks ragged.
 constexpr double MOST_SHRINK = 2.5;
+/// What is drawn ahead may take this share of the budget again, on top of it.
+constexpr std::size_t AHEAD_SHARE = 2;
 /// Once this much has been dropped, the free pages of the heap go back to the system.
 constexpr std::size_t GIVE_BACK = std::size_t{8} << 20;
 
@@ -65,7 +67,7 @@ std::shared_ptr<const Raster> RasterCache::request(const std::shared_ptr<const G
         found->aside = false;
         found->lastUse = _round;
         _asideBytes -= size;
-        trim(budget - std::min(budget, size));
+        trim(budget - std::min(budget, size), lastFrame());
         _bytes += size;
         found->made = ++_made;
     }
@@ -117,11 +119,10 @@ std::shared_ptr<const Raster> RasterCache::requestAhead(const std::shared_ptr<co
     // what they drop.
     if (found && !found->aside) return found->raster;
     if (!found) {
-        // Outside the budget, so that what the frames keep is just what they would have kept without it; but never
-        // more than the budget again.
+        // Outside the budget, so that what the frames keep is just what they would have kept without it.
         Raster blank = graphic->blankRaster(scaleFor(need));
         const std::size_t size = blank.surface.byteSize();
-        if (_asideBytes + size > budgetFor(_displayScale)) return nullptr;
+        if (_asideBytes + size > budgetFor(_displayScale) / AHEAD_SHARE) return nullptr;
         found = &add(graphic, scaleFor(need), std::move(blank));
         found->aside = true;
         _asideBytes += size;
@@ -182,7 +183,7 @@ RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& grap
     auto blank = graphic->blankRaster(scale);
     // Room is made before, not after: a new page's rasters would otherwise come on top of a full budget.
     const std::size_t budget = budgetFor(_displayScale);
-    trim(budget - std::min(budget, blank.surface.byteSize()));
+    trim(budget - std::min(budget, blank.surface.byteSize()), lastFrame());
     _bytes += blank.surface.byteSize();
     Entry& entry = add(graphic, scale, std::move(blank));
     entry.made = ++_made;
@@ -225,7 +226,7 @@ void RasterCache::finish(double displayScale) {
         runJobs();
         _jobs.clear();
         _awaited.clear();
-        trim(budgetFor(displayScale));
+        trim(budgetFor(displayScale), _round);
     } else if (_asideBytes > 0) {
         letGo();
     }
@@ -260,7 +261,7 @@ void RasterCache::letGo() {
     }
 }
 
-void RasterCache::trim(std::size_t budget) {
+void RasterCache::trim(std::size_t budget, std::uint64_t keepFrom) {
     letGo();
     for (auto entry = _entries.begin(); entry != _entries.end();) {
         const auto next = std::next(entry);
@@ -276,7 +277,7 @@ void RasterCache::trim(std::size_t budget) {
             return std::pair(entry.second.aside ? std::numeric_limits<std::uint64_t>::max() : entry.second.lastUse,
                              entry.second.made);
         });
-        if (oldest != _entries.end() && (oldest->second.aside || oldest->second.lastUse == _round))
+        if (oldest != _entries.end() && (oldest->second.aside || oldest->second.lastUse >= keepFrom))
             oldest = _entries.end();
         auto oldestKept = _kept.end();
         for (auto kept = _kept.begin(); kept != _kept.end(); ++kept) {

@@ -39,10 +39,10 @@ public:
     /// pixels.
     /// It is kept for that frame until `HOLD` has passed on the game's clock without it: out of the budget, so that
     /// the frames keep just what they would have kept without it, until that frame takes it in as if it made it then.
-    /// What is held so takes up to the budget again. Graphics that only this thread may draw are left to their
+    /// What is held so takes up to half the budget again. Graphics that only this thread may draw are left to their
     /// frame: then, and when there is no more room for what is held, it gives null.
     std::shared_ptr<const Raster> requestAhead(const std::shared_ptr<const Graphic>& graphic, const Need& need);
-    static constexpr Duration HOLD = 10s;
+    static constexpr Duration HOLD = 6s;
 
     /// The graphic that `make` gives for `key`, made only once: shared while anything shows it, and kept afterwards
     /// within the budget. For pictures, of the package or downloaded. What `make` cannot make (null) is not kept.
@@ -112,7 +112,10 @@ private:
     void drop(std::unordered_multimap<std::uint64_t, Entry>::iterator entry);
     /// Drops what is held aside for a frame that did not come in time, or for a graphic that is gone.
     void letGo();
-    void trim(std::size_t budget);
+    /// Keeps what was used since the round `keepFrom`.
+    void trim(std::size_t budget, std::uint64_t keepFrom);
+    /// While a frame is being built, what the last one showed is likely to be asked for again.
+    std::uint64_t lastFrame() const { return _round > 0 ? _round - 1 : 0; }
 
     std::unordered_multimap<std::uint64_t, Entry> _entries;
     std::unordered_map<std::string, Kept> _kept;

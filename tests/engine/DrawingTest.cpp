@@ -552,6 +552,23 @@ TEST_F(DrawingTest, ARasterDrawnAheadIsDrawnOnceAndKeptForItsFrameUntilItsTimeRu
     EXPECT_FALSE(cache.requestAhead(huge, need(*huge)));
 }
 
+TEST_F(DrawingTest, WhatTheLastFrameShowedIsNotDroppedToMakeRoomForWhatTheNextOneAddsFirst) {
+    RasterCache& cache = _engine.rasters;
+    // Three of 12 MB, more than the budget holds together.
+    std::vector<std::shared_ptr<CountedBox>> boxes;
+    for (int i = 0; i < 3; ++i) boxes.push_back(std::make_shared<CountedBox>(Rect{0, 0, 1750, 1750}));
+    const auto show = [&](const std::vector<std::size_t>& which) {
+        for (const std::size_t i : which) cache.request(boxes[i], {.scale = {1, 1}, .visible = boxes[i]->bounds()});
+        cache.finish(1);
+    };
+    show({0, 1});
+    const int drawn = boxes[0]->parts() + boxes[1]->parts();
+    // The newcomer is asked for first; the two after it were shown a frame ago and are shown again now.
+    show({2, 0, 1});
+    show({2, 0, 1});
+    EXPECT_EQ(boxes[0]->parts() + boxes[1]->parts(), drawn);
+}
+
 TEST_F(DrawingTest, AClipDrawnAheadShowsTheVeryPixelsOfOneDrawnInItsFrameAndDrawsNothingThen) {
     // A close-up that runs off the screen, of which only the part in view is drawn; it shows on a frame to come, on
     // its way to its resting scale.
