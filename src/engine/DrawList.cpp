@@ -11,6 +11,7 @@
 #include "engine/PixelEffects.h"
 #include "engine/RasterCache.h"
 #include "engine/Scheduler.h"
+#include "engine/Stage.h"
 #include "engine/TurnedPictures.h"
 
 namespace glimmora {
@@ -358,9 +359,10 @@ DrawItem DrawListBuilder::build(const DisplayObject& root, const Matrix& matrix,
 void DrawListBuilder::drawAhead(const DisplayObject& object, const Matrix& matrix, const Rect& view) {
     _ahead = true;
     _displayScale = matrix.stretch().x;
-    // Through its parents from the stage down, as a frame's list would reach it.
+    // Through its parents from the stage down, as a frame's list would reach it; one not yet on the stage is placed
+    // as if its topmost parent were.
     std::vector<const DisplayObject*> line;
-    for (const DisplayObject* each = object.parent(); each && each->parent(); each = each->parent())
+    for (const DisplayObject* each = object.parent(); each && each != &Stage::getInstance(); each = each->parent())
         line.push_back(each);
     std::ranges::reverse(line);
     DrawItem outer{.matrix = matrix, .restingScale = matrix.stretch()};
@@ -444,7 +446,7 @@ void DrawListBuilder::addGraphic(DrawItem& item, const DisplayObject& object, co
     item.area = area;
     item.graphicId = object.graphic()->id();
     if (_ahead) {
-        // What is being scaled gets the raster that a frame makes for it on its way to its resting scale.
+        // As a frame takes it when it first shows: on its way to its resting scale, unless it is there.
         const bool resting = isNearly(scale.x, item.restingScale.x) && isNearly(scale.y, item.restingScale.y);
         RasterCache::getInstance().requestAhead(
             object.graphic(),

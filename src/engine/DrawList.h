@@ -37,8 +37,8 @@ public:
     /// The content of `root` through `matrix`, as far as it shows within `view`. Its rasters are ready.
     DrawItem build(const DisplayObject& root, const Matrix& matrix, const Rect& view);
     /// Has the rasters drawn ahead that `object` will need when it shows as it stands, at its place under its
-    /// parents through `matrix` and within `view`, though it is hidden. What is being scaled gets the raster that a
-    /// frame makes for it on its way, which a frame takes only where it would have made that very raster itself.
+    /// parents through `matrix` and within `view`, though it is hidden. Whatever is not at its resting scale is taken
+    /// to be on its way there, as a frame takes what it has not shown before.
     void drawAhead(const DisplayObject& object, const Matrix& matrix, const Rect& view);
     /// The last list drew something as being scaled, which once it has held still is drawn from a sharper raster.
     bool isSettling() const;

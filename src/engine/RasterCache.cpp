@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/Parallel.h"
@@ -19,6 +20,8 @@ constexpr double MOST_STRIPES = 16;
 constexpr double CLOSE_UP = 1.5;
 /// Shrunk by more than this, a raster looks ragged.
 constexpr double MOST_SHRINK = 2.5;
+/// What is drawn ahead may take this share of the budget again, on top of it.
+constexpr std::size_t AHEAD_SHARE = 2;
 /// Once this much has been dropped, the free pages of the heap go back to the system.
 constexpr std::size_t GIVE_BACK = std::size_t{8} << 20;
 
@@ -57,10 +60,20 @@ RasterCache::RasterCache() {
 
 std::shared_ptr<const Raster> RasterCache::request(const std::shared_ptr<const Graphic>& graphic, const Need& need) {
     Entry* found = find(graphic->id(), need);
-    Entry& entry = found ? *found : make(graphic, scaleFor(need), _round);
+    if (found && found->aside) {
+        // Only now does it come into the budget, as if it were made now.
+        const std::size_t size = found->raster->surface.byteSize();
+        const std::size_t budget = budgetFor(_displayScale);
+        found->aside = false;
+        found->lastUse = _round;
+        _asideBytes -= size;
+        trim(budget - std::min(budget, size), lastFrame());
+        _bytes += size;
+        found->made = ++_made;
+    }
+    Entry& entry = found ? *found : make(graphic, scaleFor(need));
     entry.lastUse = _round;
     entry.heldUntil = {};
-    entry.unshown = false;
 
     const Rect part = wanted(*entry.raster, need);
     takeOver(entry, graphic);
@@ -74,7 +87,7 @@ std::shared_ptr<const Raster> RasterCache::request(const std::shared_ptr<const G
         _jobs.push_back({graphic, entry.raster, stripe});
         return true;
     });
-    entry.raster->whole = entry.missing.empty() && entry.ahead.empty();
+    entry.raster->whole = entry.missing.empty();
     return entry.raster;
 }
 
@@ -88,7 +101,6 @@ Rect RasterCache::wanted(const Raster& raster, const Need& need) const {
 /// A raster is never read while a stripe of it is being drawn, so all the stripes drawn ahead are finished before the
 /// frame paints: those not yet begun by this frame's helpers, the others by whoever has begun them.
 void RasterCache::takeOver(Entry& entry, const std::shared_ptr<const Graphic>& graphic) {
-    if (entry.ahead.empty()) return;
     for (const auto& stripe : entry.ahead) {
         if (stripe->state.load(std::memory_order_acquire) != Ahead::DONE) {
             startInParallel([graphic, raster = entry.raster, stripe] { stripe->draw(*graphic, *raster); },
@@ -102,24 +114,21 @@ void RasterCache::takeOver(Entry& entry, const std::shared_ptr<const Graphic>& g
 std::shared_ptr<const Raster> RasterCache::requestAhead(const std::shared_ptr<const Graphic>& graphic,
                                                         const Need& need) {
     if (!graphic->isThreadSafe()) return nullptr;
-    const Duration now = Scheduler::getInstance().now();
     Entry* found = find(graphic->id(), need);
+    // What the frames have made is theirs alone: drawing more of it, or holding it, would change what they draw and
+    // what they drop.
+    if (found && !found->aside) return found->raster;
     if (!found) {
-        // What is held ahead may not crowd out the budget altogether, nor what the last frame showed.
-        const std::size_t budget = budgetFor(_displayScale);
+        // Outside the budget, so that what the frames keep is just what they would have kept without it.
         Raster blank = graphic->blankRaster(scaleFor(need));
-        std::size_t held = blank.surface.byteSize();
-        for (const auto& [id, entry] : _entries) {
-            if (entry.heldUntil > now) held += entry.raster->surface.byteSize();
-        }
-        if (held > budget) return nullptr;
-        const std::uint64_t lastFrame = _round > 0 ? _round - 1 : 0;
-        found = &make(graphic, scaleFor(need), lastFrame, std::move(blank));
-        found->lastUse = lastFrame;
-        found->unshown = true;
+        const std::size_t size = blank.surface.byteSize();
+        if (_asideBytes + size > budgetFor(_displayScale) / AHEAD_SHARE) return nullptr;
+        found = &add(graphic, scaleFor(need), std::move(blank));
+        found->aside = true;
+        _asideBytes += size;
     }
     Entry& entry = *found;
-    entry.heldUntil = now + HOLD;
+    entry.heldUntil = Scheduler::getInstance().now() + HOLD;
     const Rect part = wanted(*entry.raster, need);
     std::erase_if(entry.missing, [&](const Rect& stripe) {
         if (!stripe.intersects(part)) return false;
@@ -151,40 +160,45 @@ void RasterCache::Ahead::await() const {
 }
 
 RasterCache::Entry* RasterCache::find(std::uint64_t graphicId, const Need& need) {
-    const Point made = scaleFor(need);
     Entry* smallest = nullptr;
-    Entry* drawnAhead = nullptr;
+    Entry* heldAside = nullptr;
     for (auto [at, end] = _entries.equal_range(graphicId); at != end; ++at) {
         Entry& entry = at->second;
-        // What was drawn ahead stands in only for the raster that would be made now, so that a frame shows what it
-        // would have shown without it: a graphic on its way to the scale drawn ahead keeps to its own rasters.
-        if (entry.unshown) {
-            if (isSame(entry.scale.x, made.x) && isSame(entry.scale.y, made.y)) drawnAhead = &entry;
+        const bool same = isSame(entry.scale.x, need.scale.x) && isSame(entry.scale.y, need.scale.y);
+        // What is held aside is found only where the frame it was held for would have made it.
+        if (entry.aside) {
+            const Point made = scaleFor(need);
+            if (isSame(entry.scale.x, made.x) && isSame(entry.scale.y, made.y)) heldAside = &entry;
             continue;
         }
-        if (isSame(entry.scale.x, need.scale.x) && isSame(entry.scale.y, need.scale.y)) return &entry;
-        const bool usable = need.heading && suffices(entry.scale, need.scale) && entry.scale.x <= made.x * MOST_SHRINK;
+        if (same) return &entry;
+        const bool usable =
+            need.heading && suffices(entry.scale, need.scale) && entry.scale.x <= scaleFor(need).x * MOST_SHRINK;
         if (usable && (!smallest || entry.scale.x < smallest->scale.x)) smallest = &entry;
     }
-    return smallest ? smallest : drawnAhead;
+    return smallest ? smallest : heldAside;
 }
 
-RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& graphic, Point scale,
-                                      std::uint64_t keepFrom, std::optional<Raster> blank) {
-    if (!blank) blank = graphic->blankRaster(scale);
+RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& graphic, Point scale) {
+    auto blank = graphic->blankRaster(scale);
     // Room is made before, not after: a new page's rasters would otherwise come on top of a full budget.
     const std::size_t budget = budgetFor(_displayScale);
-    trim(budget - std::min(budget, blank->surface.byteSize()), keepFrom);
-    const auto raster = std::make_shared<Raster>(std::move(*blank));
-    _bytes += raster->surface.byteSize();
+    trim(budget - std::min(budget, blank.surface.byteSize()), lastFrame());
+    _bytes += blank.surface.byteSize();
+    Entry& entry = add(graphic, scale, std::move(blank));
+    entry.made = ++_made;
+    return entry;
+}
+
+RasterCache::Entry& RasterCache::add(const std::shared_ptr<const Graphic>& graphic, Point scale, Raster blank) {
+    const auto raster = std::make_shared<Raster>(std::move(blank));
     const Rect area = raster->pixelArea();
     const double pixels = area.width * area.height;
     const double pixelsEach = std::max(std::min(STRIPE_PIXELS, pixels / graphic->intricacy()), pixels / MOST_STRIPES);
     auto stripes = graphic->fillsInParts() ? stripesOf(area, pixelsEach) : std::vector{area};
     return _entries
-        .emplace(
-            graphic->id(),
-            Entry{.scale = scale, .raster = raster, .graphic = graphic, .missing = std::move(stripes), .made = ++_made})
+        .emplace(graphic->id(),
+                 Entry{.scale = scale, .raster = raster, .graphic = graphic, .missing = std::move(stripes)})
         ->second;
 }
 
@@ -213,6 +227,8 @@ void RasterCache::finish(double displayScale) {
         _jobs.clear();
         _awaited.clear();
         trim(budgetFor(displayScale), _round);
+    } else if (_asideBytes > 0) {
+        letGo();
     }
     ++_round;
 }
@@ -228,29 +244,41 @@ void RasterCache::runJobs() {
     for (const Awaited& awaited : _awaited) awaited.raster->surface.markChanged();
 }
 
-void RasterCache::trim(std::size_t budget, std::uint64_t keepFrom) {
+void RasterCache::drop(std::unordered_multimap<std::uint64_t, Entry>::iterator entry) {
+    const std::size_t size = entry->second.raster->surface.byteSize();
+    (entry->second.aside ? _asideBytes : _bytes) -= size;
+    for (const auto& stripe : entry->second.ahead) stripe->cancel();
+    _dropped += size;
+    _entries.erase(entry);
+}
+
+void RasterCache::letGo() {
     const Duration now = Scheduler::getInstance().now();
-    const auto drop = [this](auto entry) {
-        for (const auto& stripe : entry->second.ahead) stripe->cancel();
-        _bytes -= entry->second.raster->surface.byteSize();
-        _dropped += entry->second.raster->surface.byteSize();
-        return _entries.erase(entry);
-    };
     for (auto entry = _entries.begin(); entry != _entries.end();) {
-        entry = entry->second.graphic.expired() ? drop(entry) : std::next(entry);
+        const auto next = std::next(entry);
+        if (entry->second.aside && (entry->second.heldUntil <= now || entry->second.graphic.expired())) drop(entry);
+        entry = next;
+    }
+}
+
+void RasterCache::trim(std::size_t budget, std::uint64_t keepFrom) {
+    letGo();
+    for (auto entry = _entries.begin(); entry != _entries.end();) {
+        const auto next = std::next(entry);
+        if (entry->second.graphic.expired()) drop(entry);
+        entry = next;
     }
     for (auto& [key, kept] : _kept) {
         if (kept.graphic.use_count() > 1) kept.lastUse = _round;
     }
     // What has rested longest goes first: a raster, or a picture that nothing shows.
     while (_bytes > budget) {
-        // What is held for a frame to come counts as in use.
-        const auto restsSince = [now, this](const auto& entry) {
-            return entry.second.heldUntil > now ? _round : entry.second.lastUse;
-        };
-        auto oldest = std::ranges::min_element(
-            _entries, {}, [&](const auto& entry) { return std::pair(restsSince(entry), entry.second.made); });
-        if (oldest != _entries.end() && restsSince(*oldest) >= keepFrom) oldest = _entries.end();
+        auto oldest = std::ranges::min_element(_entries, {}, [](const auto& entry) {
+            return std::pair(entry.second.aside ? std::numeric_limits<std::uint64_t>::max() : entry.second.lastUse,
+                             entry.second.made);
+        });
+        if (oldest != _entries.end() && (oldest->second.aside || oldest->second.lastUse >= keepFrom))
+            oldest = _entries.end();
         auto oldestKept = _kept.end();
         for (auto kept = _kept.begin(); kept != _kept.end(); ++kept) {
             if (kept->second.graphic.use_count() == 1 &&
@@ -258,7 +286,7 @@ void RasterCache::trim(std::size_t budget, std::uint64_t keepFrom) {
                 oldestKept = kept;
         }
         if (oldestKept != _kept.end() &&
-            (oldest == _entries.end() || oldestKept->second.lastUse < restsSince(*oldest))) {
+            (oldest == _entries.end() || oldestKept->second.lastUse < oldest->second.lastUse)) {
             _bytes -= oldestKept->second.graphic->byteSize();
             _dropped += oldestKept->second.graphic->byteSize();
             _kept.erase(oldestKept);

@@ -35,12 +35,14 @@ public:
     std::shared_ptr<const Raster> request(const std::shared_ptr<const Graphic>& graphic, const Need& need);
 
     /// Draws on the spare cores, behind any frame's own work, the raster that a frame will soon ask for with `need`,
-    /// as far as it is missing. A frame that shows it before it is done finishes it itself, with the very pixels.
-    /// It is kept for that frame, whatever the budget, until `HOLD` has passed on the game's clock without it.
-    /// Graphics that only this thread may draw are left to their frame: then, and when what is held would not leave
-    /// room in the budget, it gives null.
+    /// unless the frames have it already. A frame that shows it before it is done finishes it itself, with the very
+    /// pixels.
+    /// It is kept for that frame until `HOLD` has passed on the game's clock without it: out of the budget, so that
+    /// the frames keep just what they would have kept without it, until that frame takes it in as if it made it then.
+    /// What is held so takes up to half the budget again. Graphics that only this thread may draw are left to their
+    /// frame: then, and when there is no more room for what is held, it gives null.
     std::shared_ptr<const Raster> requestAhead(const std::shared_ptr<const Graphic>& graphic, const Need& need);
-    static constexpr Duration HOLD = 10s;
+    static constexpr Duration HOLD = 6s;
 
     /// The graphic that `make` gives for `key`, made only once: shared while anything shows it, and kept afterwards
     /// within the budget. For pictures, of the package or downloaded. What `make` cannot make (null) is not kept.
@@ -52,7 +54,7 @@ public:
     /// Rasterises what was requested and is missing, on several cores, then drops what has rested longest.
     void finish(double displayScale);
 
-    std::size_t byteSize() const { return _bytes; }
+    std::size_t byteSize() const { return _bytes + _asideBytes; }
 
 private:
     /// A stripe drawn ahead, by whichever thread comes to it first.
@@ -81,10 +83,9 @@ private:
         std::uint64_t lastUse = 0;
         /// In the order made, which is the same in every run, unlike the graphics' ids.
         std::uint64_t made = 0;
-        /// Drawn ahead for a frame to come, which has not yet asked for it: kept until then.
+        /// Drawn ahead and held out of the budget for a frame to come, which has not yet asked for it, until then.
+        bool aside = false;
         Duration heldUntil{};
-        /// Made ahead, and no frame has shown it yet.
-        bool unshown = false;
     };
     struct Kept {
         std::shared_ptr<const Graphic> graphic;
@@ -102,22 +103,28 @@ private:
     };
 
     Entry* find(std::uint64_t graphicId, const Need& need);
-    /// Room is made for it first, keeping what was used since the round `keepFrom`.
-    Entry& make(const std::shared_ptr<const Graphic>& graphic, Point scale, std::uint64_t keepFrom,
-                std::optional<Raster> blank = std::nullopt);
+    Entry& make(const std::shared_ptr<const Graphic>& graphic, Point scale);
+    Entry& add(const std::shared_ptr<const Graphic>& graphic, Point scale, Raster blank);
     /// The part of its raster that a frame with `need` draws.
     Rect wanted(const Raster& raster, const Need& need) const;
     void takeOver(Entry& entry, const std::shared_ptr<const Graphic>& graphic);
     void runJobs();
-    /// Keeps what was used since the round `keepFrom`, and what is held.
+    void drop(std::unordered_multimap<std::uint64_t, Entry>::iterator entry);
+    /// Drops what is held aside for a frame that did not come in time, or for a graphic that is gone.
+    void letGo();
+    /// Keeps what was used since the round `keepFrom`.
     void trim(std::size_t budget, std::uint64_t keepFrom);
+    /// While a frame is being built, what the last one showed is likely to be asked for again.
+    std::uint64_t lastFrame() const { return _round > 0 ? _round - 1 : 0; }
 
     std::unordered_multimap<std::uint64_t, Entry> _entries;
     std::unordered_map<std::string, Kept> _kept;
     std::vector<Job> _jobs;
     /// Stripes drawn ahead of rasters that this frame shows.
     std::vector<Awaited> _awaited;
+    /// In the budget, and held aside.
     std::size_t _bytes = 0;
+    std::size_t _asideBytes = 0;
     /// Since the heap was last trimmed.
     std::size_t _dropped = 0;
     std::uint64_t _round = 0;

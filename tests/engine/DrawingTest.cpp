@@ -609,14 +609,34 @@ TEST_F(DrawingTest, ARasterDrawnAheadIsDrawnOnceAndKeptForItsFrameUntilItsTimeRu
     EXPECT_FALSE(cache.requestAhead(huge, need(*huge)));
 }
 
+TEST_F(DrawingTest, WhatTheLastFrameShowedIsNotDroppedToMakeRoomForWhatTheNextOneAddsFirst) {
+    RasterCache& cache = _engine.rasters;
+    // Three of 12 MB, more than the budget holds together.
+    std::vector<std::shared_ptr<CountedBox>> boxes;
+    for (int i = 0; i < 3; ++i) boxes.push_back(std::make_shared<CountedBox>(Rect{0, 0, 1750, 1750}));
+    const auto show = [&](const std::vector<std::size_t>& which) {
+        for (const std::size_t i : which) cache.request(boxes[i], {.scale = {1, 1}, .visible = boxes[i]->bounds()});
+        cache.finish(1);
+    };
+    show({0, 1});
+    const int drawn = boxes[0]->parts() + boxes[1]->parts();
+    // The newcomer is asked for first; the two after it were shown a frame ago and are shown again now.
+    show({2, 0, 1});
+    show({2, 0, 1});
+    EXPECT_EQ(boxes[0]->parts() + boxes[1]->parts(), drawn);
+}
+
 TEST_F(DrawingTest, AClipDrawnAheadShowsTheVeryPixelsOfOneDrawnInItsFrameAndDrawsNothingThen) {
-    // A close-up that runs off the screen, of which only the part in view is drawn; it shows on a frame to come.
+    // A close-up that runs off the screen, of which only the part in view is drawn; it shows on a frame to come, on
+    // its way to its resting scale.
     const std::string body = R"svg(<rect width="40" height="40" fill="#08f"/>
-        <g g:show="3"><g transform="translate(300 250) scale(3)"><circle cx="60" cy="60" r="100" fill="#f80"/>
+        <g g:show="3" g:keys="3: scale=1.1"><g transform="translate(300 250) scale(3)"><circle cx="60" cy="60" r="100" fill="#f80"/>
         <text y="60" font-size="40" fill="#fff">Aa</text></g></g>)svg";
     const std::string attributes = R"(g:frames="3" g:stops="1 3" g:sounds="3:ding")";
     _stage.on<SoundEvent>([this](const SoundEvent& sound) { _log.emplace_back(sound.id); });
     enum class Ahead { NOT, ON_A_FRAME_TO_COME, OFF_THE_STAGE };
+    // Something that every frame draws, so that none takes all it shows as new.
+    box(_stage, {900, 0, 60, 60}, 0x00ff00);
     Renderer window(960, 640);
     window.render();
     std::vector<std::vector<std::uint32_t>> pictures;
@@ -647,7 +667,8 @@ TEST_F(DrawingTest, AClipDrawnAheadShowsTheVeryPixelsOfOneDrawnInItsFrameAndDraw
         const auto* pixels = window.picture().pixels();
         pictures.emplace_back(pixels, pixels + window.picture().byteSize() / sizeof(std::uint32_t));
         EXPECT_EQ(window.picture().pixel(480, 635), 0xffff8800U);
-        clip->remove();
+        // Kept, so that the next one is not mistaken for it.
+        clip->visible = false;
         frames(1);
     }
     EXPECT_EQ(pictures[1], pictures[0]);

@@ -1,7 +1,16 @@
 #include "features/battle/BattleIntro.h"
 
+#include "engine/Renderer.h"
+
 namespace glimmora::battle {
 namespace {
+
+/// The busts are all but in place, and the badge between them has just come in, large and on its way to its size.
+constexpr int BUSTS_SHOWN = 13;
+/// The eyes are in place; they come in at frame 51, when the busts go.
+constexpr int EYES_SHOWN = 80;
+/// Time enough to draw the eyes, and late enough that the busts need no longer be held for their frames.
+constexpr int EYES_AHEAD = 30;
 
 /// The close-up of the eyes is large, so what it cannot show is not worth drawing.
 Contestant headOf(const Contestant& who) {
@@ -15,6 +24,7 @@ BattleIntro::BattleIntro(const Art& art) : Clip(art) {
         visible = false;
         finished.emit();
     });
+    onFrame(EYES_AHEAD, [this] { Renderer::drawAhead(*this, EYES_SHOWN); });
 }
 
 void BattleIntro::initialize(const Contestant& me, const Contestant& rival) {
@@ -24,6 +34,10 @@ void BattleIntro::initialize(const Contestant& me, const Contestant& rival) {
     headOf(me).portrayIn(child("myEyes"));
     rival.portrayIn(child("yourBust"));
     headOf(rival).portrayIn(child("yourEyes"));
+}
+
+void BattleIntro::drawAhead() {
+    Renderer::drawAhead(*this, BUSTS_SHOWN);
 }
 
 void BattleIntro::start(int round) {

@@ -13,6 +13,9 @@ public:
     void initialize(const Contestant& me, const Contestant& rival);
     /// `round` counts from 1.
     void start(int round);
+    /// Has its close-ups drawn on the spare cores before it starts: the busts now, the eyes while the busts show. It
+    /// cannot play early to have them drawn, for its frames make sounds.
+    void drawAhead();
 
     Signal<> finished;
 };

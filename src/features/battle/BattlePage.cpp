@@ -1,5 +1,6 @@
 #include "features/battle/BattlePage.h"
 
+#include "engine/Renderer.h"
 #include "engine/Stage.h"
 #include "features/battle/BattleConstant.h"
 #include "features/battle/BattlePopups.h"
@@ -13,6 +14,8 @@ namespace glimmora::battle {
 namespace {
 
 constexpr auto START_DELAY = 300ms;
+/// The face-off's close-ups are drawn ahead once the page's first frame has been drawn, not in competition with it.
+constexpr auto AHEAD_DELAY = 200ms;
 /// Between the stages of a round.
 constexpr auto PAUSE = 500ms;
 constexpr auto DARKEN_TIME = 0.2s;
@@ -63,6 +66,7 @@ void BattlePage::initialize(const Info& info) {
     text("myField").setText(_mine.who.name);
     text("yourField").setText(_yours.who.name);
     _intro.initialize(_mine.who, _yours.who);
+    after(AHEAD_DELAY, [this] { _intro.drawAhead(); });
 
     openPopup<PopupFirst>(*_stake, [this] { startRound(); });
 }
@@ -77,6 +81,8 @@ void BattlePage::startRound() {
         side->charm.text("textField").setText("");
         side->gauge.reset();
     }
+    // In case what was drawn ahead while she decided has made room since.
+    _intro.drawAhead();
     after(START_DELAY, [this] {
         drawValues();
         _intro.start(_round);
@@ -89,6 +95,7 @@ void BattlePage::drawValues() {
 }
 
 void BattlePage::countTogether() {
+    prepareResult();
     playFX(FXConstant::BATTLE_TENSION);
     _mine.gauge.charge1();
     _yours.gauge.charge1();
@@ -128,10 +135,21 @@ void BattlePage::showFinalValues() {
     after(PAUSE, [this] { isWin() ? winRound() : loseRound(); });
 }
 
+void BattlePage::prepareResult() {
+    _resultAhead.clear();
+    auto popup = std::make_unique<BattlePop>(isWin(), _mine.who, _yours.who,
+                                             isWin() ? _stake->pot(_round) : _stake->loss(_round), [] {});
+    popup->setPosition(Stage::AREA.centre());
+    _resultAhead.push_back(std::move(popup));
+    if (isWin()) _resultAhead.emplace_back(std::make_unique<Clip>("battle/cheer"))->y = CHEER_Y0;
+    for (const auto& part : _resultAhead) Renderer::drawAhead(*part);
+}
+
 void BattlePage::winRound() {
     const auto close = [this] { _round < TOTAL_ROUND ? askAgain() : takePot(FXConstant::BATTLE_VICTORY); };
     popIn(openPopup<BattlePop>(true, _mine.who, _yours.who, _stake->pot(_round), close), Ease::BACK_OUT);
     _effects.add<Clip>("battle/cheer").y = CHEER_Y0;
+    _resultAhead.clear();
     playFX(FXConstant::WIN);
 }
 
@@ -143,10 +161,13 @@ void BattlePage::loseRound() {
         changePage(Constant::GUIDE_BATTLE_LOSE);
     };
     popIn(openPopup<BattlePop>(false, _mine.who, _yours.who, loss, close), Ease::BACK_OUT);
+    _resultAhead.clear();
     playFX(FXConstant::LOSE);
 }
 
 void BattlePage::askAgain() {
+    // What the last round drew has mostly made room for its result, and is drawn again while she decides.
+    _intro.drawAhead();
     playFX(FXConstant::BATTLE_BET);
     openPopup<PopupAgain>(
         _round, _stake->pot(_round), [this] { startRound(); }, [this] { takePot(FXConstant::BATTLE_STOP); });

@@ -45,6 +45,8 @@ private:
     void count(const std::vector<Side*>& sides, int from, int to, Action done);
     void showFinalValues();
 
+    /// Makes the round's result, and draws it ahead while the round is counted; it is not shown.
+    void prepareResult();
     void winRound();
     void loseRound();
     void askAgain();
@@ -60,6 +62,8 @@ private:
     DisplayObject& _effects = add();
     DisplayObject& _popupLayer = add();
 
+    /// What the round's result will show, made only to be drawn ahead.
+    std::vector<std::unique_ptr<DisplayObject>> _resultAhead;
     std::optional<Stake> _stake;
     int _yourCharm = 0;
     /// The round under way, from 1.
