@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "features/club/Outcomes.h"
 #include "ui/Entrances.h"
 
 namespace glimmora::club {
@@ -21,6 +22,13 @@ AbstractDate::AbstractDate(Man man, Swing rise, Swing fall)
     _result.onEvent("complete", [this] { _result.visible = false; });
 }
 
+std::unique_ptr<Clip> AbstractDate::sketch(Man man) {
+    auto game = std::make_unique<Clip>("club/" + nameOf(man) + "/date");
+    // Only Chris's game shows the player.
+    if (man == CHRIS) club::showPlayer(*game, false);
+    return game;
+}
+
 void AbstractDate::next(Duration delay, Action step) {
     _step.cancel();
     _step = after(delay, std::move(step));
@@ -28,6 +36,10 @@ void AbstractDate::next(Duration delay, Action step) {
 
 void AbstractDate::judge(bool right, Duration fadeTime) {
     const std::string points = std::to_string(_hearts.answer(right));
+    if (isWon() || isLastRound()) {
+        _foresight.add([man = _man, won = isWon()] { return AbstractOutcome::sketch(man, won); },
+                       AbstractOutcome::SETTLED);
+    }
     _result.text(right ? "scoreMC.textField" : "lossMC.textField").setText(right ? "+" + points : points);
     setMood(right ? "cheer" : "shrug");
     _result.visible = true;

@@ -14,6 +14,8 @@ public:
     DateChris();
 
 private:
+    bool isLastRound() const override { return _round + 1 == TOTAL_QUESTION; }
+
     struct Question {
         int topic;
         bool likesLeft;

@@ -13,6 +13,8 @@ public:
     DateJosh();
 
 private:
+    bool isLastRound() const override { return _round + 1 == TOTAL_ACTION; }
+
     void ask();
     void showChoices();
     void act(const std::string& choice, bool wanted);

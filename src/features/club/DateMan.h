@@ -9,7 +9,12 @@ class DateMan final : public AbstractClub {
 public:
     explicit DateMan(Man man);
 
+    /// The introduction of `man` as it first shows, but for its words.
+    static std::unique_ptr<Clip> sketch(Man man);
+
 private:
+    static void dress(Clip& screen, Man man);
+
     void dateInit(Man man);
 };
 

@@ -13,6 +13,8 @@ public:
     DateRyan();
 
 private:
+    bool isLastRound() const override { return _round + 1 == TOTAL_COUNT; }
+
     void puttingUp();
     void setShuffling(bool shuffling);
     void ask(int ballID);

@@ -2,6 +2,7 @@
 
 #include "features/superstar/SuperItemTable.h"
 #include "ui/AbstractPage.h"
+#include "ui/Foresight.h"
 
 namespace glimmora::superstar {
 
@@ -16,12 +17,17 @@ protected:
     int city() const { return _city; }
     const SuperItemData& contest() const { return *_contest; }
 
-    /// Replaces the page's screen.
+    /// Replaces the page's screen, and forgets the sketches of what might have followed the last one.
     template <class Screen, class... Args>
     Screen& show(Args&&... args) {
         _screen.removeChildren();
-        return _screen.add<Screen>(std::forward<Args>(args)...);
+        Screen& screen = _screen.add<Screen>(std::forward<Args>(args)...);
+        _foresight.forget();
+        return screen;
     }
+
+    /// The screens that may follow the one shown.
+    Foresight _foresight{*this};
 
     /// Starts the match with its rules.
     void showTutorial();
