@@ -14,19 +14,12 @@ constexpr double SAME_LEVEL = 1e-9;
 }  // namespace
 
 AbstractDate::AbstractDate(Man man, Swing rise, Swing fall)
-    : AbstractClub("club/" + nameOf(man) + "/date"),
-      _man(man),
-      _rise(rise),
-      _fall(fall),
-      _hearts(man, loveLevel(), player().tarot()) {
+    : AbstractClub(artOf(man)), _man(man), _rise(rise), _fall(fall), _hearts(man, loveLevel(), player().tarot()) {
     _result.onEvent("complete", [this] { _result.visible = false; });
 }
 
-std::unique_ptr<Clip> AbstractDate::sketch(Man man) {
-    auto game = std::make_unique<Clip>("club/" + nameOf(man) + "/date");
-    // Only Chris's game shows the player.
-    if (man == CHRIS) club::showPlayer(*game, false);
-    return game;
+Art AbstractDate::artOf(Man man) {
+    return "club/" + nameOf(man) + "/date";
 }
 
 void AbstractDate::next(Duration delay, Action step) {

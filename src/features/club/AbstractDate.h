@@ -9,8 +9,8 @@ namespace glimmora::club {
 /// What the three date games share: the man, his heart gauge, and the clip that shows what an answer was worth.
 class AbstractDate : public AbstractClub {
 public:
-    /// The game with `man` as it first shows.
-    static std::unique_ptr<Clip> sketch(Man man);
+    /// The art of the game with `man`.
+    static Art artOf(Man man);
 
 protected:
     /// How the gauge moves one way.

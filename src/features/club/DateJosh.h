@@ -12,6 +12,9 @@ public:
 
     DateJosh();
 
+    /// The game as it first shows.
+    static std::unique_ptr<Clip> sketch();
+
 private:
     bool isLastRound() const override { return _round + 1 == TOTAL_ACTION; }
 

@@ -22,7 +22,7 @@ DateMan::DateMan(Man man) : AbstractClub("club/date") {
     Clip& introduction = child("explainMC");
     introduction.text("textField").setText((texts().*INTRODUCTIONS[man])());
     fadeIn(introduction, FADE_TIME, Ease::LINEAR);
-    _foresight.add([man] { return AbstractDate::sketch(man); });
+    _foresight.add([man] { return sketchGame(man); });
 }
 
 std::unique_ptr<Clip> DateMan::sketch(Man man) {
@@ -34,6 +34,15 @@ std::unique_ptr<Clip> DateMan::sketch(Man man) {
 void DateMan::dress(Clip& screen, Man man) {
     club::showMan(screen, man, "wink", "explainMC.manMC");
     screen.child("explainMC").gotoAndStop(nameOf(man));
+}
+
+std::unique_ptr<Clip> DateMan::sketchGame(Man man) {
+    switch (man) {
+        case CHRIS: return DateChris::sketch();
+        case RYAN: return DateRyan::sketch();
+        case JOSH: break;
+    }
+    return DateJosh::sketch();
 }
 
 void DateMan::dateInit(Man man) {

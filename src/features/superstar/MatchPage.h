@@ -26,7 +26,8 @@ protected:
         return screen;
     }
 
-    /// The screens that may follow the one shown.
+    /// The screens that may follow the one shown. The opening popups are left to their own frames: they grow in, and
+    /// drawn ahead they would grow from another raster than the one those frames draw.
     Foresight _foresight{*this};
 
     /// Starts the match with its rules.

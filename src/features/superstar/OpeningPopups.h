@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "ui/View.h"
 
 namespace glimmora::superstar {
@@ -16,18 +14,12 @@ public:
 class PopupIntro final : public View {
 public:
     PopupIntro(std::string_view city, Action onNext);
-
-    /// Its art, without words.
-    static std::unique_ptr<Clip> sketch();
 };
 
 /// The rules of the walking round.
 class PopupTutorial final : public View {
 public:
     explicit PopupTutorial(Action onNext);
-
-    /// Its art, without words.
-    static std::unique_ptr<Clip> sketch();
 };
 
 }  // namespace glimmora::superstar

@@ -12,13 +12,11 @@ void SuperPage::initialize(const Info& /*info*/) {
     const int next = std::clamp<int>(player().superstarLevel(), ConfigConstant::TOKYO, ConfigConstant::NEWYORK);
     if (!enterCity(next, Constant::CHECK_EVENT)) return;
     show<PopupWelcome>([this] { showIntro(); });
-    _foresight.add(PopupIntro::sketch);
     playFX(FXConstant::SUPERSTAR_WIN);
 }
 
 void SuperPage::showIntro() {
     show<PopupIntro>(getCityName(city()), [this] { showTutorial(); });
-    _foresight.add(PopupTutorial::sketch);
     sounds().stopFX();
     playFX(FXConstant::SUPERSTAR_START);
 }

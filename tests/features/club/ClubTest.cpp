@@ -323,7 +323,7 @@ TEST_F(ClubTest, EachScreenIsSketchedFromTheGraphicsItWillShow) {
         press("button_ok");
         expectSketchOf(object("containerMC"), *DateMan::sketch(man));
         press("button_ok");
-        expectSketchOf(object("containerMC"), *AbstractDate::sketch(man));
+        expectSketchOf(object("containerMC"), *DateMan::sketchGame(man));
     }
     beginDate(RYAN, 9);
     beatRyan();

@@ -4,7 +4,6 @@
 
 #include "engine/TextGraphic.h"
 #include "features/superstar/CostumeRound.h"
-#include "features/superstar/OpeningPopups.h"
 #include "features/superstar/StageWalking.h"
 #include "features/superstar/SuperItemTable.h"
 #include "harness/GameTest.h"
@@ -96,10 +95,7 @@ TEST_F(ContestTest, EachScreenIsSketchedFromTheGraphicsItFirstShows) {
         EXPECT_TRUE(std::ranges::includes(shown, sketched))
             << "the sketch holds graphics that its screen does not show";
     };
-    press("buttonStart");
-    expectSketch(*PopupIntro::sketch());
-    press("buttonNext");
-    expectSketch(*PopupTutorial::sketch());
+    goToRules();
     press("buttonNext", 0ms);
     expectSketch(*StageWalking::sketch(ConfigConstant::TOKYO));
     for (int round = 0; round < 3; ++round) passRound(*this);
