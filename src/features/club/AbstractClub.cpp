@@ -19,13 +19,25 @@ Clip& AbstractClub::buttonOnce(std::string_view path, Action action) {
     return makeButton(clip, SILENT, act);
 }
 
+void showPlace(Clip& screen, Man man) {
+    if (screen.has("placeMC")) screen.child("placeMC").add<Clip>("club/" + nameOf(man) + "/place");
+}
+
+void showMan(Clip& screen, Man man, std::string_view mood, std::string_view holder) {
+    showPlace(screen, man);
+    screen.child(holder).add<Clip>("cast/" + nameOf(man)).gotoAndStop(mood);
+}
+
+void showPlayer(Clip& screen, bool animate) {
+    screen.child("avatarMC").add<AvatarStage>().initialize(AvatarManager::getInstance().avatarInfo(), animate);
+}
+
 void AbstractClub::showMan(Man man, std::string_view mood, std::string_view holder) {
-    if (has("placeMC")) child("placeMC").add<Clip>("club/" + nameOf(man) + "/place");
-    child(holder).add<Clip>("cast/" + nameOf(man)).gotoAndStop(mood);
+    club::showMan(*this, man, mood, holder);
 }
 
 void AbstractClub::showPlayer(bool animate) {
-    child("avatarMC").add<AvatarStage>().initialize(avatar().avatarInfo(), animate);
+    club::showPlayer(*this, animate);
 }
 
 }  // namespace glimmora::club

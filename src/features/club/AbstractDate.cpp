@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "features/club/Outcomes.h"
 #include "ui/Entrances.h"
 
 namespace glimmora::club {
@@ -13,12 +14,12 @@ constexpr double SAME_LEVEL = 1e-9;
 }  // namespace
 
 AbstractDate::AbstractDate(Man man, Swing rise, Swing fall)
-    : AbstractClub("club/" + nameOf(man) + "/date"),
-      _man(man),
-      _rise(rise),
-      _fall(fall),
-      _hearts(man, loveLevel(), player().tarot()) {
+    : AbstractClub(artOf(man)), _man(man), _rise(rise), _fall(fall), _hearts(man, loveLevel(), player().tarot()) {
     _result.onEvent("complete", [this] { _result.visible = false; });
+}
+
+Art AbstractDate::artOf(Man man) {
+    return "club/" + nameOf(man) + "/date";
 }
 
 void AbstractDate::next(Duration delay, Action step) {
@@ -28,6 +29,10 @@ void AbstractDate::next(Duration delay, Action step) {
 
 void AbstractDate::judge(bool right, Duration fadeTime) {
     const std::string points = std::to_string(_hearts.answer(right));
+    if (isWon() || isLastRound()) {
+        _foresight.add([man = _man, won = isWon()] { return AbstractOutcome::sketch(man, won); },
+                       AbstractOutcome::SETTLED);
+    }
     _result.text(right ? "scoreMC.textField" : "lossMC.textField").setText(right ? "+" + points : points);
     setMood(right ? "cheer" : "shrug");
     _result.visible = true;

@@ -8,6 +8,10 @@ namespace glimmora::club {
 
 /// What the three date games share: the man, his heart gauge, and the clip that shows what an answer was worth.
 class AbstractDate : public AbstractClub {
+public:
+    /// The art of the game with `man`.
+    static Art artOf(Man man);
+
 protected:
     /// How the gauge moves one way.
     struct Swing {
@@ -17,6 +21,9 @@ protected:
 
     AbstractDate(Man man, Swing rise, Swing fall);
 
+    /// Whether the answer being judged is the game's last, won or not.
+    virtual bool isLastRound() const = 0;
+
     int loveLevel() const { return player().getClubLevel(_man); }
     bool isWon() const { return _hearts.isFull(); }
     void setMood(std::string_view mood) { _figure.gotoAndStop(mood); }
@@ -24,7 +31,8 @@ protected:
     /// The game's next step. It takes the place of one that is still waiting.
     void next(Duration delay, Action step);
 
-    /// Books an answer and lets the man react. The result clip plays at once, or after fading in.
+    /// Books an answer and lets the man react. The result clip plays at once, or after fading in. Once the
+    /// game is decided, the screen that tells its outcome is drawn ahead.
     void judge(bool right, Duration fadeTime = {});
     /// Brings the gauge up to date with the answers booked.
     void moveGauge();

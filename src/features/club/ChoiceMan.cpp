@@ -1,8 +1,10 @@
 #include "features/club/ChoiceMan.h"
 
+#include "features/club/SelectMan.h"
+
 namespace glimmora::club {
 
-ChoiceMan::ChoiceMan() : AbstractClub("club/lobby") {
+ChoiceMan::ChoiceMan() : AbstractClub(ART) {
     offer(CHRIS, FXConstant::CLUB_SELECT_CHRIS);
     offer(RYAN, FXConstant::CLUB_SELECT_RYAN);
     offer(JOSH, FXConstant::CLUB_SELECT_JOSH);
@@ -11,6 +13,7 @@ ChoiceMan::ChoiceMan() : AbstractClub("club/lobby") {
         changePage(Constant::MISSION);
     });
     gotoAndPlay("open");
+    for (const Man man : {CHRIS, RYAN, JOSH}) _foresight.add([man] { return SelectMan::sketch(man); });
 }
 
 void ChoiceMan::offer(Man man, const char* voice) {

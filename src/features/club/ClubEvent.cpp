@@ -1,5 +1,7 @@
 #include "features/club/ClubEvent.h"
 
+#include "features/club/ChoiceMan.h"
+
 namespace glimmora::club {
 namespace {
 
@@ -24,6 +26,7 @@ void ClubEvent::show(Panel panel) {
             player().setClubOpened(true);
             speak("enterTheClub", "glad", texts().CLUB_ACCEPT());
             buttonOnce("panelMC.button_enter", [this] { change(ConstantClub::CHOICE_MAN); });
+            _foresight.add(ChoiceMan::sketch, ChoiceMan::SETTLED);
             break;
         case LEAVE_THE_CLUB:
             speak("leaveTheClub", "stern", texts().CLUB_DENIED());

@@ -28,7 +28,7 @@ constexpr auto WIN_DELAY = 1000ms;
 
 DateChris::DateChris() : AbstractDate(CHRIS, {500ms, FXConstant::CLUB_CHRIS_UP}, {300ms, FXConstant::CLUB_CHRIS_DOWN}) {
     showPlayer(true);
-    _speech.alpha = _left.alpha = _right.alpha = 0;
+    hideBalloons(*this);
     _pictures.mouseEnabled = false;
     wirePicture(_left);
     wirePicture(_right);
@@ -43,6 +43,19 @@ DateChris::DateChris() : AbstractDate(CHRIS, {500ms, FXConstant::CLUB_CHRIS_UP},
         if (isWon()) next(WIN_DELAY, [this] { report(); });
     });
     next(GREETING_DELAY, [this] { greet(); });
+}
+
+std::unique_ptr<Clip> DateChris::sketch() {
+    auto game = std::make_unique<Clip>(artOf(CHRIS));
+    club::showPlayer(*game, false);
+    hideBalloons(*game);
+    return game;
+}
+
+void DateChris::hideBalloons(Clip& game) {
+    for (const char* balloon : {"balloon_chris", "picturesMC.balloon_left", "picturesMC.balloon_right"}) {
+        game.child(balloon).alpha = 0;
+    }
 }
 
 void DateChris::greet() {

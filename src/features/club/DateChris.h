@@ -13,13 +13,21 @@ public:
 
     DateChris();
 
+    /// The game as it first shows.
+    static std::unique_ptr<Clip> sketch();
+
 private:
+    bool isLastRound() const override { return _round + 1 == TOTAL_QUESTION; }
+
     struct Question {
         int topic;
         bool likesLeft;
         /// Which of the topic's two pictures is on the left: 0 or 1.
         int leftPicture;
     };
+
+    /// Its balloons come in one by one, growing.
+    static void hideBalloons(Clip& game);
 
     void greet();
     void drawQuestions();

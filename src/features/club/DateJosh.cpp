@@ -35,6 +35,12 @@ DateJosh::DateJosh() : AbstractDate(JOSH, {300ms, FXConstant::CLUB_JOSH_UP}, {30
     next(ROUND_DELAY, [this] { ask(); });
 }
 
+std::unique_ptr<Clip> DateJosh::sketch() {
+    auto game = std::make_unique<Clip>(artOf(JOSH));
+    game->child("question").alpha = 0;
+    return game;
+}
+
 void DateJosh::ask() {
     setMood("wink");
     _prompt.tween(150ms, Ease::LINEAR).alpha(1);

@@ -12,7 +12,12 @@ public:
 
     DateJosh();
 
+    /// The game as it first shows.
+    static std::unique_ptr<Clip> sketch();
+
 private:
+    bool isLastRound() const override { return _round + 1 == TOTAL_ACTION; }
+
     void ask();
     void showChoices();
     void act(const std::string& choice, bool wanted);

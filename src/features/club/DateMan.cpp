@@ -16,13 +16,33 @@ constexpr std::array INTRODUCTIONS{&IText::CLUB_INTRO_CHRIS, &IText::CLUB_INTRO_
 }  // namespace
 
 DateMan::DateMan(Man man) : AbstractClub("club/date") {
-    showMan(man, "wink", "explainMC.manMC");
+    dress(*this, man);
     buttonOnce("explainMC.button_ok", [this, man] { dateInit(man); });
 
     Clip& introduction = child("explainMC");
-    introduction.gotoAndStop(nameOf(man));
     introduction.text("textField").setText((texts().*INTRODUCTIONS[man])());
     fadeIn(introduction, FADE_TIME, Ease::LINEAR);
+    _foresight.add([man] { return sketchGame(man); });
+}
+
+std::unique_ptr<Clip> DateMan::sketch(Man man) {
+    auto screen = std::make_unique<Clip>("club/date");
+    dress(*screen, man);
+    return screen;
+}
+
+void DateMan::dress(Clip& screen, Man man) {
+    club::showMan(screen, man, "wink", "explainMC.manMC");
+    screen.child("explainMC").gotoAndStop(nameOf(man));
+}
+
+std::unique_ptr<Clip> DateMan::sketchGame(Man man) {
+    switch (man) {
+        case CHRIS: return DateChris::sketch();
+        case RYAN: return DateRyan::sketch();
+        case JOSH: break;
+    }
+    return DateJosh::sketch();
 }
 
 void DateMan::dateInit(Man man) {

@@ -12,7 +12,12 @@ public:
 
     DateRyan();
 
+    /// The game as it first shows.
+    static std::unique_ptr<Clip> sketch() { return std::make_unique<Clip>(artOf(RYAN)); }
+
 private:
+    bool isLastRound() const override { return _round + 1 == TOTAL_COUNT; }
+
     void puttingUp();
     void setShuffling(bool shuffling);
     void ask(int ballID);

@@ -7,15 +7,35 @@
 
 namespace glimmora::club {
 
+namespace {
+
+constexpr const char* SUCCESS_ART = "club/success";
+constexpr const char* FAILURE_ART = "club/failure";
+constexpr const char* SUCCESS_MOOD = "glad";
+constexpr const char* FAILURE_MOOD = "sad";
+
+}  // namespace
+
 AbstractOutcome::AbstractOutcome(const Art& art, Man man, std::string_view mood, std::string_view sound)
     : AbstractClub(art) {
     player().addMissionRecord(ConfigConstant::MISSION_CLUB);
     playFX(sound);
-    showMan(man, mood);
-    child("rose").gotoAndStop(nameOf(man));
+    dress(*this, man, mood);
 }
 
-SuccessLove::SuccessLove(Man man) : AbstractOutcome("club/success", man, "glad", FXConstant::CLUB_ROSE) {
+std::unique_ptr<Clip> AbstractOutcome::sketch(Man man, bool won) {
+    auto screen = std::make_unique<Clip>(won ? SUCCESS_ART : FAILURE_ART);
+    dress(*screen, man, won ? SUCCESS_MOOD : FAILURE_MOOD);
+    if (won) club::showPlayer(*screen, false);
+    return screen;
+}
+
+void AbstractOutcome::dress(Clip& screen, Man man, std::string_view mood) {
+    club::showMan(screen, man, mood);
+    screen.child("rose").gotoAndStop(nameOf(man));
+}
+
+SuccessLove::SuccessLove(Man man) : AbstractOutcome(SUCCESS_ART, man, SUCCESS_MOOD, FXConstant::CLUB_ROSE) {
     const auto reward = ClubData::getReward(man, player().getClubLevel(man), player().tarot());
     player().addClubLevel(man);
     player().addGold(reward.gold);
@@ -43,7 +63,7 @@ ConstantClub SuccessLove::bookProposal(Man man) {
     return ConstantClub::PROPOSE_PRINCE;
 }
 
-FailedLove::FailedLove(Man man) : AbstractOutcome("club/failure", man, "sad", FXConstant::CLUB_NOROSE) {
+FailedLove::FailedLove(Man man) : AbstractOutcome(FAILURE_ART, man, FAILURE_MOOD, FXConstant::CLUB_NOROSE) {
     _reward.setValue({});
     child("button_ok").onPress([this] {
         sounds().stopFX();

@@ -3,17 +3,19 @@
 #include <algorithm>
 
 #include "features/club/ClubData.h"
+#include "features/club/DateMan.h"
 #include "ui/Celebration.h"
 
 namespace glimmora::club {
 namespace {
 
+constexpr const char* ART = "club/card";
 constexpr double CARD_DROP = 10;
 constexpr auto FADE_TIME = 200ms;
 
 }  // namespace
 
-SelectMan::SelectMan(Man man) : AbstractClub("club/card"), _man(man), _fee(ClubData::getFee(player().level())) {
+SelectMan::SelectMan(Man man) : AbstractClub(ART), _man(man), _fee(ClubData::getFee(player().level())) {
     showMan(man, "smile", "cardMC.manMC");
     _card.child("profileMC").gotoAndStop(nameOf(man));
     showMarks();
@@ -24,6 +26,16 @@ SelectMan::SelectMan(Man man) : AbstractClub("club/card"), _man(man), _fee(ClubD
     _card.alpha = 0;
     _card.y = -CARD_DROP;
     _card.tween(FADE_TIME, Ease::LINEAR).alpha(1).y(0);
+    _foresight.add([man] { return DateMan::sketch(man); });
+}
+
+std::unique_ptr<Clip> SelectMan::sketch(Man man) {
+    // The lobby draws all three cards ahead. Their figures are left to the card's own frame: they cost less than a
+    // haunt to draw, and would crowd out too much else that is kept.
+    auto card = std::make_unique<Clip>(ART);
+    showPlace(*card, man);
+    card->child("cardMC.profileMC").gotoAndStop(nameOf(man));
+    return card;
 }
 
 void SelectMan::showMarks() {

@@ -9,6 +9,9 @@ class SelectMan final : public AbstractClub {
 public:
     explicit SelectMan(Man man);
 
+    /// The card of `man` as it first shows, but for his figure and his marks.
+    static std::unique_ptr<Clip> sketch(Man man);
+
 private:
     void showMarks();
     void payForDate();

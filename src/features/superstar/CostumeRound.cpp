@@ -13,6 +13,8 @@ namespace {
 
 using namespace ItemConstant;
 
+constexpr const char* ART = "superstar/costume";
+
 constexpr std::array DRESSING_ORDER{HAIR, EYES, NECK, CLOTHING, SHOES, BAG};
 
 constexpr Point AVATAR_ALONE{360, 180};
@@ -36,22 +38,31 @@ constexpr auto FANFARE_DELAY = 300ms;
 
 CostumeRound::CostumeRound(std::string title, int walkingScore, Contestant opponent,
                            std::unique_ptr<DisplayObject> figure)
-    : View("superstar/costume"),
+    : View(ART),
       _title(std::move(title)),
       _mine{player().name(), walkingScore, avatar().wearItemsPrice()},
       _opponent(std::move(opponent)),
       _figure(child("containerMC").adopt(std::move(figure))) {
     _figure.name = "opponent";
     _figure.visible = false;
-    _avatar.name = "avatar";
-    _avatar.setPosition(AVATAR_ALONE);
-    _avatar.takeOff(avatar().worn(SKIN), avatar().itemTable().search(coordi::CoordiConstant::HAIR_DEFAULT, HAIR),
-                    false);
-    flashWhite(_avatar);
+    undress(_avatar, true);
     after(STEP, [this] {
         flashAll();
         after(FLASHES_TIME, [this] { bringBoard(); });
     });
+}
+
+std::unique_ptr<Clip> CostumeRound::sketch() {
+    auto round = std::make_unique<Clip>(ART);
+    undress(round->child("containerMC").add<AvatarStage>(), false);
+    return round;
+}
+
+void CostumeRound::undress(AvatarStage& figure, bool animate) {
+    figure.name = "avatar";
+    figure.setPosition(AVATAR_ALONE);
+    figure.takeOff(avatar().worn(SKIN), avatar().itemTable().search(coordi::CoordiConstant::HAIR_DEFAULT, HAIR), false);
+    if (animate) flashWhite(figure);
 }
 
 void CostumeRound::flashAll() {

@@ -12,6 +12,10 @@ namespace glimmora::superstar {
 /// up her outfit; then the opponent comes on, the scores are compared, and the loser turns grey.
 /// What a win or a loss means is for the derived stage.
 class CostumeRound : public View {
+public:
+    /// The round as it first shows, but for the opponent, who comes on later.
+    static std::unique_ptr<Clip> sketch();
+
 protected:
     /// How long the loser stands there, grey, before the closing popup.
     static constexpr auto VERDICT_PAUSE = 1s;
@@ -26,6 +30,9 @@ protected:
     static void presentLoss(DisplayObject& popup);
 
 private:
+    /// Undressed, but for her skin and the hair that every player starts with.
+    static void undress(AvatarStage& avatar, bool animate);
+
     void flashAll();
     void bringBoard();
     void dress(int step, int sum);

@@ -18,6 +18,7 @@ bool MatchPage::enterCity(int city, const char* exitPage) {
 
 void MatchPage::showTutorial() {
     show<PopupTutorial>([this] { showWalking(); });
+    _foresight.add([city = _city] { return StageWalking::sketch(city); });
 }
 
 void MatchPage::showWalking() {

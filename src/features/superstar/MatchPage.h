@@ -2,6 +2,7 @@
 
 #include "features/superstar/SuperItemTable.h"
 #include "ui/AbstractPage.h"
+#include "ui/Foresight.h"
 
 namespace glimmora::superstar {
 
@@ -16,12 +17,18 @@ protected:
     int city() const { return _city; }
     const SuperItemData& contest() const { return *_contest; }
 
-    /// Replaces the page's screen.
+    /// Replaces the page's screen, and forgets the sketches of what might have followed the last one.
     template <class Screen, class... Args>
     Screen& show(Args&&... args) {
         _screen.removeChildren();
-        return _screen.add<Screen>(std::forward<Args>(args)...);
+        Screen& screen = _screen.add<Screen>(std::forward<Args>(args)...);
+        _foresight.forget();
+        return screen;
     }
+
+    /// The screens that may follow the one shown. The opening popups are left to their own frames: they grow in, and
+    /// drawn ahead they would grow from another raster than the one those frames draw.
+    Foresight _foresight{*this};
 
     /// Starts the match with its rules.
     void showTutorial();

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/Scheduler.h"
+#include "features/superstar/CostumeRound.h"
 #include "util/ArrayUtil.h"
 
 namespace glimmora::superstar {
@@ -11,6 +12,10 @@ namespace {
 constexpr int ROUNDS = 3;
 constexpr int SYMBOLS_PER_ROUND = 3;
 constexpr std::array POSE_SOUNDS{FXConstant::SUPERSTAR_POSE1, FXConstant::SUPERSTAR_POSE2, FXConstant::SUPERSTAR_POSE3};
+
+constexpr const char* ART = "superstar/walking";
+/// The model's first frame, which the entrance shows.
+constexpr const char* WALKING = "walking";
 
 constexpr auto ENTRANCE_TIME = 2.4s;
 constexpr double ENTRANCE_X = -50;
@@ -24,7 +29,7 @@ constexpr double ECHO_GAP = 90;
 
 }  // namespace
 
-StageWalking::StageWalking(int city, const SuperItemData& contest) : View("superstar/walking"), _contest(contest) {
+StageWalking::StageWalking(int city, const SuperItemData& contest) : View(ART), _contest(contest) {
     child("cityMC").gotoAndStop(city + 1);
     _model.stopped.connect(*this, [this] { ask(); });
     _input.selected.connect(*this, [this](int symbol) { pick(symbol); });
@@ -36,6 +41,13 @@ StageWalking::StageWalking(int city, const SuperItemData& contest) : View("super
     _model.walking();
     _runway.tween(ENTRANCE_TIME, Ease::LINEAR).x(ENTRANCE_RUNWAY_X);
     _model.tween(ENTRANCE_TIME, Ease::LINEAR).x(mark).then([this] { startRound(); });
+}
+
+std::unique_ptr<Clip> StageWalking::sketch(int city) {
+    auto round = std::make_unique<Clip>(ART);
+    round->child("cityMC").gotoAndStop(city + 1);
+    round->child("avatarMC").gotoAndStop(WALKING);
+    return round;
 }
 
 void StageWalking::startRound() {
@@ -83,6 +95,7 @@ void StageWalking::pick(int symbol) {
 void StageWalking::pass() {
     _passed = true;
     _input.close();
+    foreseeCostume();
     const auto taken = std::chrono::round<std::chrono::milliseconds>(Scheduler::getInstance().now() - _askedAt);
     Referee::Scores scores{};
     for (int judge = 0; judge < std::ssize(scores); ++judge) {
@@ -118,6 +131,7 @@ void StageWalking::celebrate(const Referee::Scores& scores) {
 void StageWalking::fail() {
     _passed = false;
     _input.close();
+    foreseeCostume();
     after(HALF_BEAT, [this] {
         _model.lose();
         playFX(FXConstant::SUPERSTAR_CRY);
@@ -127,6 +141,10 @@ void StageWalking::fail() {
         _referee.judge({}, _passed);
         after(2 * BEAT, [this] { endRound(); });
     });
+}
+
+void StageWalking::foreseeCostume() {
+    if (_round + 1 == ROUNDS) _foresight.add(CostumeRound::sketch);
 }
 
 void StageWalking::endRound() {

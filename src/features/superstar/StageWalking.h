@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include <memory>
+
 #include "features/superstar/FlashFX.h"
 #include "features/superstar/WalkingParts.h"
 #include "ui/Celebration.h"
+#include "ui/Foresight.h"
 
 namespace glimmora::superstar {
 
@@ -13,6 +16,9 @@ namespace glimmora::superstar {
 class StageWalking final : public View {
 public:
     StageWalking(int city, const SuperItemData& contest);
+
+    /// The round as it first shows in that city.
+    static std::unique_ptr<Clip> sketch(int city);
 
     /// After the third round, with the sum of all the judges' scores.
     Signal<int> finished;
@@ -26,6 +32,8 @@ private:
     void celebrate(const Referee::Scores& scores);
     void fail();
     void endRound();
+    /// In the last round, once the player has answered: the costume round comes next.
+    void foreseeCostume();
 
     const SuperItemData& _contest;
     Runway& _runway = child<Runway>("bgMC");
@@ -45,6 +53,7 @@ private:
     int _picks = 0;
     bool _passed = false;
     Duration _askedAt{};
+    Foresight _foresight{*this};
 };
 
 }  // namespace glimmora::superstar

@@ -2,8 +2,13 @@
 #include <cmath>
 #include <set>
 
-#include "features/club/AbstractClub.h"
+#include "engine/TextGraphic.h"
+#include "features/club/AbstractDate.h"
+#include "features/club/ChoiceMan.h"
 #include "features/club/ClubData.h"
+#include "features/club/DateMan.h"
+#include "features/club/Outcomes.h"
+#include "features/club/SelectMan.h"
 #include "harness/GameTest.h"
 #include "harness/Moves.h"
 #include "model/TarotTable.h"
@@ -287,6 +292,42 @@ TEST_F(ClubTest, ThePrincesProposalWinsThePrizeOnce) {
     EXPECT_EQ(page(), Constant::MISSION);
     EXPECT_EQ(player().gold(), 130000);
     EXPECT_EQ(player().finish(), EndingTable::PRINCESS);
+}
+
+/// The graphics that the tree shows now, but for its words, which every text field lays out anew.
+std::set<const Graphic*> graphicsOf(const DisplayObject& tree) {
+    std::set<const Graphic*> all;
+    if (!tree.isShown()) return all;
+    if (tree.graphic() && !dynamic_cast<const TextGraphic*>(tree.graphic().get())) all.insert(tree.graphic().get());
+    for (const auto& child : tree.children()) all.merge(graphicsOf(*child));
+    return all;
+}
+
+/// What is drawn ahead for a screen must be what the screen then shows, or it is drawn for nothing.
+void expectSketchOf(const DisplayObject& screen, const Clip& sketch) {
+    const auto shown = graphicsOf(screen);
+    const auto sketched = graphicsOf(sketch);
+    EXPECT_FALSE(sketched.empty());
+    EXPECT_TRUE(std::ranges::includes(shown, sketched)) << "the sketch holds graphics that its screen does not show";
+}
+
+TEST_F(ClubTest, EachScreenIsSketchedFromTheGraphicsItWillShow) {
+    player().create("Tester");
+    player().setClubOpened(true);
+    open(Constant::CLUB);
+    expectSketchOf(object("containerMC"), *ChoiceMan::sketch());
+    for (const Man man : {CHRIS, RYAN, JOSH}) {
+        SCOPED_TRACE(nameOf(man));
+        meet(man, 3);
+        expectSketchOf(object("containerMC"), *SelectMan::sketch(man));
+        press("button_ok");
+        expectSketchOf(object("containerMC"), *DateMan::sketch(man));
+        press("button_ok");
+        expectSketchOf(object("containerMC"), *DateMan::sketchGame(man));
+    }
+    beginDate(RYAN, 9);
+    beatRyan();
+    expectSketchOf(object("containerMC"), *AbstractOutcome::sketch(RYAN, true));
 }
 
 TEST_F(ClubTest, QuittingOnTheSuccessScreenKeepsThePrize) {

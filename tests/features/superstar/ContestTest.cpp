@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <memory>
+#include <set>
 
+#include "engine/TextGraphic.h"
+#include "features/superstar/CostumeRound.h"
+#include "features/superstar/StageWalking.h"
 #include "features/superstar/SuperItemTable.h"
 #include "harness/GameTest.h"
 #include "harness/Moves.h"
@@ -70,6 +74,34 @@ protected:
 };
 
 using ContestTest = Contest<GameTest>;
+
+/// The graphics that the tree shows now, but for its words, which every text field lays out anew.
+std::set<const Graphic*> graphicsOf(const DisplayObject& tree) {
+    std::set<const Graphic*> all;
+    if (!tree.isShown()) return all;
+    if (tree.graphic() && !dynamic_cast<const TextGraphic*>(tree.graphic().get())) all.insert(tree.graphic().get());
+    for (const auto& child : tree.children()) all.merge(graphicsOf(*child));
+    return all;
+}
+
+TEST_F(ContestTest, EachScreenIsSketchedFromTheGraphicsItFirstShows) {
+    start();
+    arrive();
+    // What is drawn ahead for a screen must be what the screen then shows, or it is drawn for nothing.
+    const auto expectSketch = [this](const Clip& sketch) {
+        const auto shown = graphicsOf(object("screen"));
+        const auto sketched = graphicsOf(sketch);
+        EXPECT_FALSE(sketched.empty());
+        EXPECT_TRUE(std::ranges::includes(shown, sketched))
+            << "the sketch holds graphics that its screen does not show";
+    };
+    goToRules();
+    press("buttonNext", 0ms);
+    expectSketch(*StageWalking::sketch(ConfigConstant::TOKYO));
+    for (int round = 0; round < 3; ++round) passRound(*this);
+    waitUntil([] { return isShown("containerMC.avatar"); });
+    expectSketch(*CostumeRound::sketch());
+}
 
 TEST_F(ContestTest, BackingOutUsesUpTheDaysContest) {
     start();
