@@ -1,6 +1,7 @@
 #include "harness/GameTest.h"
 
 #include "engine/Stage.h"
+#include "engine/TextGraphic.h"
 #include "features/ad/ADLocal.h"
 #include "platform/HeadlessHost.h"
 #include "shell/BasicStage.h"
@@ -43,6 +44,14 @@ void Tour::stop(const std::string& name) {
 
 std::string languageCode(Language language) {
     return language == Language::KOREAN ? "ko" : language == Language::JAPANESE ? "ja" : "en";
+}
+
+std::set<const Graphic*> graphicsOf(const DisplayObject& tree) {
+    std::set<const Graphic*> all;
+    if (!tree.isShown()) return all;
+    if (tree.graphic() && !dynamic_cast<const TextGraphic*>(tree.graphic().get())) all.insert(tree.graphic().get());
+    for (const auto& child : tree.children()) all.merge(graphicsOf(*child));
+    return all;
 }
 
 }  // namespace glimmora

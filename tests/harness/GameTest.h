@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "harness/Playtest.h"
 
 namespace glimmora {
@@ -21,6 +23,9 @@ protected:
 };
 
 std::string languageCode(Language language);
+
+/// The graphics that the tree shows now, but for its words, which every text field lays out anew.
+std::set<const Graphic*> graphicsOf(const DisplayObject& tree);
 
 }  // namespace glimmora
 

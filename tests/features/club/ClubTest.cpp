@@ -2,7 +2,6 @@
 #include <cmath>
 #include <set>
 
-#include "engine/TextGraphic.h"
 #include "features/club/AbstractDate.h"
 #include "features/club/ChoiceMan.h"
 #include "features/club/ClubData.h"
@@ -292,15 +291,6 @@ TEST_F(ClubTest, ThePrincesProposalWinsThePrizeOnce) {
     EXPECT_EQ(page(), Constant::MISSION);
     EXPECT_EQ(player().gold(), 130000);
     EXPECT_EQ(player().finish(), EndingTable::PRINCESS);
-}
-
-/// The graphics that the tree shows now, but for its words, which every text field lays out anew.
-std::set<const Graphic*> graphicsOf(const DisplayObject& tree) {
-    std::set<const Graphic*> all;
-    if (!tree.isShown()) return all;
-    if (tree.graphic() && !dynamic_cast<const TextGraphic*>(tree.graphic().get())) all.insert(tree.graphic().get());
-    for (const auto& child : tree.children()) all.merge(graphicsOf(*child));
-    return all;
 }
 
 /// What is drawn ahead for a screen must be what the screen then shows, or it is drawn for nothing.

@@ -2,7 +2,6 @@
 #include <memory>
 #include <set>
 
-#include "engine/TextGraphic.h"
 #include "features/superstar/CostumeRound.h"
 #include "features/superstar/StageWalking.h"
 #include "features/superstar/SuperItemTable.h"
@@ -74,15 +73,6 @@ protected:
 };
 
 using ContestTest = Contest<GameTest>;
-
-/// The graphics that the tree shows now, but for its words, which every text field lays out anew.
-std::set<const Graphic*> graphicsOf(const DisplayObject& tree) {
-    std::set<const Graphic*> all;
-    if (!tree.isShown()) return all;
-    if (tree.graphic() && !dynamic_cast<const TextGraphic*>(tree.graphic().get())) all.insert(tree.graphic().get());
-    for (const auto& child : tree.children()) all.merge(graphicsOf(*child));
-    return all;
-}
 
 TEST_F(ContestTest, EachScreenIsSketchedFromTheGraphicsItFirstShows) {
     start();
