@@ -62,16 +62,11 @@ std::shared_ptr<const Raster> RasterCache::request(const std::shared_ptr<const G
     Entry* found = find(graphic->id(), need);
     if (found && found->aside) {
         // Only now does it come into the budget, as if it were made now.
-        const std::size_t size = found->raster->surface.byteSize();
-        const std::size_t budget = budgetFor(_displayScale);
         found->aside = false;
-        found->lastUse = _round;
-        _asideBytes -= size;
-        trim(budget - std::min(budget, size), lastFrame());
-        _bytes += size;
-        found->made = ++_made;
+        _asideBytes -= found->raster->surface.byteSize();
+        admit(*found);
     }
-    Entry& entry = found ? *found : make(graphic, scaleFor(need));
+    Entry& entry = found ? *found : admit(add(graphic, scaleFor(need), graphic->blankRaster(scaleFor(need))));
     entry.lastUse = _round;
     entry.heldUntil = {};
 
@@ -160,32 +155,31 @@ void RasterCache::Ahead::await() const {
 }
 
 RasterCache::Entry* RasterCache::find(std::uint64_t graphicId, const Need& need) {
+    const Point made = scaleFor(need);
     Entry* smallest = nullptr;
     Entry* heldAside = nullptr;
     for (auto [at, end] = _entries.equal_range(graphicId); at != end; ++at) {
         Entry& entry = at->second;
-        const bool same = isSame(entry.scale.x, need.scale.x) && isSame(entry.scale.y, need.scale.y);
         // What is held aside is found only where the frame it was held for would have made it.
         if (entry.aside) {
-            const Point made = scaleFor(need);
             if (isSame(entry.scale.x, made.x) && isSame(entry.scale.y, made.y)) heldAside = &entry;
             continue;
         }
-        if (same) return &entry;
-        const bool usable =
-            need.heading && suffices(entry.scale, need.scale) && entry.scale.x <= scaleFor(need).x * MOST_SHRINK;
+        if (isSame(entry.scale.x, need.scale.x) && isSame(entry.scale.y, need.scale.y)) return &entry;
+        const bool usable = need.heading && suffices(entry.scale, need.scale) && entry.scale.x <= made.x * MOST_SHRINK;
         if (usable && (!smallest || entry.scale.x < smallest->scale.x)) smallest = &entry;
     }
     return smallest ? smallest : heldAside;
 }
 
-RasterCache::Entry& RasterCache::make(const std::shared_ptr<const Graphic>& graphic, Point scale) {
-    auto blank = graphic->blankRaster(scale);
-    // Room is made before, not after: a new page's rasters would otherwise come on top of a full budget.
+RasterCache::Entry& RasterCache::admit(Entry& entry) {
+    // Room is made before it counts, not after: a new page's rasters would otherwise come on top of a full budget.
+    // Being in use in this frame, it is not what makes room.
+    entry.lastUse = _round;
+    const std::size_t size = entry.raster->surface.byteSize();
     const std::size_t budget = budgetFor(_displayScale);
-    trim(budget - std::min(budget, blank.surface.byteSize()), lastFrame());
-    _bytes += blank.surface.byteSize();
-    Entry& entry = add(graphic, scale, std::move(blank));
+    trim(budget - std::min(budget, size), lastFrame());
+    _bytes += size;
     entry.made = ++_made;
     return entry;
 }

@@ -103,7 +103,8 @@ private:
     };
 
     Entry* find(std::uint64_t graphicId, const Need& need);
-    Entry& make(const std::shared_ptr<const Graphic>& graphic, Point scale);
+    /// Brings a raster into the budget, as one made now.
+    Entry& admit(Entry& entry);
     Entry& add(const std::shared_ptr<const Graphic>& graphic, Point scale, Raster blank);
     /// The part of its raster that a frame with `need` draws.
     Rect wanted(const Raster& raster, const Need& need) const;
