@@ -1,5 +1,8 @@
 #include "features/tarot/Tarot.h"
 
+#include <utility>
+
+#include "engine/Renderer.h"
 #include "engine/Stage.h"
 #include "features/tarot/TarotAgain.h"
 #include "features/tarot/TarotResult.h"
@@ -74,6 +77,7 @@ void Tarot::spreadCloth() {
     _effects.add<FlowerBlast>().start(1).setPosition(_orb.position());
     _orbLight.gotoAndStop("effect");
     _cloth.visible = true;
+    drawAheadAt(_cloth, 0);
     _cloth.tween(CLOTH_TIME, Ease::SINE_OUT).x(0).delay(CLOTH_DELAY).then([this] { draw(); });
 }
 
@@ -90,6 +94,8 @@ void Tarot::draw() {
     }
     random().shuffle(_cards);
 
+    // The portrait fades in once the cards are turned.
+    Renderer::drawAhead(_portrait);
     _cardLayer.y = DROP_FROM;
     _cardLayer.tween(DROP_TIME, Ease::SINE_OUT).y(DROP_TO).delay(DROP_DELAY).then([this] { deal(0, DEAL_DELAY); });
 }
@@ -122,6 +128,9 @@ void Tarot::flip(int index) {
 
 void Tarot::reveal() {
     playFX(VERDICTS[_fortune].sound);
+    _resultAhead = TarotResult::atRest(_fortune);
+    _resultAhead->setPosition(Stage::AREA.centre());
+    Renderer::drawAhead(*_resultAhead);
     _portrait.tween(PORTRAIT_TIME, Ease::SINE_OUT).alpha(1).delay(PORTRAIT_DELAY);
     _message.tween(MESSAGE_TIME, Ease::SINE_OUT).alpha(1).delay(MESSAGE_DELAY);
     after(READING_TIME, [this] {
@@ -153,6 +162,13 @@ void Tarot::readAgain() {
 void Tarot::showResult() {
     _panels.removeChildren();
     _panels.add<TarotResult>(_fortune).setPosition(Stage::AREA.centre());
+    _resultAhead.reset();
+}
+
+void Tarot::drawAheadAt(DisplayObject& part, double x) {
+    const double now = std::exchange(part.x, x);
+    Renderer::drawAhead(part);
+    part.x = now;
 }
 
 }  // namespace glimmora::tarot

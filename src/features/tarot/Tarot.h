@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "features/tarot/StageData.h"
 #include "ui/AbstractPage.h"
@@ -30,6 +31,8 @@ private:
     void offerAgain();
     void readAgain();
     void showResult();
+    /// Has `part` drawn ahead as it will show with its left edge at `x`.
+    static void drawAheadAt(DisplayObject& part, double x);
 
     Clip& _orb = child("ballMc");
     Clip& _orbLight = child("ballAniMc");
@@ -43,6 +46,8 @@ private:
     std::array<Card, StageData::TOTAL_CARD> _cards;
     int _fortune = 0;
     bool _offered = false;
+    /// The result board as it will rest, while it is drawn ahead.
+    std::unique_ptr<DisplayObject> _resultAhead;
 };
 
 }  // namespace glimmora::tarot

@@ -47,6 +47,21 @@ const char* gradeLabel(int grade) {
     return grade == 1 ? "soso" : "bad";
 }
 
+Clip& addCard(Clip& board, int place, int fortune) {
+    auto& card = board.child("cards").add<Clip>(std::string("tarot/grades#") + ACTIVITIES.at(place).kind);
+    card.gotoAndStop(gradeLabel(TarotTable::getValue(static_cast<TarotTable::Activity>(place), fortune)));
+    return card;
+}
+
+int rowOf(int place) {
+    return place / ROW;
+}
+
+/// Where a card comes to rest.
+Point placeOf(int place) {
+    return {X0 + place % ROW * GAP_X, Y0 + rowOf(place) * GAP_Y};
+}
+
 }  // namespace
 
 TarotResult::TarotResult(int fortune) : View("tarot/result") {
@@ -59,18 +74,25 @@ TarotResult::TarotResult(int fortune) : View("tarot/result") {
     popIn(*this).then([this, fortune] { bringIn(fortune); });
 }
 
+std::unique_ptr<Clip> TarotResult::atRest(int fortune) {
+    auto board = std::make_unique<Clip>("tarot/result");
+    for (int place = 0; place < static_cast<int>(ACTIVITIES.size()); ++place)
+        addCard(*board, place, fortune).setPosition(placeOf(place));
+    board->child("buttonExit").x = EXIT_X0;
+    return board;
+}
+
 void TarotResult::bringIn(int fortune) {
-    for (int place = 0; const auto& [title, kind] : ACTIVITIES) {
-        auto& card = child("cards").add<Clip>(std::string("tarot/grades#") + kind);
+    for (int place = 0; place < static_cast<int>(ACTIVITIES.size()); ++place) {
+        const char* title = ACTIVITIES.at(place).title;
+        Clip& card = addCard(*this, place, fortune);
         card.name = title;
         card.text("textField").setText(title);
-        card.gotoAndStop(gradeLabel(TarotTable::getValue(static_cast<TarotTable::Activity>(place), fortune)));
 
-        const int row = place / ROW;
-        card.setPosition({row == 0 ? OFF_RIGHT : OFF_LEFT, Y0 + row * GAP_Y});
+        const int row = rowOf(place);
+        card.setPosition({row == 0 ? OFF_RIGHT : OFF_LEFT, placeOf(place).y});
         const int turn = row == 0 ? place : LOWER_ROW_TURN - place;
-        card.tween(SLIDE_TIME, SLIDE_EASE).x(X0 + place % ROW * GAP_X).delay(FIRST_DELAY + turn * STAGGER);
-        ++place;
+        card.tween(SLIDE_TIME, SLIDE_EASE).x(placeOf(place).x).delay(FIRST_DELAY + turn * STAGGER);
     }
     _exit.x = OFF_LEFT;
     _exit.visible = true;

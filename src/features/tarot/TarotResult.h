@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/View.h"
 
 namespace glimmora::tarot {
@@ -8,6 +10,9 @@ namespace glimmora::tarot {
 class TarotResult final : public View {
 public:
     explicit TarotResult(int fortune);
+
+    /// The board as it rests once all its cards are in, without its words: to be drawn ahead, off the stage.
+    static std::unique_ptr<Clip> atRest(int fortune);
 
 private:
     void bringIn(int fortune);
