@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Renderer.h"
 #include "model/AvatarManager.h"
 #include "ui/Flash.h"
 #include "ui/ItemThumb.h"
@@ -64,6 +65,17 @@ void AvatarStage::takeOff(const ItemData* skin, const ItemData* hair, bool anima
     dress(HAIR, hair, true);
     for (const Category category : {CLOTHING, SHOES, EYES, NECK, BAG}) dress(category, nullptr, false);
     if (animate) flashWhite(*this, FLASH_TIME);
+}
+
+void AvatarStage::drawAhead(const ItemData& item) {
+    for (const Layer& layer : LAYERS) {
+        if (layer.category != item.category) continue;
+        // Beside what the layer holds for as long as it takes, so that it stands just where it will.
+        if (DisplayObject* part = addItemPart(*find(layer.name), item.*layer.part)) {
+            Renderer::drawAhead(*part);
+            part->remove();
+        }
+    }
 }
 
 void AvatarStage::dress(Category category, const ItemData* item, bool animate) {

@@ -25,6 +25,9 @@ public:
     /// Undresses down to this skin and hair; with `animate` the whole figure flashes.
     void takeOff(const ItemData* skin, const ItemData* hair, bool animate = true);
 
+    /// Has the parts of `item` drawn ahead on the spare cores, as they would show once it is put on.
+    void drawAhead(const ItemData& item);
+
     /// A still of `AREA`, whatever the figure's scale. Placed at `AREA`'s corner it lies on the figure.
     std::unique_ptr<Bitmap> bmp() const { return Bitmap::capture(*this, AREA); }
 

@@ -1,5 +1,6 @@
 #include "features/room/ItemStage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -12,10 +13,8 @@ struct Slot {
     double brightness;
 };
 
-/// Cards up to this far from the front are in sight.
-constexpr int REACH = 2;
 /// By distance from the front, for the right side.
-constexpr std::array<Slot, REACH + 1> SLOTS{{{0, 1, 0}, {110, 0.8, -0.4}, {180, 0.5, -0.7}}};
+constexpr std::array<Slot, ItemStage::REACH + 1> SLOTS{{{0, 1, 0}, {110, 0.8, -0.4}, {180, 0.5, -0.7}}};
 constexpr Slot PARKING{210, 0.4, -1};
 constexpr double SMALL_Y = -20;
 
@@ -24,9 +23,13 @@ constexpr auto OPENING_TIME = 0.2s;
 constexpr auto OPENING_STAGGER = 0.1s;
 
 Slot slotAt(int offset) {
-    Slot slot = std::abs(offset) > REACH ? PARKING : SLOTS[std::abs(offset)];
+    Slot slot = std::abs(offset) > ItemStage::REACH ? PARKING : SLOTS[std::abs(offset)];
     if (offset < 0) slot.x = -slot.x;
     return slot;
+}
+
+double restingY(const ItemData& item) {
+    return item.category == ItemConstant::CLOTHING ? 0 : SMALL_Y;
 }
 
 void put(ItemCell& cell, const Slot& slot) {
@@ -71,20 +74,20 @@ void ItemStage::change(const ItemArray& list) {
     _front = 0;
     if (list.empty()) return showPlaceholder();
 
-    for (int index = 0; const ItemData* item : list) {
+    for (const ItemData* item : list) {
         auto& cell = _container.add<ItemCell>(*item);
         _cells.push_back(&cell);
-        const bool isClothing = item->category == ItemConstant::CLOTHING;
-        cell.y = isClothing ? 0 : SMALL_Y;
+        cell.y = restingY(*item);
         put(cell, PARKING);
-        if (index <= REACH) {
-            cell.x = 0;
-            if (isClothing) cell.alpha = cell.brightness = 0;
-            slide(cell, index, OPENING_TIME, Ease::BACK_OUT).delay(index * OPENING_STAGGER).onUpdate([&cell](double) {
-                cell.alpha = 1;
-            });
-        }
-        ++index;
+    }
+    drawAhead();
+    for (int index = 0; index <= REACH && index < static_cast<int>(_cells.size()); ++index) {
+        ItemCell& cell = *_cells[index];
+        cell.x = 0;
+        if (cell.data().category == ItemConstant::CLOTHING) cell.alpha = cell.brightness = 0;
+        slide(cell, index, OPENING_TIME, Ease::BACK_OUT).delay(index * OPENING_STAGGER).onUpdate([&cell](double) {
+            cell.alpha = 1;
+        });
     }
     stack();
     moved.emit(true);
@@ -108,10 +111,13 @@ void ItemStage::next() {
 
 void ItemStage::step(int direction) {
     _front += direction;
-    for (int offset = -_front; ItemCell * cell : _cells) {
+    for (ItemCell* cell : _cells) {
         // An opening move that is still waiting would pull the card back to its first slot.
         cell->stopTweens();
         cell->alpha = 1;
+    }
+    drawAhead();
+    for (int offset = -_front; ItemCell * cell : _cells) {
         if (std::abs(offset) <= REACH) {
             slide(*cell, offset, STEP_TIME, Ease::SINE_OUT);
         } else if (cell->visible) {
@@ -123,6 +129,25 @@ void ItemStage::step(int direction) {
     }
     stack();
     moved.emit(direction > 0);
+}
+
+void ItemStage::drawAhead() {
+    const int count = static_cast<int>(_cells.size());
+    for (int index = std::max(0, _front - REACH - 1); index <= std::min(count - 1, _front + REACH + 1); ++index) {
+        // Where it goes now, then where the next step to the right or to the left takes it.
+        for (const int offset : {index - _front, index - _front - 1, index - _front + 1}) {
+            if (std::abs(offset) > REACH) continue;
+            const Slot slot = slotAt(offset);
+            _cells[index]->drawAheadAt(slot.x, slot.scale, offset == 0);
+        }
+    }
+}
+
+void ItemStage::placeAtRest(ItemCell& cell, int offset) {
+    cell.reveal();
+    cell.y = restingY(cell.data());
+    put(cell, slotAt(offset));
+    cell.setFront(offset == 0);
 }
 
 void ItemStage::stack() {

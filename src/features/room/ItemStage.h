@@ -19,6 +19,11 @@ public:
     void prev();
     void next();
 
+    /// Shows `cell` as it rests once a list has opened, `offset` places from the front, for a stand-in.
+    static void placeAtRest(ItemCell& cell, int offset);
+    /// Cards up to this far from the front are in sight.
+    static constexpr int REACH = 2;
+
     /// Null while the list is empty.
     const ItemData* frontItem() const { return _cells.empty() ? nullptr : &_cells[_front]->data(); }
     bool hasLeft() const { return _front > 0; }
@@ -34,6 +39,9 @@ private:
     void watchArea(std::string_view area, int side);
     void showPlaceholder();
     void step(int direction);
+    /// Has the cards drawn ahead as they will rest once their moves are over, and after another step either way:
+    /// a card comes to rest at a new size, which some items take long to draw. The cards must be still.
+    void drawAhead();
     /// Lays the cards nearer to the front over those further out.
     void stack();
 

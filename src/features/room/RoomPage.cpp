@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Renderer.h"
+#include "features/room/ItemStage.h"
 #include "features/room/RoomViewer.h"
 #include "model/ItemList.h"
 
@@ -103,6 +104,11 @@ void RoomPage::drawAhead(int mode) {
     if (mode != INDEX) {
         // The arrows blink as the carousel first turns.
         _nextView->child("buttonPrev").visible = _nextView->child("buttonNext").visible = false;
+        // The first cards, as they rest once they have come in: each comes to a size of its own.
+        Clip& cells = _nextView->child("itemStage.cells");
+        const ItemArray items = ownedItems(avatar(), static_cast<Category>(mode));
+        for (int index = 0; index <= ItemStage::REACH && index < static_cast<int>(items.size()); ++index)
+            ItemStage::placeAtRest(cells.add<ItemCell>(*items[index]), index);
     }
     Renderer::drawAhead(*_nextView);
     if (mode == INDEX) return;

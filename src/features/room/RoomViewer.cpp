@@ -72,8 +72,10 @@ void RoomViewer::onMoved(bool forward) {
     _buttonPrev.alpha = _itemStage.hasLeft() ? 1 : SPENT_ARROW_ALPHA;
     _buttonNext.alpha = _itemStage.hasRight() ? 1 : SPENT_ARROW_ALPHA;
 
-    showFrontItem(*_itemStage.frontItem());
+    const ItemData& front = *_itemStage.frontItem();
+    showFrontItem(front);
     showOutfit();
+    if (&front != avatar().worn(front.category)) _figure.drawAhead(front);
     playFX(FXConstant::ROOM_SEARCH);
 }
 

@@ -115,6 +115,32 @@ TEST_F(RoomTest, TheViewThatTheDoorsOpenOnIsDrawnWhileTheyClose) {
     EXPECT_LT(mostAdded, std::size_t{3} << 20);
 }
 
+TEST_F(RoomTest, CardsAndTheFigureAreDrawnAheadAtTheSizesTheyComeTo) {
+    ownEverything();
+    Renderer screen(Stage::WIDTH, Stage::HEIGHT);
+    const Owner watcher;
+    // The most that one frame adds to the rasters while the carousel turns and its items are put on.
+    std::size_t mostAdded = 0;
+    bool turning = false;
+    frameEnded.connect(watcher, [&] {
+        const std::size_t before = RasterCache::getInstance().byteSize();
+        screen.render();
+        const std::size_t after = RasterCache::getInstance().byteSize();
+        if (turning && after > before) mostAdded = std::max(mostAdded, after - before);
+    });
+    open(Constant::MYROOM, {{"mode", CLOTHING}}, 2 * DOOR);
+    auto& carousel = objectAs<ItemStage>("itemStage");
+    turning = true;
+    for (int step = 0; step < 4; ++step) {
+        carousel.next();
+        wait(500ms);
+        press("buttonPuton", 500ms);
+    }
+    // A step brings three cards to new sizes and the next dress to the figure: up to 1.1 MB in one frame if it were
+    // drawn there. Only the words and numbers that change with the front item are.
+    EXPECT_LT(mostAdded, std::size_t{100} << 10);
+}
+
 TEST_F(RoomTest, ComparesTheFrontItemWithTheOneWornInItsOwnCategory) {
     own({746});
     open(Constant::MYROOM, {{"mode", 9}});
