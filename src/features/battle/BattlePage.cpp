@@ -140,9 +140,15 @@ void BattlePage::prepareResult() {
     auto popup = std::make_unique<BattlePop>(isWin(), _mine.who, _yours.who,
                                              isWin() ? _stake->pot(_round) : _stake->loss(_round), [] {});
     popup->setPosition(Stage::AREA.centre());
+    Renderer::drawAhead(*popup);
     _resultAhead.push_back(std::move(popup));
-    if (isWin()) _resultAhead.emplace_back(std::make_unique<Clip>("battle/cheer"))->y = CHEER_Y0;
-    for (const auto& part : _resultAhead) Renderer::drawAhead(*part);
+    if (isWin()) {
+        auto cheer = std::make_unique<Clip>("battle/cheer");
+        cheer->y = CHEER_Y0;
+        // It rises from below the stage, where the back rows stay until its last frame.
+        Renderer::drawAhead(*cheer, cheer->totalFrames());
+        _resultAhead.push_back(std::move(cheer));
+    }
 }
 
 void BattlePage::winRound() {
