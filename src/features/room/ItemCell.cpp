@@ -26,14 +26,20 @@ void ItemCell::build() {
     if (auto gem = GemUtil::getGem(_item.packageID)) child("gem").adopt(std::move(gem));
 }
 
-void ItemCell::drawAheadAt(double atX, double scale, bool front) {
+void ItemCell::drawAheadMoving(Pose from, Pose to, bool front) {
     build();
     Clip& outline = child("outline");
     const int outlineFrame = outline.currentFrame();
     const auto [nowX, nowScaleX, nowScaleY] = std::tuple(x, scaleX, scaleY);
-    x = atX;
-    setScale(scale);
     setFront(front);
+    // A move's first frame draws what it has nothing for at the size it heads for, which the frame at rest then finds.
+    x = from.x;
+    setScale(from.scale);
+    tween(1s).x(to.x).scale(to.scale);
+    Renderer::drawAhead(*this);
+    stopTweens();
+    x = to.x;
+    setScale(to.scale);
     Renderer::drawAhead(*this);
     outline.gotoAndStop(outlineFrame);
     std::tie(x, scaleX, scaleY) = std::tuple(nowX, nowScaleX, nowScaleY);

@@ -14,9 +14,13 @@ public:
     void setFront(bool front) { child("outline").gotoAndStop(front ? "front" : "side"); }
     /// Makes it visible. The thumbnail is built the first time, so a long list opens as fast as a short one.
     void reveal();
-    /// Has it drawn ahead as it would rest at `x` and `scale`, in front or not, where it stands now. It must not be
-    /// moving.
-    void drawAheadAt(double x, double scale, bool front);
+    struct Pose {
+        double x;
+        double scale;
+    };
+    /// Has it drawn ahead, in front or not, as it will show on a move between two poses under its present parents:
+    /// on its way, as the move's first frame takes it, and once it rests. It must be still, and is left as it was.
+    void drawAheadMoving(Pose from, Pose to, bool front);
 
 private:
     void build();

@@ -7,6 +7,9 @@
 namespace glimmora::room {
 namespace {
 
+/// Cards up to this far from the front are in sight.
+constexpr int REACH = 2;
+
 struct Slot {
     double x;
     double scale;
@@ -14,8 +17,10 @@ struct Slot {
 };
 
 /// By distance from the front, for the right side.
-constexpr std::array<Slot, ItemStage::REACH + 1> SLOTS{{{0, 1, 0}, {110, 0.8, -0.4}, {180, 0.5, -0.7}}};
+constexpr std::array<Slot, REACH + 1> SLOTS{{{0, 1, 0}, {110, 0.8, -0.4}, {180, 0.5, -0.7}}};
 constexpr Slot PARKING{210, 0.4, -1};
+/// Where the first cards come in from.
+constexpr ItemCell::Pose OPENING{0, PARKING.scale};
 constexpr double SMALL_Y = -20;
 
 constexpr auto STEP_TIME = 0.3s;
@@ -23,13 +28,18 @@ constexpr auto OPENING_TIME = 0.2s;
 constexpr auto OPENING_STAGGER = 0.1s;
 
 Slot slotAt(int offset) {
-    Slot slot = std::abs(offset) > ItemStage::REACH ? PARKING : SLOTS[std::abs(offset)];
+    Slot slot = std::abs(offset) > REACH ? PARKING : SLOTS[std::abs(offset)];
     if (offset < 0) slot.x = -slot.x;
     return slot;
 }
 
 double restingY(const ItemData& item) {
     return item.category == ItemConstant::CLOTHING ? 0 : SMALL_Y;
+}
+
+ItemCell::Pose poseAt(int offset) {
+    const Slot slot = slotAt(offset);
+    return {slot.x, slot.scale};
 }
 
 void put(ItemCell& cell, const Slot& slot) {
@@ -80,10 +90,9 @@ void ItemStage::change(const ItemArray& list) {
         cell.y = restingY(*item);
         put(cell, PARKING);
     }
-    drawAhead();
     for (int index = 0; index <= REACH && index < static_cast<int>(_cells.size()); ++index) {
         ItemCell& cell = *_cells[index];
-        cell.x = 0;
+        cell.x = OPENING.x;
         if (cell.data().category == ItemConstant::CLOTHING) cell.alpha = cell.brightness = 0;
         slide(cell, index, OPENING_TIME, Ease::BACK_OUT).delay(index * OPENING_STAGGER).onUpdate([&cell](double) {
             cell.alpha = 1;
@@ -134,20 +143,22 @@ void ItemStage::step(int direction) {
 void ItemStage::drawAhead() {
     const int count = static_cast<int>(_cells.size());
     for (int index = std::max(0, _front - REACH - 1); index <= std::min(count - 1, _front + REACH + 1); ++index) {
-        // Where it goes now, then where the next step to the right or to the left takes it.
-        for (const int offset : {index - _front, index - _front - 1, index - _front + 1}) {
-            if (std::abs(offset) > REACH) continue;
-            const Slot slot = slotAt(offset);
-            _cells[index]->drawAheadAt(slot.x, slot.scale, offset == 0);
+        ItemCell& cell = *_cells[index];
+        const int offset = index - _front;
+        if (std::abs(offset) <= REACH) cell.drawAheadMoving({cell.x, cell.scaleX}, poseAt(offset), offset == 0);
+        // Then on the next step to the right or to the left.
+        for (const int next : {offset - 1, offset + 1}) {
+            if (std::abs(next) <= REACH) cell.drawAheadMoving(poseAt(offset), poseAt(next), next == 0);
         }
     }
 }
 
-void ItemStage::placeAtRest(ItemCell& cell, int offset) {
-    cell.reveal();
-    cell.y = restingY(cell.data());
-    put(cell, slotAt(offset));
-    cell.setFront(offset == 0);
+void ItemStage::drawOpeningAhead(Clip& cells, const ItemArray& list) {
+    for (int index = 0; index <= REACH && index < static_cast<int>(list.size()); ++index) {
+        auto& cell = cells.add<ItemCell>(*list[index]);
+        cell.y = restingY(*list[index]);
+        cell.drawAheadMoving(OPENING, poseAt(index), index == 0);
+    }
 }
 
 void ItemStage::stack() {

@@ -19,10 +19,9 @@ public:
     void prev();
     void next();
 
-    /// Shows `cell` as it rests once a list has opened, `offset` places from the front, for a stand-in.
-    static void placeAtRest(ItemCell& cell, int offset);
-    /// Cards up to this far from the front are in sight.
-    static constexpr int REACH = 2;
+    /// Has the first cards of `list` drawn ahead as they will come in, added to `cells`, which stands in for the
+    /// carousel's.
+    static void drawOpeningAhead(Clip& cells, const ItemArray& list);
 
     /// Null while the list is empty.
     const ItemData* frontItem() const { return _cells.empty() ? nullptr : &_cells[_front]->data(); }
@@ -39,8 +38,8 @@ private:
     void watchArea(std::string_view area, int side);
     void showPlaceholder();
     void step(int direction);
-    /// Has the cards drawn ahead as they will rest once their moves are over, and after another step either way:
-    /// a card comes to rest at a new size, which some items take long to draw. The cards must be still.
+    /// Has the cards drawn ahead for the moves they are about to make, and for another step either way: a card comes
+    /// to rest at a new size, which some items take long to draw. The cards must be still.
     void drawAhead();
     /// Lays the cards nearer to the front over those further out.
     void stack();

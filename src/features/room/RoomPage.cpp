@@ -104,13 +104,12 @@ void RoomPage::drawAhead(int mode) {
     if (mode != INDEX) {
         // The arrows blink as the carousel first turns.
         _nextView->child("buttonPrev").visible = _nextView->child("buttonNext").visible = false;
-        // The first cards, as they rest once they have come in: each comes to a size of its own.
-        Clip& cells = _nextView->child("itemStage.cells");
-        const ItemArray items = ownedItems(avatar(), static_cast<Category>(mode));
-        for (int index = 0; index <= ItemStage::REACH && index < static_cast<int>(items.size()); ++index)
-            ItemStage::placeAtRest(cells.add<ItemCell>(*items[index]), index);
     }
     Renderer::drawAhead(*_nextView);
+    // The first cards come in at sizes of their own.
+    if (mode != INDEX)
+        ItemStage::drawOpeningAhead(_nextView->child("itemStage.cells"),
+                                    ownedItems(avatar(), static_cast<Category>(mode)));
     if (mode == INDEX) return;
 
     // The figure waits hidden behind the closet. The cards of hair come in and are drawn before the figure, each from a
