@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/RasterCache.h"
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
 #include "features/tarot/TarotAgain.h"
@@ -67,6 +68,10 @@ void Tarot::waitForOrb() {
     _cloth.visible = false;
     _portrait.alpha = 0;
     _orbLight.gotoAndPlay("base");
+    // Its flash, which the tap brings, is drawn ahead for as long as she waits.
+    const auto drawFlashAhead = [this] { Renderer::drawAhead(_orbLight, "effect"); };
+    drawFlashAhead();
+    _flashAhead = every(RasterCache::HOLD / 2, drawFlashAhead);
     _orb.visible = true;
     _message.text("msgTxt").setText(texts().TAROT_INTRO());
 }
@@ -74,6 +79,7 @@ void Tarot::waitForOrb() {
 void Tarot::spreadCloth() {
     playFX(FXConstant::DRESS);
     _orb.visible = false;
+    _flashAhead.cancel();
     _effects.add<FlowerBlast>().start(1).setPosition(_orb.position());
     _orbLight.gotoAndStop("effect");
     _cloth.visible = true;
