@@ -37,6 +37,8 @@ void BattleIntro::initialize(const Contestant& me, const Contestant& rival) {
 }
 
 void BattleIntro::drawAhead() {
+    // The badge first: it is the dearest part of its frame, and what is held ahead may not all find room.
+    whileOn(BUSTS_SHOWN, [this] { Renderer::drawAhead(child("badge")); });
     Renderer::drawAhead(*this, BUSTS_SHOWN);
 }
 
