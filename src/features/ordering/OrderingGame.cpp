@@ -89,8 +89,20 @@ void OrderingGame::addPoints(int points) {
     _feverTitle.text("scoreField").setText(score);
 }
 
+void OrderingGame::drawResultAhead() {
+    // Under the pop-up layer, as it pops in; its words are left to the frames, and its fanfares are not blown yet.
+    const Matrix layer = _popups.stageMatrix();
+    _resultAhead = std::make_unique<DisplayObject>();
+    _resultAhead->x = layer.tx;
+    _resultAhead->y = layer.ty;
+    auto& board = _resultAhead->add<Clip>("ordering/result");
+    for (const char* fanfare : {"fanfareLeft", "fanfareRight"}) board.child(fanfare).visible = false;
+    Renderer::drawAhead(board);
+}
+
 void OrderingGame::endPlay() {
     _bonusAhead.cancel();
+    drawResultAhead();
     sounds().stopFX();
     _board.stopPlay();
     _light.prevFrame();
@@ -119,6 +131,7 @@ void OrderingGame::payOut() {
                                                                  .retriesUsed = player().orderRetry(),
                                                                  .retriesAllowed = GAME_LIMIT,
                                                                  .best = _score > _week.mine});
+    _resultAhead.reset();
     result.again.connect(*this, [this] { retry(); });
     result.closed.connect(*this, [this] { close(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "features/ordering/GameConstant.h"
 #include "features/ordering/OrderingKit.h"
 #include "ui/TickClock.h"
@@ -28,6 +30,8 @@ private:
     void applyBonus(const OrderingConstant::Rule& rule);
     void startFever(int factor);
     void addPoints(int points);
+    /// The result board, which has rays that are dear to draw, while the round is paid.
+    void drawResultAhead();
     void endPlay();
     void payOut();
     void retry();
@@ -45,6 +49,7 @@ private:
     int _score = 0;
     int _factor = 1;
     Timer _bonusAhead;
+    std::unique_ptr<DisplayObject> _resultAhead;
 };
 
 }  // namespace glimmora::ordering
