@@ -125,7 +125,7 @@ void ItemStage::step(int direction) {
         cell->stopTweens();
         cell->alpha = 1;
     }
-    drawAhead();
+    drawAhead(direction);
     for (int offset = -_front; ItemCell * cell : _cells) {
         if (std::abs(offset) <= REACH) {
             slide(*cell, offset, STEP_TIME, Ease::SINE_OUT);
@@ -140,16 +140,15 @@ void ItemStage::step(int direction) {
     moved.emit(direction > 0);
 }
 
-void ItemStage::drawAhead() {
+void ItemStage::drawAhead(int direction) {
     const int count = static_cast<int>(_cells.size());
     for (int index = std::max(0, _front - REACH - 1); index <= std::min(count - 1, _front + REACH + 1); ++index) {
         ItemCell& cell = *_cells[index];
         const int offset = index - _front;
         if (std::abs(offset) <= REACH) cell.drawAheadMoving({cell.x, cell.scaleX}, poseAt(offset), offset == 0);
-        // Then on the next step to the right or to the left.
-        for (const int next : {offset - 1, offset + 1}) {
-            if (std::abs(next) <= REACH) cell.drawAheadMoving(poseAt(offset), poseAt(next), next == 0);
-        }
+        // Then on another step the same way, the likeliest next move.
+        if (const int next = offset - direction; std::abs(next) <= REACH)
+            cell.drawAheadMoving(poseAt(offset), poseAt(next), next == 0);
     }
 }
 

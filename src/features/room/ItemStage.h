@@ -38,9 +38,9 @@ private:
     void watchArea(std::string_view area, int side);
     void showPlaceholder();
     void step(int direction);
-    /// Has the cards drawn ahead for the moves they are about to make, and for another step either way: a card comes
-    /// to rest at a new size, which some items take long to draw. The cards must be still.
-    void drawAhead();
+    /// Has the cards drawn ahead for the moves they are about to make, and for another step in `direction`: a card
+    /// comes to rest at a new size, which some items take long to draw. The cards must be still.
+    void drawAhead(int direction);
     /// Lays the cards nearer to the front over those further out.
     void stack();
 
