@@ -106,11 +106,10 @@ void RoomPage::drawAhead(int mode) {
         _nextView->child("buttonPrev").visible = _nextView->child("buttonNext").visible = false;
     }
     Renderer::drawAhead(*_nextView);
-    // The first cards come in at sizes of their own.
-    if (mode != INDEX)
-        ItemStage::drawOpeningAhead(_nextView->child("itemStage.cells"),
-                                    ownedItems(avatar(), static_cast<Category>(mode)));
     if (mode == INDEX) return;
+
+    // The first cards come in at sizes of their own.
+    ItemStage::drawOpeningAhead(_nextView->child("itemStage.cells"), ownedItems(avatar(), static_cast<Category>(mode)));
 
     // The figure waits hidden behind the closet. The cards of hair come in and are drawn before the figure, each from a
     // raster of its own, which the figure's hair drawn ahead would stand in for: that is left to the frame.
