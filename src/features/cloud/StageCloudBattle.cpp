@@ -1,7 +1,5 @@
 #include "features/cloud/StageCloudBattle.h"
 
-#include "engine/RasterCache.h"
-#include "engine/Renderer.h"
 #include "engine/Stage.h"
 #include "features/cloud/BattleRules.h"
 #include "features/cloud/Look.h"
@@ -17,8 +15,6 @@ namespace {
 using namespace CloudBattleConstant;
 
 constexpr auto TITLE = "Voravoz Urideduve";
-/// The frame of the round on which the opponent comes on.
-constexpr auto PAIR = "pair";
 
 std::unique_ptr<DisplayObject> makeFigure(std::string_view look) {
     auto figure = std::make_unique<AvatarStage>();
@@ -39,25 +35,9 @@ StageCloudBattle::StageCloudBattle(const superstar::SuperItemData& contest, int 
     : CostumeRound(TITLE, walkingScore, drawOpponent(opponent, contest), makeFigure(opponent.data)),
       _opponent(opponent) {
     setScenery(*this);
-    // She comes on from the wings once the board has gone, a good while later, and her entrance lights her podium.
-    // Until then a copy of her, placed where all of it is in view, and the round as it will be lit are drawn ahead now
-    // and then, before what was drawn for them may be let go.
-    _rival = makeFigure(opponent.data);
-    _rival->setPosition({-AvatarStage::AREA.x, -AvatarStage::AREA.y});
-    _rivalAhead = every(RasterCache::HOLD / 2, [this] {
-        Renderer::drawAhead(*_rival);
-        Renderer::drawAhead(*this, PAIR);
-    });
-    // The comparison of the scores follows her entrance.
-    onFrame(PAIR, [this] {
-        _rivalAhead.cancel();
-        _rival.reset();
-        _comparison = std::make_unique<Clip>("superstar/popups#result");
-        _comparison->setPosition(Stage::AREA.centre());
-        Renderer::drawAhead(*_comparison);
-        // It opens with the photographers' flashes.
-        Renderer::drawAhead(dynamic_cast<Clip&>(*find("flashMC")), "flash");
-    });
+    auto likeness = makeFigure(opponent.data);
+    likeness->setPosition({-AvatarStage::AREA.x, -AvatarStage::AREA.y});
+    foreseeEntrance(std::move(likeness));
 }
 
 std::unique_ptr<Clip> StageCloudBattle::look() {

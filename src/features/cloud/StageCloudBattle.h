@@ -24,11 +24,6 @@ private:
     Clip& addPopup(const Art& art);
 
     CloudFriendData _opponent;
-    /// The opponent as she will come on, drawn ahead until she does.
-    std::unique_ptr<DisplayObject> _rival;
-    Timer _rivalAhead;
-    /// The popup that compares the scores, without its figures, drawn ahead once she is on.
-    std::unique_ptr<Clip> _comparison;
 };
 
 }  // namespace glimmora::cloud

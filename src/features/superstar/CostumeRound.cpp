@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/RasterCache.h"
+#include "engine/Renderer.h"
 #include "engine/Stage.h"
 #include "features/coordi/CoordiConstant.h"
 #include "ui/Celebration.h"
@@ -14,6 +16,8 @@ namespace {
 using namespace ItemConstant;
 
 constexpr const char* ART = "superstar/costume";
+/// The frame of the round on which the opponent comes on.
+constexpr const char* PAIR = "pair";
 
 constexpr std::array DRESSING_ORDER{HAIR, EYES, NECK, CLOTHING, SHOES, BAG};
 
@@ -63,6 +67,14 @@ void CostumeRound::undress(AvatarStage& figure, bool animate) {
     figure.setPosition(AVATAR_ALONE);
     figure.takeOff(avatar().worn(SKIN), avatar().itemTable().search(coordi::CoordiConstant::HAIR_DEFAULT, HAIR), false);
     if (animate) flashWhite(figure);
+}
+
+void CostumeRound::foreseeEntrance(std::unique_ptr<DisplayObject> likeness) {
+    _likeness = std::move(likeness);
+    _entranceAhead = every(RasterCache::HOLD / 2, [this] {
+        Renderer::drawAhead(*_likeness);
+        Renderer::drawAhead(*this, PAIR);
+    });
 }
 
 void CostumeRound::flashAll() {
@@ -119,7 +131,14 @@ void CostumeRound::bringOpponent() {
     _figure.setPosition({WINGS_X, AVATAR_ALONE.y});
     _figure.tween(ENTRANCE_TIME, Ease::SINE_OUT).x(OPPONENT_X);
     _avatar.tween(ENTRANCE_TIME, Ease::SINE_OUT).x(AVATAR_PAIRED_X);
-    gotoAndPlay("pair");
+    gotoAndPlay(PAIR);
+    _entranceAhead.cancel();
+    _likeness.reset();
+    // The comparison of the scores follows her entrance. It opens with the photographers' flashes.
+    _comparison = std::make_unique<Clip>(PopupResult::ART);
+    _comparison->setPosition(Stage::AREA.centre());
+    Renderer::drawAhead(*_comparison);
+    _flash.foresee();
     playFX(FXConstant::SUPERSTAR_HOST);
     after(ENTRANCE_WAIT, [this] { compare(); });
 }

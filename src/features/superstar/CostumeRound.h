@@ -25,6 +25,11 @@ protected:
 
     virtual void decided(bool win) = 0;
 
+    /// She comes on from the wings once the board has gone, a good while later, and her entrance lights her podium.
+    /// Until then `likeness`, a copy of her placed where all of it is in view, and the round as it will be lit are
+    /// drawn ahead now and then, before what was drawn for them may be let go.
+    void foreseeEntrance(std::unique_ptr<DisplayObject> likeness);
+
     /// These two bring on a closing popup, a child drawn around its origin, and trade the music for a jingle.
     static void presentWin(DisplayObject& popup);
     static void presentLoss(DisplayObject& popup);
@@ -49,6 +54,10 @@ private:
     DisplayObject& _figure;
     ScorePanel& _board = child<ScorePanel>("board");
     FlashFX& _flash = child<FlashFX>("flashMC");
+    std::unique_ptr<DisplayObject> _likeness;
+    Timer _entranceAhead;
+    /// The popup that compares the scores, without its figures, drawn ahead once she is on.
+    std::unique_ptr<Clip> _comparison;
 };
 
 /// Puts a popup in the middle of the screen and lets it grow to its size.

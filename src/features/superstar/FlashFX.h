@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 #include "engine/Clip.h"
 
 namespace glimmora::superstar {
@@ -11,19 +9,17 @@ class FlashFX final : public Clip {
 public:
     static constexpr int MOST = 5;
 
-    explicit FlashFX(const Art& art) : Clip(art) {
-        onEvent("dark", [this] {
-            if (--_left <= 0) gotoAndStop(1);
-        });
-    }
+    explicit FlashFX(const Art& art);
 
     /// Flashes that often, or `MOST` times.
-    void turnOn(int count = 1) {
-        _left = std::min(count, MOST);
-        gotoAndPlay("flash");
-    }
+    void turnOn(int count = 1);
+
+    /// Has the first `count` flashes drawn ahead, for a `turnOn` to come.
+    void foresee(int count = 1);
 
 private:
+    /// Of the flashes asked for, in all and still to come.
+    int _count = 0;
     int _left = 0;
 };
 

@@ -16,6 +16,12 @@ bool MatchPage::enterCity(int city, const char* exitPage) {
     return _contest != nullptr;
 }
 
+void MatchPage::foreseeOpening() {
+    _opening.add(PopupIntro::sketch);
+    _opening.add([] { return std::make_unique<Clip>(PopupTutorial::ART); });
+    _opening.add([city = _city] { return StageWalking::sketch(city); });
+}
+
 void MatchPage::showTutorial() {
     show<PopupTutorial>([this] { showWalking(); });
     _foresight.add([city = _city] { return StageWalking::sketch(city); });
@@ -24,6 +30,7 @@ void MatchPage::showTutorial() {
 void MatchPage::showWalking() {
     // The two rounds bring their own scenery.
     child("hall").visible = false;
+    _opening.forget();
     show<StageWalking>(_city, *_contest).finished.connect(*this, [this](int walkingScore) {
         showCostume(walkingScore);
         sounds().playBGM(FXConstant::BGM_SUPERSTAR2);

@@ -26,18 +26,22 @@ protected:
         return screen;
     }
 
-    /// The screens that may follow the one shown. The opening popups are left to their own frames: they grow in, and
-    /// drawn ahead they would grow from another raster than the one those frames draw.
+    /// The screens that may follow the one shown.
     Foresight _foresight{*this};
 
     /// Starts the match with its rules.
     void showTutorial();
+    /// The intro, the rules and the walking round, from the screen before the intro on: a player who knows them taps
+    /// through in moments. The popups are drawn as they stand once they have grown in.
+    void foreseeOpening();
     /// Has to `show` a `CostumeRound`.
     virtual void showCostume(int walkingScore) = 0;
 
 private:
     void showWalking();
 
+    /// Unlike `_foresight`, it outlives the screens it was made on, up to the walking round.
+    Foresight _opening{*this};
     Clip& _screen = child("screen");
     int _city = 0;
     const SuperItemData* _contest = nullptr;

@@ -46,7 +46,7 @@ void ScorePanel::start(std::string_view field, int base, int score, Action done)
 
 PopupResult::PopupResult(const std::string& title, const Contestant& mine, const DisplayObject& myFigure,
                          const Contestant& yours, const DisplayObject& yourFigure)
-    : View("superstar/popups#result"), _mine(mine), _yours(yours) {
+    : View(ART), _mine(mine), _yours(yours) {
     text("titleField").setText(title);
     text("myNameField").setText(mine.name);
     text("yourNameField").setText(yours.name);

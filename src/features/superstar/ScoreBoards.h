@@ -33,6 +33,8 @@ private:
 /// Counts up both sides' walking scores, then their costume scores. It shows no totals and no winner.
 class PopupResult final : public View {
 public:
+    static constexpr const char* ART = "superstar/popups#result";
+
     /// The figures stand around their origins, as an avatar does; the popup takes a still of each.
     PopupResult(const std::string& title, const Contestant& mine, const DisplayObject& myFigure,
                 const Contestant& yours, const DisplayObject& yourFigure);

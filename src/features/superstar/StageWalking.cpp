@@ -96,6 +96,7 @@ void StageWalking::pass() {
     _passed = true;
     _input.close();
     foreseeCostume();
+    _flash.foresee();
     const auto taken = std::chrono::round<std::chrono::milliseconds>(Scheduler::getInstance().now() - _askedAt);
     Referee::Scores scores{};
     for (int judge = 0; judge < std::ssize(scores); ++judge) {

@@ -12,6 +12,7 @@ void SuperPage::initialize(const Info& /*info*/) {
     const int next = std::clamp<int>(player().superstarLevel(), ConfigConstant::TOKYO, ConfigConstant::NEWYORK);
     if (!enterCity(next, Constant::CHECK_EVENT)) return;
     show<PopupWelcome>([this] { showIntro(); });
+    foreseeOpening();
     playFX(FXConstant::SUPERSTAR_WIN);
 }
 

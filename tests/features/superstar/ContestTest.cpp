@@ -3,6 +3,7 @@
 #include <set>
 
 #include "features/superstar/CostumeRound.h"
+#include "features/superstar/OpeningPopups.h"
 #include "features/superstar/StageWalking.h"
 #include "features/superstar/SuperItemTable.h"
 #include "harness/GameTest.h"
@@ -85,7 +86,10 @@ TEST_F(ContestTest, EachScreenIsSketchedFromTheGraphicsItFirstShows) {
         EXPECT_TRUE(std::ranges::includes(shown, sketched))
             << "the sketch holds graphics that its screen does not show";
     };
-    goToRules();
+    press("buttonStart");
+    expectSketch(*PopupIntro::sketch());
+    press("buttonNext");
+    expectSketch(Clip(PopupTutorial::ART));
     press("buttonNext", 0ms);
     expectSketch(*StageWalking::sketch(ConfigConstant::TOKYO));
     for (int round = 0; round < 3; ++round) passRound(*this);
