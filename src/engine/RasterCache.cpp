@@ -238,6 +238,7 @@ void RasterCache::finish(double displayScale) {
     } else if (_asideBytes > 0) {
         letGo();
     }
+    giveBack();
     ++_round;
 }
 
@@ -246,6 +247,8 @@ void RasterCache::runJobs() {
         for (const Job& job : _jobs) {
             if (!job.graphic->isThreadSafe()) fillStripe(*job.graphic, *job.raster, job.stripe);
         }
+        // What making room for this frame let go is given back while the other cores draw.
+        giveBack();
     });
     for (const Awaited& awaited : _awaited) awaited.stripe->await();
     for (const Job& job : _jobs) job.raster->surface.markChanged();
@@ -304,10 +307,12 @@ void RasterCache::trim(std::size_t budget, std::uint64_t keepFrom) {
             break;
         }
     }
-    if (_dropped >= GIVE_BACK) {
-        malloc_trim(0);
-        _dropped = 0;
-    }
+}
+
+void RasterCache::giveBack() {
+    if (_dropped < GIVE_BACK) return;
+    malloc_trim(0);
+    _dropped = 0;
 }
 
 }  // namespace glimmora

@@ -115,6 +115,8 @@ private:
     void letGo();
     /// Keeps what was used since the round `keepFrom`.
     void trim(std::size_t budget, std::uint64_t keepFrom);
+    /// Once enough has been dropped, gives the free pages of the heap back to the system.
+    void giveBack();
     /// While a frame is being built, what the last one showed is likely to be asked for again.
     std::uint64_t lastFrame() const { return _round > 0 ? _round - 1 : 0; }
 
@@ -126,7 +128,7 @@ private:
     /// In the budget, and held aside.
     std::size_t _bytes = 0;
     std::size_t _asideBytes = 0;
-    /// Since the heap was last trimmed.
+    /// Since the heap was last given back.
     std::size_t _dropped = 0;
     std::uint64_t _round = 0;
     std::uint64_t _made = 0;
