@@ -141,9 +141,11 @@ std::shared_ptr<const Raster> RasterCache::requestAhead(const std::shared_ptr<co
     const Rect part = wanted(*entry.raster, need);
     std::erase_if(entry.missing, [&](const Rect& stripe) {
         if (!stripe.intersects(part)) return false;
+        // Each raster drawn ahead moves on a stripe in turn: whichever of the screens foreseen comes, its rasters are
+        // about as far along.
         auto ahead = std::make_shared<Ahead>(stripe);
         startInBackground([graphic, raster = entry.raster, ahead] { ahead->draw(*graphic, *raster); },
-                          graphic->cost(*entry.raster, stripe));
+                          graphic->cost(*entry.raster, stripe), entry.ahead.size());
         entry.ahead.push_back(std::move(ahead));
         return true;
     });
