@@ -152,6 +152,14 @@ std::shared_ptr<const Raster> RasterCache::requestAhead(const std::shared_ptr<co
     return entry.raster;
 }
 
+void RasterCache::letGoAhead(std::uint64_t graphicId) {
+    for (auto [at, end] = _entries.equal_range(graphicId); at != end;) {
+        const auto next = std::next(at);
+        if (at->second.aside) drop(at);
+        at = next;
+    }
+}
+
 void RasterCache::Ahead::draw(const Graphic& graphic, const Raster& raster) {
     int waiting = WAITING;
     if (!state.compare_exchange_strong(waiting, DRAWING, std::memory_order_acquire)) return;

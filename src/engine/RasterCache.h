@@ -43,6 +43,9 @@ public:
     /// frame: then, and when there is no more room for what is held, it gives null.
     std::shared_ptr<const Raster> requestAhead(const std::shared_ptr<const Graphic>& graphic, const Need& need);
     static constexpr Duration HOLD = 6s;
+    /// Lets go at once of what is held aside of `graphic`, for a screen that will not come; of its stripes, those
+    /// not yet begun are left undrawn.
+    void letGoAhead(std::uint64_t graphicId);
 
     /// The graphic that `make` gives for `key`, made only once: shared while anything shows it, and kept afterwards
     /// within the budget. For pictures, of the package or downloaded. What `make` cannot make (null) is not kept.

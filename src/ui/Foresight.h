@@ -23,6 +23,9 @@ public:
     /// Art that fades or grows in is drawn as it stands once it has come in, on `settled`.
     void add(Sketch sketch, std::optional<Frame> settled = {});
     void forget();
+    /// Of the screens foreseen, only the one added `chosen`-th (from 0) is to follow: what was drawn ahead for the
+    /// others alone is let go, and the rest are not sketched. While that one is not yet sketched, all is kept.
+    void choose(std::size_t chosen);
 
 private:
     struct Pending {
@@ -34,6 +37,7 @@ private:
 
     const Owner& _owner;
     std::deque<Pending> _pending;
+    /// In the order added.
     std::vector<std::unique_ptr<Clip>> _sketches;
     Timer _ticks;
 };

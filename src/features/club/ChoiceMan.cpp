@@ -13,12 +13,14 @@ ChoiceMan::ChoiceMan() : AbstractClub(ART) {
         changePage(Constant::MISSION);
     });
     gotoAndPlay("open");
+    // In the men's order, so that the card tapped is the one chosen of them.
     for (const Man man : {CHRIS, RYAN, JOSH}) _foresight.add([man] { return SelectMan::sketch(man); });
 }
 
 void ChoiceMan::offer(Man man, const char* voice) {
     buttonOnce("button_" + nameOf(man), [this, man, voice] {
         _murmur.stop();
+        _foresight.choose(man);
         change(ConstantClub::SELECT_MAN, man);
         playFX(voice);
     });
