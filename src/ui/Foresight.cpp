@@ -19,6 +19,10 @@ void Foresight::add(Sketch sketch, std::optional<Frame> settled) {
     if (!_ticks.pending()) _ticks = _owner.every(FRAME_TIME, [this] { drawNext(); });
 }
 
+void Foresight::addAtOnce(const Sketch& sketch) {
+    Renderer::drawAhead(*_sketches.emplace_back(sketch()));
+}
+
 void Foresight::forget() {
     _ticks.cancel();
     _pending.clear();

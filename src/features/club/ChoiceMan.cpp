@@ -13,8 +13,9 @@ ChoiceMan::ChoiceMan() : AbstractClub(ART) {
         changePage(Constant::MISSION);
     });
     gotoAndPlay("open");
-    // In the men's order, so that the card tapped is the one chosen of them.
-    for (const Man man : {CHRIS, RYAN, JOSH}) _foresight.add([man] { return SelectMan::sketch(man); });
+    // In the men's order, so that the card tapped is the one chosen of them. A card may be tapped as soon as the lobby
+    // has opened, and its haunt takes longer to draw than that: so all three are begun at once.
+    for (const Man man : {CHRIS, RYAN, JOSH}) _foresight.addAtOnce([man] { return SelectMan::sketch(man); });
 }
 
 void ChoiceMan::offer(Man man, const char* voice) {
