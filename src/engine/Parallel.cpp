@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <span>
 #include <thread>
+#include <tuple>
 
 namespace glimmora {
 namespace {
@@ -27,7 +28,7 @@ public:
 
     void start(std::function<void()> job, double cost) {
         std::unique_lock lock(_mutex);
-        _waiting.push_back({cost, _started++, std::move(job)});
+        _waiting.push_back({0, cost, _started++, std::move(job)});
         std::ranges::push_heap(_waiting, std::less(), &Waiting::order);
         ++_unfinished;
         const bool wakes = _idle > 0;
@@ -35,9 +36,9 @@ public:
         if (wakes) _wake.notify_one();
     }
 
-    void startInBackground(std::function<void()> job, double cost) {
+    void startInBackground(std::function<void()> job, double cost, std::uint64_t batch) {
         std::unique_lock lock(_mutex);
-        _spare.push_back({cost, _started++, std::move(job)});
+        _spare.push_back({batch, cost, _started++, std::move(job)});
         std::ranges::push_heap(_spare, std::less(), &Waiting::order);
         const bool wakes = _idle > 0 && mayRunSpare();
         lock.unlock();
@@ -47,7 +48,7 @@ public:
     void run(std::span<const std::function<void()>> jobs, const std::function<void()>& localJob) {
         std::unique_lock lock(_mutex);
         // In the order given, after anything already started.
-        for (const auto& job : jobs) _waiting.push_back({-1, _started++, job});
+        for (const auto& job : jobs) _waiting.push_back({0, -1, _started++, job});
         std::ranges::make_heap(_waiting, std::less(), &Waiting::order);
         _unfinished += jobs.size();
         const std::size_t mine = localJob ? 0 : 1;
@@ -66,12 +67,15 @@ public:
 
 private:
     struct Waiting {
+        std::uint64_t batch;
         double cost;
         std::uint64_t number;
         std::function<void()> job;
 
-        /// The dearest first, and of equal ones the first started.
-        std::pair<double, std::int64_t> order() const { return {cost, -static_cast<std::int64_t>(number)}; }
+        /// The earliest batch first, then the dearest, and of equal ones the first started.
+        std::tuple<std::int64_t, double, std::int64_t> order() const {
+            return {-static_cast<std::int64_t>(batch), cost, -static_cast<std::int64_t>(number)};
+        }
     };
 
     void serve(const std::stop_token& stop) {
@@ -139,8 +143,8 @@ void startInParallel(std::function<void()> job, double cost) {
     pool().start(std::move(job), cost);
 }
 
-void startInBackground(std::function<void()> job, double cost) {
-    pool().startInBackground(std::move(job), cost);
+void startInBackground(std::function<void()> job, double cost, std::uint64_t batch) {
+    pool().startInBackground(std::move(job), cost, batch);
 }
 
 void finishStarted(const std::function<void()>& localJob) {

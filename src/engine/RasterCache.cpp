@@ -1,9 +1,11 @@
 #include "engine/RasterCache.h"
 
+#include <cairo.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -24,6 +26,18 @@ constexpr double MOST_SHRINK = 2.5;
 constexpr std::size_t AHEAD_SHARE = 2;
 /// Once this much has been dropped, the free pages of the heap go back to the system.
 constexpr std::size_t GIVE_BACK = std::size_t{8} << 20;
+
+/// A new raster's memory comes fresh from the system, its pages all mapped to one page of zeros. Drawing reads each
+/// pixel before it writes it, so each page would be copied at the first write, and every core running the game
+/// told to forget the old mapping, while the others drawing that raster wait for the same lock. The stripe's zeros
+/// are written first (a stripe is whole rows), so each page is the raster's own from the first touch.
+void fillStripe(const Graphic& graphic, const Raster& raster, const Rect& stripe) {
+    cairo_surface_t* surface = raster.surface.get();
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::memset(cairo_image_surface_get_data(surface) + static_cast<std::ptrdiff_t>(stripe.y) * stride, 0,
+                static_cast<std::size_t>(stripe.height) * stride);
+    graphic.fill(raster, stripe);
+}
 
 std::size_t budgetFor(double displayScale) {
     return static_cast<std::size_t>(RasterCache::STAGE_BUDGET * std::max(1.0, displayScale * displayScale));
@@ -76,7 +90,7 @@ std::shared_ptr<const Raster> RasterCache::request(const std::shared_ptr<const G
         if (!stripe.intersects(part)) return false;
         // Other cores draw it while this one goes on with the frame.
         if (graphic->isThreadSafe()) {
-            startInParallel([graphic, raster = entry.raster, stripe] { graphic->fill(*raster, stripe); },
+            startInParallel([graphic, raster = entry.raster, stripe] { fillStripe(*graphic, *raster, stripe); },
                             graphic->cost(*entry.raster, stripe));
         }
         _jobs.push_back({graphic, entry.raster, stripe});
@@ -127,19 +141,29 @@ std::shared_ptr<const Raster> RasterCache::requestAhead(const std::shared_ptr<co
     const Rect part = wanted(*entry.raster, need);
     std::erase_if(entry.missing, [&](const Rect& stripe) {
         if (!stripe.intersects(part)) return false;
+        // Each raster drawn ahead moves on a stripe in turn: whichever of the screens foreseen comes, its rasters are
+        // about as far along.
         auto ahead = std::make_shared<Ahead>(stripe);
         startInBackground([graphic, raster = entry.raster, ahead] { ahead->draw(*graphic, *raster); },
-                          graphic->cost(*entry.raster, stripe));
+                          graphic->cost(*entry.raster, stripe), entry.ahead.size());
         entry.ahead.push_back(std::move(ahead));
         return true;
     });
     return entry.raster;
 }
 
+void RasterCache::letGoAhead(std::uint64_t graphicId) {
+    for (auto [at, end] = _entries.equal_range(graphicId); at != end;) {
+        const auto next = std::next(at);
+        if (at->second.aside) drop(at);
+        at = next;
+    }
+}
+
 void RasterCache::Ahead::draw(const Graphic& graphic, const Raster& raster) {
     int waiting = WAITING;
     if (!state.compare_exchange_strong(waiting, DRAWING, std::memory_order_acquire)) return;
-    graphic.fill(raster, stripe);
+    fillStripe(graphic, raster, stripe);
     state.store(DONE, std::memory_order_release);
     state.notify_all();
 }
@@ -224,14 +248,17 @@ void RasterCache::finish(double displayScale) {
     } else if (_asideBytes > 0) {
         letGo();
     }
+    giveBack();
     ++_round;
 }
 
 void RasterCache::runJobs() {
     finishStarted([this] {
         for (const Job& job : _jobs) {
-            if (!job.graphic->isThreadSafe()) job.graphic->fill(*job.raster, job.stripe);
+            if (!job.graphic->isThreadSafe()) fillStripe(*job.graphic, *job.raster, job.stripe);
         }
+        // What making room for this frame let go is given back while the other cores draw.
+        giveBack();
     });
     for (const Awaited& awaited : _awaited) awaited.stripe->await();
     for (const Job& job : _jobs) job.raster->surface.markChanged();
@@ -290,10 +317,12 @@ void RasterCache::trim(std::size_t budget, std::uint64_t keepFrom) {
             break;
         }
     }
-    if (_dropped >= GIVE_BACK) {
-        malloc_trim(0);
-        _dropped = 0;
-    }
+}
+
+void RasterCache::giveBack() {
+    if (_dropped < GIVE_BACK) return;
+    malloc_trim(0);
+    _dropped = 0;
 }
 
 }  // namespace glimmora

@@ -43,6 +43,9 @@ public:
     /// frame: then, and when there is no more room for what is held, it gives null.
     std::shared_ptr<const Raster> requestAhead(const std::shared_ptr<const Graphic>& graphic, const Need& need);
     static constexpr Duration HOLD = 6s;
+    /// Lets go at once of what is held aside of `graphic`, for a screen that will not come; of its stripes, those
+    /// not yet begun are left undrawn.
+    void letGoAhead(std::uint64_t graphicId);
 
     /// The graphic that `make` gives for `key`, made only once: shared while anything shows it, and kept afterwards
     /// within the budget. For pictures, of the package or downloaded. What `make` cannot make (null) is not kept.
@@ -115,6 +118,8 @@ private:
     void letGo();
     /// Keeps what was used since the round `keepFrom`.
     void trim(std::size_t budget, std::uint64_t keepFrom);
+    /// Once enough has been dropped, gives the free pages of the heap back to the system.
+    void giveBack();
     /// While a frame is being built, what the last one showed is likely to be asked for again.
     std::uint64_t lastFrame() const { return _round > 0 ? _round - 1 : 0; }
 
@@ -126,7 +131,7 @@ private:
     /// In the budget, and held aside.
     std::size_t _bytes = 0;
     std::size_t _asideBytes = 0;
-    /// Since the heap was last trimmed.
+    /// Since the heap was last given back.
     std::size_t _dropped = 0;
     std::uint64_t _round = 0;
     std::uint64_t _made = 0;

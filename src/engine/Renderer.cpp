@@ -7,6 +7,7 @@
 
 #include "engine/Clip.h"
 #include "engine/Parallel.h"
+#include "engine/RasterCache.h"
 #include "engine/Scheduler.h"
 #include "engine/Stage.h"
 
@@ -93,6 +94,10 @@ void Renderer::drawAhead(const DisplayObject& object) {
 
 void Renderer::drawAhead(Clip& clip, const Frame& frame) {
     clip.whileOn(frame, [&clip] { drawAhead(clip); });
+}
+
+void Renderer::forgetAhead(const Graphic& graphic) {
+    if (!screens().empty()) RasterCache::getInstance().letGoAhead(graphic.id());
 }
 
 std::vector<Rect> Renderer::update(bool touched) {

@@ -30,6 +30,8 @@ public:
     static void drawAhead(const DisplayObject& object);
     /// The same for `clip` as it will show on `frame` of its timeline, which is not shown now.
     static void drawAhead(Clip& clip, const Frame& frame);
+    /// What was drawn ahead of `graphic` was for a screen that will not come, and goes, unless a frame has taken it.
+    static void forgetAhead(const Graphic& graphic);
 
     /// `area` of an object's content, in its own coordinates, on a transparent ground.
     static Surface snapshot(const DisplayObject& object, const Rect& area, double scale = 1);

@@ -22,7 +22,13 @@ public:
 
     /// Art that fades or grows in is drawn as it stands once it has come in, on `settled`.
     void add(Sketch sketch, std::optional<Frame> settled = {});
+    /// The same, made and drawn ahead now rather than on a frame to come: for a screen that may be asked for within a
+    /// few frames, whose art has most likely been compiled already.
+    void addAtOnce(const Sketch& sketch);
     void forget();
+    /// Of the screens foreseen, only the one sketched `chosen`-th (from 0) is to follow: what was drawn ahead for the
+    /// others alone is let go, and the rest are not sketched. While that one is not yet sketched, all is kept.
+    void choose(std::size_t chosen);
 
 private:
     struct Pending {
@@ -34,6 +40,7 @@ private:
 
     const Owner& _owner;
     std::deque<Pending> _pending;
+    /// In the order made.
     std::vector<std::unique_ptr<Clip>> _sketches;
     Timer _ticks;
 };

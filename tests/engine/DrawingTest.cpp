@@ -604,6 +604,14 @@ TEST_F(DrawingTest, ARasterDrawnAheadIsDrawnOnceAndKeptForItsFrameUntilItsTimeRu
     crowd();
     EXPECT_NE(show(forgotten), unused);
 
+    // Nor once the screen that it was held for will not come.
+    const auto unwanted = box();
+    const auto letGo = cache.requestAhead(unwanted, need(*unwanted));
+    const std::size_t held = cache.byteSize();
+    cache.letGoAhead(unwanted->id());
+    EXPECT_EQ(cache.byteSize(), held - letGo->surface.byteSize());
+    EXPECT_NE(show(unwanted), letGo);
+
     // Nor is more held than the budget.
     const auto huge = std::make_shared<CountedBox>(Rect{0, 0, 2800, 2800});
     EXPECT_FALSE(cache.requestAhead(huge, need(*huge)));

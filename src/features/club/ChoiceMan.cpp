@@ -13,12 +13,15 @@ ChoiceMan::ChoiceMan() : AbstractClub(ART) {
         changePage(Constant::MISSION);
     });
     gotoAndPlay("open");
-    for (const Man man : {CHRIS, RYAN, JOSH}) _foresight.add([man] { return SelectMan::sketch(man); });
+    // In the men's order, so that the card tapped is the one chosen of them. A card may be tapped as soon as the lobby
+    // has opened, and its haunt takes longer to draw than that: so all three are begun at once.
+    for (const Man man : {CHRIS, RYAN, JOSH}) _foresight.addAtOnce([man] { return SelectMan::sketch(man); });
 }
 
 void ChoiceMan::offer(Man man, const char* voice) {
     buttonOnce("button_" + nameOf(man), [this, man, voice] {
         _murmur.stop();
+        _foresight.choose(man);
         change(ConstantClub::SELECT_MAN, man);
         playFX(voice);
     });
