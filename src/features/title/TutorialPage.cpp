@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/Renderer.h"
+
 namespace glimmora::title {
 namespace {
 
@@ -28,6 +30,8 @@ void TutorialPage::showSlide(int slide) {
     _previous.visible = slide > 1;
 
     _slides.gotoAndStop(slide);
+    // The next slide is as large as the stage, several layers deep: it is drawn while this one is read.
+    if (slide < _slides.totalFrames()) Renderer::drawAhead(_slides, slide + 1);
     _slides.brightness = -1;
     _slides.tween(FADE_TIME, Ease::SINE_OUT).brightness(0);
     _caption.typewrite(std::invoke(CAPTIONS.at(slide - 1), texts()), WRITING_TIME);
