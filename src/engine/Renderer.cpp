@@ -9,6 +9,7 @@
 #include "engine/Parallel.h"
 #include "engine/Scheduler.h"
 #include "engine/Stage.h"
+#include "engine/TurnedPictures.h"
 
 namespace glimmora {
 namespace {
@@ -133,6 +134,7 @@ void Renderer::repaint(const DrawItem& frame, const std::vector<Rect>& patches) 
         for (const auto& job : jobs) job();
     }
     _picture.markChanged();
+    TurnedPictures::makeAhead();
 }
 
 Surface Renderer::snapshot(const DisplayObject& object, const Rect& area, double scale) {
