@@ -77,17 +77,28 @@ TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& ra
         // angles stay as they are, so the stripes decide alike in whatever order they come.
         const auto most = static_cast<std::size_t>(area.width * area.height) * sizeof(std::uint32_t);
         if (pictures._bytes + most <= BUDGET && raster->whole) {
-            const auto [seen, first] = pictures._seen.try_emplace(key, Sighting{now, raster});
+            const auto [seen, first] =
+                pictures._seen.try_emplace(key, Sighting{.at = now, .matrix = matrix, .area = area, .raster = raster});
             makeWhole = !first && seen->second.at < now;
             seen->second.at = now;
-            // Made ahead only as far as the kept ones would have room for it when it comes back, give or take the
-            // ones of the page before, which will have gone by then.
-            if (first && pictures._bytes + pictures._aheadBytes + most <= BUDGET + AHEAD_SLACK) {
-                auto ahead = std::make_shared<Ahead>(
-                    Ahead{.raster = raster, .matrix = matrix, .area = area, .at = now, .bytes = most});
-                pictures._aheadBytes += most;
-                pictures._ahead.emplace(key, ahead);
-                pictures._wanted.push_back(std::move(ahead));
+            const auto returning = pictures._returning.find(raster.get());
+            const bool returns = returning != pictures._returning.end() && returning->second.lock() == raster;
+            if (first && returns) {
+                pictures.wantAhead(key, raster, matrix, area, now);
+            } else if (makeWhole && !returns) {
+                // It turns back to its angles: the others met once will be wanted as they come round.
+                pictures._returning.insert_or_assign(raster.get(), raster);
+                std::vector<std::pair<std::uint64_t, const Sighting*>> others;
+                for (const auto& [otherKey, other] : pictures._seen) {
+                    if (otherKey != key && other.raster.lock() == raster) others.emplace_back(otherKey, &other);
+                }
+                std::ranges::sort(others, {},
+                                  [](const auto& other) { return std::pair(other.second->at, other.first); });
+                for (const auto& [otherKey, other] : others) {
+                    if (!pictures.find(otherKey, raster, other->matrix)) {
+                        pictures.wantAhead(otherKey, raster, other->matrix, other->area, other->at);
+                    }
+                }
             }
         }
     }
@@ -181,6 +192,26 @@ std::optional<TurnedPictures::Entry> TurnedPictures::takeAhead(std::unique_lock<
     return entry;
 }
 
+void TurnedPictures::wantAhead(std::uint64_t key, const std::shared_ptr<const Raster>& raster, const Matrix& matrix,
+                               const Rect& area, Duration at) {
+    if (area.width * area.height < AHEAD_LEAST) return;
+    const auto most = static_cast<std::size_t>(area.width * area.height) * sizeof(std::uint32_t);
+    // Made ahead only as far as the kept ones would have room for it when it comes back, give or take the ones of
+    // the page before, which will have gone by then.
+    if (_bytes + _aheadBytes + most > BUDGET + AHEAD_SLACK) return;
+    const auto [first, last] = _ahead.equal_range(key);
+    if (std::any_of(first, last, [&](const auto& ahead) {
+            return ahead.second->raster.lock() == raster && sameMatrix(ahead.second->matrix, matrix);
+        })) {
+        return;
+    }
+    auto ahead =
+        std::make_shared<Ahead>(Ahead{.raster = raster, .matrix = matrix, .area = area, .at = at, .bytes = most});
+    _aheadBytes += most;
+    _ahead.emplace(key, ahead);
+    _wanted.push_back(std::move(ahead));
+}
+
 void TurnedPictures::makeAhead() {
     TurnedPictures& pictures = instance();
     std::vector<std::shared_ptr<Ahead>> wanted;
@@ -191,7 +222,11 @@ void TurnedPictures::makeAhead() {
         letGo.swap(pictures._letGo);
     }
     for (auto& ahead : wanted) {
-        const double cost = ahead->area.width * ahead->area.height;
+        // Alike for all the angles of a picture, so that they are made in the order they were met, as they will come
+        // round again.
+        const auto raster = ahead->raster.lock();
+        if (!raster) continue;
+        const double cost = raster->pixelArea().width * raster->pixelArea().height;
         startInBackground([&pictures, ahead] { pictures.makeAhead(ahead); }, cost);
     }
 }
@@ -273,6 +308,7 @@ void TurnedPictures::forgetOld(Duration now) {
     std::erase_if(_seen, [&](const auto& seen) {
         return now - seen.second.at > KEPT_FOR || now < seen.second.at || seen.second.raster.expired();
     });
+    std::erase_if(_returning, [](const auto& returning) { return returning.second.expired(); });
     // Those being made are left to finish; whoever waits for one finds it where it was.
     std::erase_if(_ahead, [&](const auto& kept) {
         Ahead& ahead = *kept.second;

@@ -27,6 +27,9 @@ public:
     static constexpr Duration KEPT_FOR = 4s;
     /// Bytes beyond the budget that the angles made ahead may take, until the kept ones of the page before go.
     static constexpr std::size_t AHEAD_SLACK = std::size_t{8} << 20;
+    /// Pixels below which an angle is not made ahead: the frame makes it whole about as fast as it would hand it
+    /// over.
+    static constexpr double AHEAD_LEAST = 256 * 256;
 
     struct Part {
         Surface pixels;
@@ -41,8 +44,9 @@ public:
 
     /// What the kept angles take.
     static std::size_t byteSize();
-    /// After a frame is painted, on the thread that paints: hands the angles met for the first time to the spare
-    /// cores, which make them whole ahead, so that the frame that keeps one when it comes back need not.
+    /// After a frame is painted, on the thread that paints: hands to the spare cores the angles met once of the
+    /// pictures that came back to an angle before, to be made whole ahead, so that the frame that keeps one when it
+    /// comes round again need not.
     static void makeAhead();
 
 private:
@@ -66,6 +70,8 @@ private:
     };
     struct Sighting {
         Duration at;
+        Matrix matrix;
+        Rect area;
         /// Held weakly, so that no other raster takes its address, of which the key is made, while the sighting
         /// lasts: a new picture would be taken for the dead one, and where a raster is made depends on which thread
         /// let go of the one before.
@@ -90,6 +96,9 @@ private:
                         const Rect& area);
     static Surface partOf(const Entry& entry, const Rect& part);
     void makeAhead(const std::shared_ptr<Ahead>& ahead);
+    /// Has the angle made ahead, if there is room for it.
+    void wantAhead(std::uint64_t key, const std::shared_ptr<const Raster>& raster, const Matrix& matrix,
+                   const Rect& area, Duration at);
     /// The angle made ahead, taken out of the ahead ones; waits while it is being made. Empty if it was not
     /// begun.
     std::optional<Entry> takeAhead(std::unique_lock<std::mutex>& lock, std::uint64_t key,
@@ -119,6 +128,9 @@ private:
     std::condition_variable _madeAhead;
     /// The angles met first in this frame, to be handed to the spare cores once it is painted.
     std::vector<std::shared_ptr<Ahead>> _wanted;
+    /// The rasters of which an angle came back: only theirs are made ahead, since one that turns without coming
+    /// back to its angles would have each of them made whole for nothing.
+    std::unordered_map<const Raster*, std::weak_ptr<const Raster>> _returning;
     /// The rasters that the spare cores held while making them whole, let go of on the painting thread, where
     /// the rest of the rasters are let go of.
     std::vector<std::shared_ptr<const Raster>> _letGo;
