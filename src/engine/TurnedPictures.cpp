@@ -195,19 +195,13 @@ std::optional<TurnedPictures::Entry> TurnedPictures::takeAhead(std::unique_lock<
 void TurnedPictures::wantAhead(std::uint64_t key, const std::shared_ptr<const Raster>& raster, const Matrix& matrix,
                                const Rect& area, Duration at) {
     if (area.width * area.height < AHEAD_LEAST) return;
-    const auto most = static_cast<std::size_t>(area.width * area.height) * sizeof(std::uint32_t);
-    // Made ahead only as far as the kept ones would have room for it when it comes back, give or take the ones of
-    // the page before, which will have gone by then.
-    if (_bytes + _aheadBytes + most > BUDGET + AHEAD_SLACK) return;
     const auto [first, last] = _ahead.equal_range(key);
     if (std::any_of(first, last, [&](const auto& ahead) {
             return ahead.second->raster.lock() == raster && sameMatrix(ahead.second->matrix, matrix);
         })) {
         return;
     }
-    auto ahead =
-        std::make_shared<Ahead>(Ahead{.raster = raster, .matrix = matrix, .area = area, .at = at, .bytes = most});
-    _aheadBytes += most;
+    auto ahead = std::make_shared<Ahead>(Ahead{.raster = raster, .matrix = matrix, .area = area, .at = at});
     _ahead.emplace(key, ahead);
     _wanted.push_back(std::move(ahead));
 }
@@ -237,11 +231,17 @@ void TurnedPictures::makeAhead(const std::shared_ptr<Ahead>& ahead) {
         const std::scoped_lock lock(_mutex);
         if (ahead->state != Ahead::State::WAITING) return;
         raster = ahead->raster.lock();
-        if (!raster) {
+        const auto most = static_cast<std::size_t>(ahead->area.width * ahead->area.height) * sizeof(std::uint32_t);
+        // Made ahead only as far as the kept ones would have room for it when it comes back, give or take the ones
+        // of the page before, which will have gone by then; counted whole while it is being made.
+        if (!raster || _bytes + _aheadBytes + most > BUDGET + AHEAD_SLACK) {
             ahead->state = Ahead::State::TAKEN;
+            std::erase_if(_ahead, [&](const auto& kept) { return kept.second == ahead; });
             return;
         }
         ahead->state = Ahead::State::MAKING;
+        ahead->bytes = most;
+        _aheadBytes += most;
     }
     Entry entry = packed(resampled(raster->surface, ahead->matrix, ahead->area), raster, ahead->matrix, ahead->area);
     {
