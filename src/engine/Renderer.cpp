@@ -10,6 +10,7 @@
 #include "engine/RasterCache.h"
 #include "engine/Scheduler.h"
 #include "engine/Stage.h"
+#include "engine/TurnedPictures.h"
 
 namespace glimmora {
 namespace {
@@ -138,6 +139,7 @@ void Renderer::repaint(const DrawItem& frame, const std::vector<Rect>& patches) 
         for (const auto& job : jobs) job();
     }
     _picture.markChanged();
+    TurnedPictures::makeAhead();
 }
 
 Surface Renderer::snapshot(const DisplayObject& object, const Rect& area, double scale) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <tuple>
 
+#include "engine/Parallel.h"
 #include "engine/PixelEffects.h"
 #include "engine/Scheduler.h"
 
@@ -33,8 +34,9 @@ bool sameMatrix(const Matrix& one, const Matrix& other) {
 }  // namespace
 
 TurnedPictures& TurnedPictures::instance() {
-    static TurnedPictures pictures;
-    return pictures;
+    // Never destroyed: a spare core may still be making an angle ahead as the program ends.
+    static auto* const pictures = new TurnedPictures;
+    return *pictures;
 }
 
 std::size_t TurnedPictures::byteSize() {
@@ -67,24 +69,7 @@ TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& ra
         pictures.settle(now);
         if (Entry* entry = pictures.find(key, raster, matrix)) {
             entry->lastUse = now;
-            const auto width = static_cast<int>(part.width);
-            const auto height = static_cast<int>(part.height);
-            Surface pixels(width, height);
-            std::uint32_t* target = pixels.pixels();
-            const int left = static_cast<int>(part.x - area.x);
-            const int top = static_cast<int>(part.y - area.y);
-            // The spans run row after row.
-            const auto first = std::ranges::lower_bound(entry->spans, top, {}, &Span::row);
-            for (auto span = first; span != entry->spans.end() && span->row < top + height; ++span) {
-                const int from = std::max(span->from, left);
-                const int to = std::min(span->to, left + width);
-                if (from >= to) continue;
-                std::memcpy(target + static_cast<std::ptrdiff_t>(span->row - top) * width + (from - left),
-                            entry->pixels.data() + span->start + (from - span->from),
-                            sizeof(std::uint32_t) * static_cast<std::size_t>(to - from));
-            }
-            pixels.markChanged();
-            return {pixels, part};
+            return {partOf(*entry, part), part};
         }
         // A raster that is still being drawn would be kept with its gaps. Nor is an angle made whole that might not
         // find room, or it would be made whole again at every frame. The first sighting is resampled only where it
@@ -92,14 +77,54 @@ TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& ra
         // angles stay as they are, so the stripes decide alike in whatever order they come.
         const auto most = static_cast<std::size_t>(area.width * area.height) * sizeof(std::uint32_t);
         if (pictures._bytes + most <= BUDGET && raster->whole) {
-            const auto [seen, first] = pictures._seen.try_emplace(key, Sighting{now, raster});
+            const auto [seen, first] =
+                pictures._seen.try_emplace(key, Sighting{.at = now, .matrix = matrix, .area = area, .raster = raster});
             makeWhole = !first && seen->second.at < now;
             seen->second.at = now;
+            const auto returning = pictures._returning.find(raster.get());
+            const bool returns = returning != pictures._returning.end() && returning->second.lock() == raster;
+            if (first && returns) {
+                pictures.wantAhead(key, raster, matrix, area, now);
+            } else if (makeWhole && !returns) {
+                // It turns back to its angles: the others met once will be wanted as they come round.
+                pictures._returning.insert_or_assign(raster.get(), raster);
+                std::vector<std::pair<std::uint64_t, const Sighting*>> others;
+                for (const auto& [otherKey, other] : pictures._seen) {
+                    if (otherKey != key && other.raster.lock() == raster) others.emplace_back(otherKey, &other);
+                }
+                std::ranges::sort(others, {},
+                                  [](const auto& other) { return std::pair(other.second->at, other.first); });
+                for (const auto& [otherKey, other] : others) {
+                    if (!pictures.find(otherKey, raster, other->matrix)) {
+                        pictures.wantAhead(otherKey, raster, other->matrix, other->area, other->at);
+                    }
+                }
+            }
         }
     }
     // Resampled outside the lock: the other stripes of the frame are painting meanwhile.
     if (!makeWhole) return {resampled(raster->surface, matrix, part), part};
+    {
+        std::unique_lock lock(pictures._mutex);
+        if (auto entry = pictures.takeAhead(lock, key, raster, matrix)) {
+            entry->lastUse = now;
+            Surface pixels = partOf(*entry, part);
+            pictures._fresh.emplace_back(key, std::move(*entry));
+            return {pixels, part};
+        }
+    }
     Surface whole = resampled(raster->surface, matrix, area);
+    Entry entry = packed(whole, raster, matrix, area);
+    entry.lastUse = now;
+    {
+        const std::scoped_lock lock(pictures._mutex);
+        pictures._fresh.emplace_back(key, std::move(entry));
+    }
+    return {whole, area};
+}
+
+TurnedPictures::Entry TurnedPictures::packed(const Surface& whole, const std::shared_ptr<const Raster>& raster,
+                                             const Matrix& matrix, const Rect& area) {
     Entry entry{.raster = raster, .matrix = matrix, .area = area};
     Point inkedFrom{area.right(), area.bottom()};
     Point inkedTo{area.x, area.y};
@@ -124,12 +149,110 @@ TurnedPictures::Part TurnedPictures::get(const std::shared_ptr<const Raster>& ra
     entry.inked = entry.spans.empty() ? Rect{} : Rect::between(inkedFrom, inkedTo);
     entry.spans.shrink_to_fit();
     entry.pixels.shrink_to_fit();
-    entry.lastUse = now;
+    return entry;
+}
+
+Surface TurnedPictures::partOf(const Entry& entry, const Rect& part) {
+    const auto width = static_cast<int>(part.width);
+    const auto height = static_cast<int>(part.height);
+    Surface pixels(width, height);
+    std::uint32_t* target = pixels.pixels();
+    const int left = static_cast<int>(part.x - entry.area.x);
+    const int top = static_cast<int>(part.y - entry.area.y);
+    // The spans run row after row.
+    const auto first = std::ranges::lower_bound(entry.spans, top, {}, &Span::row);
+    for (auto span = first; span != entry.spans.end() && span->row < top + height; ++span) {
+        const int from = std::max(span->from, left);
+        const int to = std::min(span->to, left + width);
+        if (from >= to) continue;
+        std::memcpy(target + static_cast<std::ptrdiff_t>(span->row - top) * width + (from - left),
+                    entry.pixels.data() + span->start + (from - span->from),
+                    sizeof(std::uint32_t) * static_cast<std::size_t>(to - from));
+    }
+    pixels.markChanged();
+    return pixels;
+}
+
+std::optional<TurnedPictures::Entry> TurnedPictures::takeAhead(std::unique_lock<std::mutex>& lock, std::uint64_t key,
+                                                               const std::shared_ptr<const Raster>& raster,
+                                                               const Matrix& matrix) {
+    const auto [first, last] = _ahead.equal_range(key);
+    const auto found = std::find_if(first, last, [&](const auto& ahead) {
+        return ahead.second->raster.lock() == raster && sameMatrix(ahead.second->matrix, matrix);
+    });
+    if (found == last) return std::nullopt;
+    const std::shared_ptr<Ahead> ahead = found->second;
+    _madeAhead.wait(lock, [&] { return ahead->state != Ahead::State::MAKING; });
+    std::optional<Entry> entry;
+    if (ahead->state == Ahead::State::MADE) entry = std::move(ahead->entry);
+    ahead->state = Ahead::State::TAKEN;
+    _aheadBytes -= ahead->bytes;
+    // Waiting let go of the lock, and the sweep may have moved the rest.
+    std::erase_if(_ahead, [&](const auto& kept) { return kept.second == ahead; });
+    return entry;
+}
+
+void TurnedPictures::wantAhead(std::uint64_t key, const std::shared_ptr<const Raster>& raster, const Matrix& matrix,
+                               const Rect& area, Duration at) {
+    if (area.width * area.height < AHEAD_LEAST) return;
+    const auto [first, last] = _ahead.equal_range(key);
+    if (std::any_of(first, last, [&](const auto& ahead) {
+            return ahead.second->raster.lock() == raster && sameMatrix(ahead.second->matrix, matrix);
+        })) {
+        return;
+    }
+    auto ahead = std::make_shared<Ahead>(Ahead{.raster = raster, .matrix = matrix, .area = area, .at = at});
+    _ahead.emplace(key, ahead);
+    _wanted.push_back(std::move(ahead));
+}
+
+void TurnedPictures::makeAhead() {
+    TurnedPictures& pictures = instance();
+    std::vector<std::shared_ptr<Ahead>> wanted;
+    std::vector<std::shared_ptr<const Raster>> letGo;
     {
         const std::scoped_lock lock(pictures._mutex);
-        pictures._fresh.emplace_back(key, std::move(entry));
+        wanted.swap(pictures._wanted);
+        letGo.swap(pictures._letGo);
     }
-    return {whole, area};
+    for (auto& ahead : wanted) {
+        // Alike for all the angles of a picture, so that they are made in the order they were met, as they will come
+        // round again.
+        const auto raster = ahead->raster.lock();
+        if (!raster) continue;
+        const double cost = raster->pixelArea().width * raster->pixelArea().height;
+        startInBackground([&pictures, ahead] { pictures.makeAhead(ahead); }, cost);
+    }
+}
+
+void TurnedPictures::makeAhead(const std::shared_ptr<Ahead>& ahead) {
+    std::shared_ptr<const Raster> raster;
+    {
+        const std::scoped_lock lock(_mutex);
+        if (ahead->state != Ahead::State::WAITING) return;
+        raster = ahead->raster.lock();
+        const auto most = static_cast<std::size_t>(ahead->area.width * ahead->area.height) * sizeof(std::uint32_t);
+        // Made ahead only as far as the kept ones would have room for it when it comes back, give or take the ones
+        // of the page before, which will have gone by then; counted whole while it is being made.
+        if (!raster || _bytes + _aheadBytes + most > BUDGET + AHEAD_SLACK) {
+            ahead->state = Ahead::State::TAKEN;
+            std::erase_if(_ahead, [&](const auto& kept) { return kept.second == ahead; });
+            return;
+        }
+        ahead->state = Ahead::State::MAKING;
+        ahead->bytes = most;
+        _aheadBytes += most;
+    }
+    Entry entry = packed(resampled(raster->surface, ahead->matrix, ahead->area), raster, ahead->matrix, ahead->area);
+    {
+        const std::scoped_lock lock(_mutex);
+        _aheadBytes = _aheadBytes - ahead->bytes + entry.byteSize();
+        ahead->bytes = entry.byteSize();
+        ahead->entry = std::move(entry);
+        ahead->state = Ahead::State::MADE;
+        _letGo.push_back(std::move(raster));
+    }
+    _madeAhead.notify_all();
 }
 
 TurnedPictures::Entry* TurnedPictures::find(std::uint64_t key, const std::shared_ptr<const Raster>& raster,
@@ -184,6 +307,17 @@ void TurnedPictures::forgetOld(Duration now) {
     });
     std::erase_if(_seen, [&](const auto& seen) {
         return now - seen.second.at > KEPT_FOR || now < seen.second.at || seen.second.raster.expired();
+    });
+    std::erase_if(_returning, [](const auto& returning) { return returning.second.expired(); });
+    // Those being made are left to finish; whoever waits for one finds it where it was.
+    std::erase_if(_ahead, [&](const auto& kept) {
+        Ahead& ahead = *kept.second;
+        const bool old = ahead.state != Ahead::State::MAKING &&
+                         (now - ahead.at > KEPT_FOR || now < ahead.at || ahead.raster.expired());
+        if (!old) return false;
+        ahead.state = Ahead::State::TAKEN;
+        _aheadBytes -= ahead.bytes;
+        return true;
     });
 }
 
