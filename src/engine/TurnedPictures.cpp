@@ -217,11 +217,11 @@ void TurnedPictures::makeAhead() {
     }
     for (auto& ahead : wanted) {
         // Alike for all the angles of a picture, so that they are made in the order they were met, as they will come
-        // round again.
+        // round again; with the first stripes of the rasters drawn ahead, since the turn comes round within seconds.
         const auto raster = ahead->raster.lock();
         if (!raster) continue;
         const double cost = raster->pixelArea().width * raster->pixelArea().height;
-        startInBackground([&pictures, ahead] { pictures.makeAhead(ahead); }, cost);
+        startInBackground([&pictures, ahead] { pictures.makeAhead(ahead); }, cost, 0);
     }
 }
 
