@@ -32,6 +32,23 @@ protected:
 
     static int front() { return objectAs<ItemStage>("itemStage").frontItem()->id; }
     static int charmOf(int id) { return avatar().itemTable().search(id)->charm; }
+
+    /// Every frame drawn on a screen of the stage's size; while `counting`, the most that one frame adds to the
+    /// rasters.
+    struct Growth {
+        Renderer screen{Stage::WIDTH, Stage::HEIGHT};
+        const Owner watcher;
+        bool counting = false;
+        std::size_t mostAdded = 0;
+    };
+    void watch(Growth& growth) {
+        frameEnded.connect(growth.watcher, [&growth] {
+            const std::size_t before = RasterCache::getInstance().byteSize();
+            growth.screen.render();
+            const std::size_t after = RasterCache::getInstance().byteSize();
+            if (growth.counting && after > before) growth.mostAdded = std::max(growth.mostAdded, after - before);
+        });
+    }
 };
 
 TEST_F(RoomTest, AFirstMorningIsStillThereAfterARestart) {
@@ -94,43 +111,26 @@ TEST_F(RoomTest, LeavingACategorySavesTheOutfit) {
 
 TEST_F(RoomTest, TheViewThatTheDoorsOpenOnIsDrawnWhileTheyClose) {
     ownEverything();
-    Renderer screen(Stage::WIDTH, Stage::HEIGHT);
-    const Owner watcher;
-    // The most that one frame adds to the rasters once a category is chosen: the doors close on the closet and open on
-    // the category's view.
-    std::size_t mostAdded = 0;
-    bool chosen = false;
-    frameEnded.connect(watcher, [&] {
-        const std::size_t before = RasterCache::getInstance().byteSize();
-        screen.render();
-        const std::size_t after = RasterCache::getInstance().byteSize();
-        if (chosen && after > before) mostAdded = std::max(mostAdded, after - before);
-    });
+    // Counted once a category is chosen: the doors close on the closet and open on the category's view.
+    Growth growth;
+    watch(growth);
     open(Constant::MYROOM, {}, DOOR);
-    chosen = true;
+    growth.counting = true;
     press("button1", DOOR);
     ASSERT_TRUE(isShown("itemStage"));
     // The view and the figure are about 1.6 million pixels, 6.4 MB. The cards, texts and gems that come with them
     // are drawn as they show.
-    EXPECT_LT(mostAdded, std::size_t{3} << 20);
+    EXPECT_LT(growth.mostAdded, std::size_t{3} << 20);
 }
 
 TEST_F(RoomTest, CardsAndTheFigureAreDrawnAheadAtTheSizesTheyComeTo) {
     ownEverything();
-    Renderer screen(Stage::WIDTH, Stage::HEIGHT);
-    const Owner watcher;
-    // The most that one frame adds to the rasters while the carousel turns and its items are put on.
-    std::size_t mostAdded = 0;
-    bool turning = false;
-    frameEnded.connect(watcher, [&] {
-        const std::size_t before = RasterCache::getInstance().byteSize();
-        screen.render();
-        const std::size_t after = RasterCache::getInstance().byteSize();
-        if (turning && after > before) mostAdded = std::max(mostAdded, after - before);
-    });
+    // Counted while the carousel turns and its items are put on.
+    Growth growth;
+    watch(growth);
     open(Constant::MYROOM, {{"mode", CLOTHING}}, 2 * DOOR);
     auto& carousel = objectAs<ItemStage>("itemStage");
-    turning = true;
+    growth.counting = true;
     for (int step = 0; step < 4; ++step) {
         carousel.next();
         wait(500ms);
@@ -138,7 +138,7 @@ TEST_F(RoomTest, CardsAndTheFigureAreDrawnAheadAtTheSizesTheyComeTo) {
     }
     // A step brings three cards to new sizes and the next dress to the figure: up to 1.1 MB in one frame if it were
     // drawn there. Only the words and numbers that change with the front item are.
-    EXPECT_LT(mostAdded, std::size_t{100} << 10);
+    EXPECT_LT(growth.mostAdded, std::size_t{100} << 10);
 }
 
 TEST_F(RoomTest, ComparesTheFrontItemWithTheOneWornInItsOwnCategory) {
