@@ -173,15 +173,21 @@ Surface TurnedPictures::partOf(const Entry& entry, const Rect& part) {
     return pixels;
 }
 
-std::optional<TurnedPictures::Entry> TurnedPictures::takeAhead(std::unique_lock<std::mutex>& lock, std::uint64_t key,
-                                                               const std::shared_ptr<const Raster>& raster,
-                                                               const Matrix& matrix) {
+std::shared_ptr<TurnedPictures::Ahead> TurnedPictures::findAhead(std::uint64_t key,
+                                                                 const std::shared_ptr<const Raster>& raster,
+                                                                 const Matrix& matrix) const {
     const auto [first, last] = _ahead.equal_range(key);
     const auto found = std::find_if(first, last, [&](const auto& ahead) {
         return ahead.second->raster.lock() == raster && sameMatrix(ahead.second->matrix, matrix);
     });
-    if (found == last) return std::nullopt;
-    const std::shared_ptr<Ahead> ahead = found->second;
+    return found == last ? nullptr : found->second;
+}
+
+std::optional<TurnedPictures::Entry> TurnedPictures::takeAhead(std::unique_lock<std::mutex>& lock, std::uint64_t key,
+                                                               const std::shared_ptr<const Raster>& raster,
+                                                               const Matrix& matrix) {
+    const std::shared_ptr<Ahead> ahead = findAhead(key, raster, matrix);
+    if (!ahead) return std::nullopt;
     _madeAhead.wait(lock, [&] { return ahead->state != Ahead::State::MAKING; });
     std::optional<Entry> entry;
     if (ahead->state == Ahead::State::MADE) entry = std::move(ahead->entry);
@@ -194,13 +200,7 @@ std::optional<TurnedPictures::Entry> TurnedPictures::takeAhead(std::unique_lock<
 
 void TurnedPictures::wantAhead(std::uint64_t key, const std::shared_ptr<const Raster>& raster, const Matrix& matrix,
                                const Rect& area, Duration at) {
-    if (area.width * area.height < AHEAD_LEAST) return;
-    const auto [first, last] = _ahead.equal_range(key);
-    if (std::any_of(first, last, [&](const auto& ahead) {
-            return ahead.second->raster.lock() == raster && sameMatrix(ahead.second->matrix, matrix);
-        })) {
-        return;
-    }
+    if (area.width * area.height < AHEAD_LEAST || findAhead(key, raster, matrix)) return;
     auto ahead = std::make_shared<Ahead>(Ahead{.raster = raster, .matrix = matrix, .area = area, .at = at});
     _ahead.emplace(key, ahead);
     _wanted.push_back(std::move(ahead));

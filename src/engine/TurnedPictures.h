@@ -96,6 +96,9 @@ private:
                         const Rect& area);
     static Surface partOf(const Entry& entry, const Rect& part);
     void makeAhead(const std::shared_ptr<Ahead>& ahead);
+    /// The angle of `raster` turned by `matrix` that is wanted or made ahead, if any.
+    std::shared_ptr<Ahead> findAhead(std::uint64_t key, const std::shared_ptr<const Raster>& raster,
+                                     const Matrix& matrix) const;
     /// Has the angle made ahead, if there is room for it.
     void wantAhead(std::uint64_t key, const std::shared_ptr<const Raster>& raster, const Matrix& matrix,
                    const Rect& area, Duration at);
