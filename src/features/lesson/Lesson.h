@@ -16,10 +16,14 @@ public:
     const std::vector<ContentData>& content() const { return _content; }
     const ConfigItem& level() const { return _lessons.config[_skill]; }
 
-    /// Saves the clear, counts it for the study quest if it masters the lesson, and gives the clear page's info.
+    /// Counts the clear, and for the study quest if it masters the lesson, and gives the clear page's info.
+    /// The new record travels in that info as `RECORD`, for the page saves it with what it pays.
     Info win();
-    /// Saves the lost clear.
-    void lose();
+    /// Takes a clear away, and gives the fail page's info, with the record to save as that page opens.
+    Info lose();
+
+    /// The key of the lesson's new record (a `SaveChange`) in a result page's info.
+    static constexpr const char* RECORD = "record";
 
 private:
     Lesson(Kind kind, int id, LessonList lessons, std::vector<ContentData> content);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Stage.h"
+#include "features/lesson/Lesson.h"
 #include "ui/Celebration.h"
 #include "ui/Entrances.h"
 #include "ui/Gauge.h"
@@ -24,6 +25,15 @@ constexpr auto SPIN_TICK = 50ms;
 constexpr std::array STOP_TICKS{14, 17, 20};
 constexpr int HIGHEST_FLICKER = 100;
 
+/// Saves what the lesson did to the player with the lesson's new record, as one step: by the time the result
+/// shows, a death can no longer keep the one without the other. The day's study mission is in it too, for the
+/// root counts it as the page opens.
+void saveOutcome(UserInfoManager& player, const Info& info) {
+    std::vector<SaveChange> record;
+    if (const auto* change = info.object<SaveChange>(Lesson::RECORD)) record.push_back(*change);
+    player.save(std::move(record));
+}
+
 }  // namespace
 
 void LessonClear::initialize(const Info& info) {
@@ -31,6 +41,7 @@ void LessonClear::initialize(const Info& info) {
     player().addCharm(_prize.charm);
     player().addGold(_prize.gold);
     player().lessonWin();
+    saveOutcome(player(), info);
 
     showCharm();
     showSkill(info.whole("skill"), std::max(info.whole("master"), 1));
@@ -87,7 +98,8 @@ void LessonClear::showGold() {
     child("okMc").visible = true;
 }
 
-void LessonFail::initialize(const Info& /*info*/) {
+void LessonFail::initialize(const Info& info) {
+    saveOutcome(player(), info);
     button("mainMc", SILENT, [this] { changePage(Constant::MISSION); });
     sounds().playFX(FXConstant::LESSON_FAIL, *this);
 }
