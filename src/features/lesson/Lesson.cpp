@@ -20,16 +20,16 @@ Lesson::Lesson(Kind kind, int id, LessonList lessons, std::vector<ContentData> c
 
 Info Lesson::win() {
     // A lesson counts only once, so the quest is saved in the same step as the clear.
-    if (_progress.add(_id) == _lessons.master) UserInfoManager::getInstance().addQuest(ConfigConstant::QUEST_STUDY);
+    const bool mastered = _progress.add(_id) == _lessons.master;
     // The puzzle and the summary pay the plain charm at every level, whatever their cards show.
     const double charm = _lessons.list[_id].charm * (hasTwoSteps(_kind) ? level().reward : 1);
     Info result{{"id", _id}, {"master", _lessons.master}, {"skill", _skill}, {"charm", charm}};
-    return std::move(result.setObject(RECORD, _progress.change(_kind)));
+    return std::move(result.setObject(OUTCOME, LessonOutcome{_progress.change(_kind), mastered}));
 }
 
 Info Lesson::lose() {
     _progress.reduce(_id);
-    return std::move(Info().setObject(RECORD, _progress.change(_kind)));
+    return std::move(Info().setObject(OUTCOME, LessonOutcome{_progress.change(_kind)}));
 }
 
 }  // namespace glimmora::lesson

@@ -6,6 +6,14 @@
 
 namespace glimmora::lesson {
 
+/// What a finished lesson does to the records. Its result page makes it, with what it pays, in one saved step.
+struct LessonOutcome {
+    /// The kind's new record.
+    SaveChange record;
+    /// The lesson has just been mastered, which counts for the study quest.
+    bool mastered = false;
+};
+
 /// One sitting of a lesson: what is taught, at which level, and what its outcome does to the records.
 class Lesson {
 public:
@@ -16,14 +24,12 @@ public:
     const std::vector<ContentData>& content() const { return _content; }
     const ConfigItem& level() const { return _lessons.config[_skill]; }
 
-    /// Counts the clear, and for the study quest if it masters the lesson, and gives the clear page's info.
-    /// The new record travels in that info as `RECORD`, for the page saves it with what it pays.
+    /// Counts the clear and gives the clear page's info, with the `LessonOutcome` under `OUTCOME`.
     Info win();
-    /// Takes a clear away, and gives the fail page's info, with the record to save as that page opens.
+    /// Takes a clear away and gives the fail page's info, with the `LessonOutcome` under `OUTCOME`.
     Info lose();
 
-    /// The key of the lesson's new record (a `SaveChange`) in a result page's info.
-    static constexpr const char* RECORD = "record";
+    static constexpr const char* OUTCOME = "outcome";
 
 private:
     Lesson(Kind kind, int id, LessonList lessons, std::vector<ContentData> content);

@@ -25,13 +25,17 @@ constexpr auto SPIN_TICK = 50ms;
 constexpr std::array STOP_TICKS{14, 17, 20};
 constexpr int HIGHEST_FLICKER = 100;
 
-/// Saves what the lesson did to the player with the lesson's new record, as one step: by the time the result
-/// shows, a death can no longer keep the one without the other. The day's study mission is in it too, for the
-/// root counts it as the page opens.
+/// Makes what the lesson did to the records and saves it with the player's record, as one step: by the time the
+/// result shows, a death can no longer keep the one without the other. The day's study mission is in it too, for
+/// the root counts it as the page opens.
 void saveOutcome(UserInfoManager& player, const Info& info) {
-    std::vector<SaveChange> record;
-    if (const auto* change = info.object<SaveChange>(Lesson::RECORD)) record.push_back(*change);
-    player.save(std::move(record));
+    const auto* outcome = info.object<LessonOutcome>(Lesson::OUTCOME);
+    if (!outcome) {
+        player.save();
+        return;
+    }
+    if (outcome->mastered) player.addQuest(ConfigConstant::QUEST_STUDY);
+    player.save({outcome->record});
 }
 
 }  // namespace
