@@ -68,7 +68,7 @@ public:
     void setNPCBattleTime(int id, int day) { _npcs[id].gameTime = day; }
     void setGameTime(const std::string& code, int day);
 
-    /// Loads a saved text. Fields that it does not name keep their values; rivals are dropped.
+    /// Loads a saved text. Fields that it does not name keep their values; rivals and an unsent result are dropped.
     void convert(std::string_view text);
     std::string getFileData() const;
     /// Reads the save file. Without one it changes nothing and gives false.
