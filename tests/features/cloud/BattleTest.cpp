@@ -104,6 +104,9 @@ TEST_F(Battle, ALossCostsGoldEvenWhenItsUploadIsRefused) {
     waitFor("popup.buttonClose");
     EXPECT_TRUE(shows("Send Data Error : "));
     EXPECT_EQ(_server.heard[SAVE_GAME_RESULT], Heard{"me\r0\r0\r0\r1"});
+    EXPECT_EQ(player().gold(), 0) << "paid before it was sent";
+    EXPECT_EQ(stored().unsent, (CloudInfo::UnsentResult{.score = 0, .won = false, .week = stored().inning}))
+        << "kept for the next start";
     EXPECT_EQ(stored().getNPCScore(0), 5);
     EXPECT_EQ(stored().getNPCWin(0), 1);
 
