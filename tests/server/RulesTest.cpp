@@ -145,6 +145,23 @@ TEST_F(Rules, AResultSentAgainCountsOnceAndAnyOtherCounts) {
     EXPECT_EQ(record(yuki), std::tuple(5, 1, 0)) << "another member's result is her own";
 }
 
+TEST(Schema, ADatabaseOfAnEarlierServerGainsTheLastResultsAndKeepsItsOwn) {
+    const TempFolder folder;
+    const auto file = folder.path("test.db");
+    {
+        const Server first{{.database = file, .clock = [] { return SATURDAY; }}};
+    }
+    {
+        Database earlier(file, Durability::CRASH);
+        earlier.script("DROP TABLE last_results");
+        Members(earlier).create("Mina");
+    }
+    const Server second{{.database = file, .clock = [] { return SATURDAY; }}};
+    Database database(file, Durability::CRASH);
+    EXPECT_EQ(database.number("SELECT count(*) FROM sqlite_master WHERE name = 'last_results'"), 1);
+    EXPECT_TRUE(Members(database).withName("Mina"));
+}
+
 TEST_F(Rules, FriendsAreRankedByThisWeeksScore) {
     const auto mina = add("Mina");
     for (const auto& [name, week, score] : {std::tuple{"Anna", 1, 99}, {"Bella", 2, 5}, {"Cleo", 2, 8}}) {
