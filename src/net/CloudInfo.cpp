@@ -10,8 +10,9 @@
 namespace glimmora {
 namespace {
 
-constexpr std::string_view KEYS[] = {"rank",     "score",    "win",     "lose",       "inning",
-                                     "usercode", "username", "mileage", "battle_npc", "cooltime_list"};
+// Readers that know no "battle_unsent" pass over it, as they pass over any key they do not know.
+constexpr std::string_view KEYS[] = {"rank",     "score",   "win",        "lose",          "inning",       "usercode",
+                                     "username", "mileage", "battle_npc", "battle_unsent", "cooltime_list"};
 
 bool isKey(std::string_view key) {
     return std::ranges::find(KEYS, key) != std::end(KEYS);
@@ -32,6 +33,18 @@ int parseCount(std::string_view text) {
 
 int unlessLater(int day, int today) {
     return day > today ? 0 : day;
+}
+
+/// "week/score/won/code", the code last, for the computer rival has none.
+std::optional<CloudInfo::UnsentResult> readUnsent(std::string_view text) {
+    const auto parts = StringUtil::split(text, '/');
+    if (parts.size() != 4) return std::nullopt;
+    const auto week = parseNumber(parts[0]);
+    const auto score = parseNumber(parts[1]);
+    if (!week || !score || (parts[2] != "0" && parts[2] != "1")) return std::nullopt;
+    if (!parts[3].empty() && !CloudInfo::isStorableCode(parts[3])) return std::nullopt;
+    return CloudInfo::UnsentResult{
+        .opponent = parts[3], .score = std::max(toInt(*score), 0), .won = parts[2] == "1", .week = toInt(*week)};
 }
 
 }  // namespace
@@ -87,6 +100,7 @@ void CloudInfo::setGameTime(const std::string& code, int day) {
 
 void CloudInfo::convert(std::string_view text) {
     _npcs.clear();
+    unsent.reset();
     for (const auto& [key, value] : readRecord(text)) {
         if (key == "rank") rank = parseCount(value);
         if (key == "score") score = parseCount(value);
@@ -97,6 +111,7 @@ void CloudInfo::convert(std::string_view text) {
         if (key == "username") userName = value;
         if (key == "mileage") mileage = parseCount(value);
         if (key == "battle_npc" && !value.empty()) readNPC(value);
+        if (key == "battle_unsent") unsent = readUnsent(value);
         if (key == "cooltime_list") readCoolTimes(value);
     }
 }
@@ -107,6 +122,11 @@ std::string CloudInfo::getFileData() const {
     record.add("usercode", userCode).add("username", userName).add("mileage", mileage);
     for (const auto& [id, rival] : _npcs) {
         record.add("battle_npc", joinInts({id, rival.score, rival.win, rival.lose, rival.gameTime}));
+    }
+    // A code that the file cannot hold could not have been sent either.
+    if (unsent && (unsent->opponent.empty() || isStorableCode(unsent->opponent))) {
+        record.add("battle_unsent",
+                   joinInts({unsent->week, unsent->score, unsent->won ? 1 : 0}) + '/' + unsent->opponent);
     }
     if (_coolTimes) {
         record.append("cooltime_list=");

@@ -13,6 +13,18 @@ namespace glimmora {
 /// The player's online record: who she is to the game server, and her week so far.
 class CloudInfo final : public Service<CloudInfo> {
 public:
+    /// A battle's result that the server may not have had. It is saved with the battle's outcome before the
+    /// upload and dropped once the server has answered, so that a start after a death can send it again.
+    struct UnsentResult {
+        /// The opponent's member code; empty for the computer rival.
+        std::string opponent;
+        int score = 0;
+        bool won = false;
+        /// The week it was fought in; it counts for no other.
+        int week = 0;
+        auto operator<=>(const UnsentResult&) const = default;
+    };
+
     static constexpr const char* FILE_NAME = "cloud_index";
     /// The `rank` that a first win stores, so that any place in the next ranking is celebrated as a better one.
     static constexpr int BELOW_EVERYONE = 10'000'000;
@@ -30,6 +42,7 @@ public:
     std::string userName;
     /// The game day on which the player last left the hub.
     int mileage = 0;
+    std::optional<UnsentResult> unsent;
 
     /// Whether a code can be saved: it is not empty and holds none of the file's separators.
     static bool isStorableCode(std::string_view code);
@@ -55,7 +68,7 @@ public:
     void setNPCBattleTime(int id, int day) { _npcs[id].gameTime = day; }
     void setGameTime(const std::string& code, int day);
 
-    /// Loads a saved text. Fields that it does not name keep their values; rivals are dropped.
+    /// Loads a saved text. Fields that it does not name keep their values; rivals and an unsent result are dropped.
     void convert(std::string_view text);
     std::string getFileData() const;
     /// Reads the save file. Without one it changes nothing and gives false.

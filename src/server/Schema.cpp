@@ -64,6 +64,19 @@ constexpr Sql TABLES = R"(
     PRAGMA user_version = 1;
 )";
 
+/// Added to databases of this version as they are opened; a server that does not know it leaves it alone.
+constexpr Sql ADDITIONS = R"(
+    -- The last battle result that each member has sent in a week, so that one sent again counts once.
+    CREATE TABLE IF NOT EXISTS last_results (
+        member INTEGER NOT NULL REFERENCES members ON DELETE CASCADE,
+        week INTEGER NOT NULL,
+        opponent TEXT NOT NULL,
+        score INTEGER NOT NULL,
+        won INTEGER NOT NULL,
+        PRIMARY KEY (member, week)
+    ) WITHOUT ROWID;
+)";
+
 }  // namespace
 
 std::chrono::sys_seconds prepareSchema(Database& database, std::chrono::sys_seconds now) {
@@ -76,6 +89,7 @@ std::chrono::sys_seconds prepareSchema(Database& database, std::chrono::sys_seco
     } else if (version != VERSION) {
         throw DatabaseError("the database was written by another version of the server");
     }
+    database.script(ADDITIONS);
     return std::chrono::sys_seconds(std::chrono::seconds(database.number("SELECT founded FROM server")));
 }
 

@@ -7,6 +7,7 @@
 #include "features/ad/AdHost.h"
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
+#include "net/UnsentResult.h"
 #include "shell/Overlays.h"
 #include "shell/PageRegistry.h"
 #include "shell/Splash.h"
@@ -73,6 +74,7 @@ void BasicStage::loadPlayer() {
     player().setItemsPrice(avatar().wearItemsPrice());
     _isLaunch = true;
     _adverts.start();
+    resendUnsentResult(*this);
     showFirstPage(hasPlayed);
 }
 

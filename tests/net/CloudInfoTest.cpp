@@ -29,6 +29,33 @@ TEST(CloudInfo, TakesWhatADamagedTextStillHolds) {
               "battle_npc=2000000000/0/0/0/0&cooltime_list=cc:0/");
 }
 
+TEST(CloudInfo, KeepsAResultToSendAgainBeforeTheLastFieldAndDropsOneItCannotRead) {
+    using Unsent = CloudInfo::UnsentResult;
+    const std::string fields = "rank=3&score=12&win=4&lose=1&inning=41&usercode=c0de&username=Mina&mileage=13&";
+    const std::pair<const char*, std::optional<Unsent>> cases[] = {
+        {"41/15/1/ab12", Unsent{"ab12", 15, true, 41}},
+        {"41/0/0/", Unsent{"", 0, false, 41}},
+        {"41/15/2/ab12", std::nullopt},
+        {"41/x/1/ab12", std::nullopt},
+        {"41/15/1", std::nullopt},
+        {"41/15/1/ab12/cd", std::nullopt},
+        {"41/15/1/a:b", std::nullopt},
+    };
+    for (const auto& [value, expected] : cases) {
+        CloudInfo info;
+        const std::string text = fields + "battle_unsent=" + value + "&cooltime_list=aa:13/";
+        info.convert(text);
+        EXPECT_EQ(info.unsent, expected) << value;
+        EXPECT_EQ(info.getFileData(), expected ? text : fields + "cooltime_list=aa:13/") << value;
+    }
+
+    CloudInfo info;
+    info.unsent = Unsent{"a&b=c", 5, true, 41};
+    EXPECT_EQ(info.getFileData().find("battle_unsent"), std::string::npos);
+    info.convert(fields);
+    EXPECT_FALSE(info.unsent) << "a text without it has sent everything";
+}
+
 TEST(CloudInfo, ANewWeekKeepsTheMemberAndTheFriendsBattleDays) {
     CloudInfo info;
     info.convert(SAVED);

@@ -7,6 +7,7 @@
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
 #include "net/CloudProxy.h"
+#include "net/UnsentResult.h"
 #include "util/StringUtil.h"
 
 namespace glimmora::cloud {
@@ -58,12 +59,31 @@ void StageCloudBattle::decided(bool win) {
         stored.addNPCScore(NPC_RIVAL_ID, getRewardScore(!win));
         stored.NPCisWin(NPC_RIVAL_ID, !win);
     }
+    const int penalty = getPaneltyGold(player().level());
+    if (win) {
+        player().addStamina(getRewardEnergy());
+        player().addBill(getRewardCash());
+    } else {
+        player().addGold(-penalty);
+    }
+    // The outcome is on the disk before the server can know it, with the result itself, which a start after
+    // a death sends again until the server has answered.
+    stored.unsent = {.opponent = _opponent.id,
+                     .score = getScore(CloudProxy::getInstance().score, win),
+                     .won = win,
+                     .week = stored.inning};
+    player().save({{CloudInfo::FILE_NAME, stored.getFileData()}});
 
     setLoading(true);
-    const int score = getScore(CloudProxy::getInstance().score, win);
-    CloudClient::getInstance().saveGameResult(*this, _opponent.id, score, win, [this, win](const Result<Done>& sent) {
+    sendUnsentResult(*this, [this, win, penalty](const Result<Done>& sent) {
         setLoading(false);
-        const auto goOn = [this, win] { settle(win); };
+        const auto goOn = [this, win, penalty] {
+            if (win) {
+                showReward();
+            } else {
+                showPenalty(penalty);
+            }
+        };
         if (sent) {
             after(VERDICT_PAUSE, goOn);
         } else {
@@ -72,19 +92,7 @@ void StageCloudBattle::decided(bool win) {
     });
 }
 
-void StageCloudBattle::settle(bool win) {
-    if (win) {
-        reward();
-    } else {
-        penalise();
-    }
-    player().save({{CloudInfo::FILE_NAME, CloudInfo::getInstance().getFileData()}});
-}
-
-void StageCloudBattle::reward() {
-    player().addStamina(getRewardEnergy());
-    player().addBill(getRewardCash());
-
+void StageCloudBattle::showReward() {
     Clip& popup = addPopup("cloud/verdict#win");
     popup.text("trophyField").setText("+" + std::to_string(getRewardEnergy()));
     popup.text("rewardField").setText("+" + std::to_string(getRewardCash()));
@@ -93,10 +101,7 @@ void StageCloudBattle::reward() {
     presentWin(popup);
 }
 
-void StageCloudBattle::penalise() {
-    const int penalty = getPaneltyGold(player().level());
-    player().addGold(-penalty);
-
+void StageCloudBattle::showPenalty(int penalty) {
     Clip& popup = addPopup("cloud/verdict#lose");
     popup.text("scoreField").setText("- " + std::to_string(-getRewardScore(false)));
     popup.text("goldField").setText("- " + StringUtil::setNotation(penalty));

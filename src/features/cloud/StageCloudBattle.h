@@ -6,8 +6,8 @@
 
 namespace glimmora::cloud {
 
-/// The friend battle's costume round. It uploads the verdict, then pays the reward or takes the penalty,
-/// whether or not the upload succeeded.
+/// The friend battle's costume round. It pays the reward or takes the penalty and saves it, then uploads the
+/// verdict and shows it, whether or not the upload succeeded.
 class StageCloudBattle final : public superstar::CostumeRound {
 public:
     StageCloudBattle(const superstar::SuperItemData& contest, int walkingScore, const CloudFriendData& opponent);
@@ -17,9 +17,8 @@ public:
 
 private:
     void decided(bool win) override;
-    void settle(bool win);
-    void reward();
-    void penalise();
+    void showReward();
+    void showPenalty(int penalty);
     /// A closing popup, whose button leads back to the hub.
     Clip& addPopup(const Art& art);
 

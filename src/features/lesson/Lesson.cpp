@@ -19,23 +19,17 @@ Lesson::Lesson(Kind kind, int id, LessonList lessons, std::vector<ContentData> c
     : _kind(kind), _id(id), _lessons(std::move(lessons)), _content(std::move(content)) {}
 
 Info Lesson::win() {
+    // A lesson counts only once, so the quest is saved in the same step as the clear.
     const bool mastered = _progress.add(_id) == _lessons.master;
-    if (mastered) {
-        // A lesson counts only once, so the quest must not be lost while the clear is kept.
-        auto& player = UserInfoManager::getInstance();
-        player.addQuest(ConfigConstant::QUEST_STUDY);
-        player.save({_progress.change(_kind)});
-    } else {
-        _progress.save(_kind);
-    }
     // The puzzle and the summary pay the plain charm at every level, whatever their cards show.
     const double charm = _lessons.list[_id].charm * (hasTwoSteps(_kind) ? level().reward : 1);
-    return {{"id", _id}, {"master", _lessons.master}, {"skill", _skill}, {"charm", charm}};
+    Info result{{"id", _id}, {"master", _lessons.master}, {"skill", _skill}, {"charm", charm}};
+    return std::move(result.setObject(OUTCOME, LessonOutcome{_progress.change(_kind), mastered}));
 }
 
-void Lesson::lose() {
+Info Lesson::lose() {
     _progress.reduce(_id);
-    _progress.save(_kind);
+    return std::move(Info().setObject(OUTCOME, LessonOutcome{_progress.change(_kind)}));
 }
 
 }  // namespace glimmora::lesson

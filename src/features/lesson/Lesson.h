@@ -6,6 +6,14 @@
 
 namespace glimmora::lesson {
 
+/// What a finished lesson does to the records. Its result page makes it, with what it pays, in one saved step.
+struct LessonOutcome {
+    /// The kind's new record.
+    SaveChange record;
+    /// The lesson has just been mastered, which counts for the study quest.
+    bool mastered = false;
+};
+
 /// One sitting of a lesson: what is taught, at which level, and what its outcome does to the records.
 class Lesson {
 public:
@@ -16,10 +24,12 @@ public:
     const std::vector<ContentData>& content() const { return _content; }
     const ConfigItem& level() const { return _lessons.config[_skill]; }
 
-    /// Saves the clear, counts it for the study quest if it masters the lesson, and gives the clear page's info.
+    /// Counts the clear and gives the clear page's info, with the `LessonOutcome` under `OUTCOME`.
     Info win();
-    /// Saves the lost clear.
-    void lose();
+    /// Takes a clear away and gives the fail page's info, with the `LessonOutcome` under `OUTCOME`.
+    Info lose();
+
+    static constexpr const char* OUTCOME = "outcome";
 
 private:
     Lesson(Kind kind, int id, LessonList lessons, std::vector<ContentData> content);

@@ -76,9 +76,7 @@ void LessonPage::describePictures() {
 }
 
 void LessonPage::conclude(bool won) {
-    if (won) return changePage(Constant::LESSON_CLEAR, _lesson->win());
-    _lesson->lose();
-    changePage(Constant::LESSON_FAIL);
+    changePage(won ? Constant::LESSON_CLEAR : Constant::LESSON_FAIL, won ? _lesson->win() : _lesson->lose());
 }
 
 }  // namespace glimmora::lesson

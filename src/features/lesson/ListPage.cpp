@@ -73,8 +73,12 @@ void ListPage::select(int id, const ListItem& item) {
 }
 
 void ListPage::start(int id, int stamina) {
-    // A lesson that cannot be read costs nothing; its page says what is wrong.
-    if (Lesson::load(_kind, id)) player().addStamina(-stamina);
+    // A lesson that cannot be read costs nothing; its page says what is wrong. The fee is saved as it is taken,
+    // so that leaving the game halfway through never gives it back for another try.
+    if (Lesson::load(_kind, id)) {
+        player().addStamina(-stamina);
+        player().save();
+    }
     changePage(pageOf(_kind), {{"type", static_cast<int>(_kind)}, {"id", id}, {"step", 1}});
 }
 

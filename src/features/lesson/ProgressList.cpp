@@ -54,10 +54,6 @@ ProgressList ProgressList::load(Kind kind, const LessonList& lessons) {
     return {lessons.master, static_cast<int>(lessons.list.size())};
 }
 
-void ProgressList::save(Kind kind) const {
-    LocalDataManager::getInstance().write(getName(kind), getFileData());
-}
-
 std::string ProgressList::getFileData() const {
     RecordWriter record;
     for (std::size_t lesson = 0; lesson < _notes.size(); ++lesson) {

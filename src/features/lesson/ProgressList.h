@@ -15,8 +15,7 @@ public:
 
     /// The kind's save, or a fresh record when there is none.
     static ProgressList load(Kind kind, const LessonList& lessons);
-    void save(Kind kind) const;
-    /// The save of the kind, for a step that writes other records with it.
+    /// The save of the kind, for the step that writes it with the player's record.
     SaveChange change(Kind kind) const { return {getName(kind), getFileData()}; }
     std::string getFileData() const;
 

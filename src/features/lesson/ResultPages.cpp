@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Stage.h"
+#include "features/lesson/Lesson.h"
 #include "ui/Celebration.h"
 #include "ui/Entrances.h"
 #include "ui/Gauge.h"
@@ -24,6 +25,19 @@ constexpr auto SPIN_TICK = 50ms;
 constexpr std::array STOP_TICKS{14, 17, 20};
 constexpr int HIGHEST_FLICKER = 100;
 
+/// Makes what the lesson did to the records and saves it with the player's record, as one step: by the time the
+/// result shows, a death can no longer keep the one without the other. The day's study mission is in it too, for
+/// the root counts it as the page opens.
+void saveOutcome(UserInfoManager& player, const Info& info) {
+    const auto* outcome = info.object<LessonOutcome>(Lesson::OUTCOME);
+    if (!outcome) {
+        player.save();
+        return;
+    }
+    if (outcome->mastered) player.addQuest(ConfigConstant::QUEST_STUDY);
+    player.save({outcome->record});
+}
+
 }  // namespace
 
 void LessonClear::initialize(const Info& info) {
@@ -31,6 +45,7 @@ void LessonClear::initialize(const Info& info) {
     player().addCharm(_prize.charm);
     player().addGold(_prize.gold);
     player().lessonWin();
+    saveOutcome(player(), info);
 
     showCharm();
     showSkill(info.whole("skill"), std::max(info.whole("master"), 1));
@@ -87,7 +102,8 @@ void LessonClear::showGold() {
     child("okMc").visible = true;
 }
 
-void LessonFail::initialize(const Info& /*info*/) {
+void LessonFail::initialize(const Info& info) {
+    saveOutcome(player(), info);
     button("mainMc", SILENT, [this] { changePage(Constant::MISSION); });
     sounds().playFX(FXConstant::LESSON_FAIL, *this);
 }

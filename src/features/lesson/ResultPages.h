@@ -5,8 +5,9 @@
 
 namespace glimmora::lesson {
 
-/// A won lesson: pays at once, then lets the slot machine show the gold.
-/// Its info has the lesson's `id`, the `skill` it was played at, the `master` count and the `charm` earned.
+/// A won lesson: pays at once and saves the pay with the lesson's outcome, then lets the slot machine show the gold.
+/// Its info has the lesson's `id`, the `skill` it was played at, the `master` count, the `charm` earned and the
+/// outcome (see `Lesson::win`).
 class LessonClear final : public AbstractPage {
 public:
     LessonClear() : AbstractPage("lesson/clear") {}
@@ -26,7 +27,7 @@ private:
     int _ticks = 0;
 };
 
-/// A lost lesson.
+/// A lost lesson. It saves the outcome that its info holds (see `Lesson::lose`).
 class LessonFail final : public AbstractPage {
 public:
     LessonFail() : AbstractPage("lesson/fail") {}

@@ -1,10 +1,15 @@
 #include <csignal>
+#include <filesystem>
+#include <set>
 
 #include "ScriptedServer.h"
 #include "features/cloud/BattleRules.h"
 #include "features/cloud/Look.h"
 #include "harness/GameTest.h"
 #include "harness/Moves.h"
+#include "model/RijndaelData.h"
+#include "net/CloudClient.h"
+#include "server/BuiltInServer.h"
 #include "server/Database.h"
 #include "support/ServerProcess.h"
 
@@ -99,6 +104,9 @@ TEST_F(Battle, ALossCostsGoldEvenWhenItsUploadIsRefused) {
     waitFor("popup.buttonClose");
     EXPECT_TRUE(shows("Send Data Error : "));
     EXPECT_EQ(_server.heard[SAVE_GAME_RESULT], Heard{"me\r0\r0\r0\r1"});
+    EXPECT_EQ(player().gold(), 0) << "paid before it was sent";
+    EXPECT_EQ(stored().unsent, (CloudInfo::UnsentResult{.score = 0, .won = false, .week = stored().inning}))
+        << "kept for the next start";
     EXPECT_EQ(stored().getNPCScore(0), 5);
     EXPECT_EQ(stored().getNPCWin(0), 1);
 
@@ -124,6 +132,132 @@ TEST_F(Battle, WithoutTheHubItReadsTheRecordBeforeItStarts) {
     waitUntil([] { return shows(CloudBattleConstant::GUEST); });
     waitFor("verdict.buttonClose");
     EXPECT_EQ(_server.heard[SAVE_GAME_RESULT], Heard{"me\r0\r45\r1\r0"});
+}
+
+/// The player's record and the online one, as the next start reads them.
+struct Saved {
+    std::string player;
+    std::string online;
+    auto operator<=>(const Saved&) const = default;
+    friend void PrintTo(const Saved& saved, std::ostream* out) { *out << saved.player << "\n" << saved.online; }
+};
+
+Saved savedIn(const std::string& folder) {
+    LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
+    const auto read = [&saves](const char* name) {
+        return saves.read(name, {[](std::string_view) { return true; }}).value_or("(missing)");
+    };
+    return {read(UserInfoManager::FILE_NAME), read(CloudInfo::FILE_NAME)};
+}
+
+/// The battles that the built-in server of a data folder has counted, in any week.
+int battlesIn(const std::string& folder) {
+    server::Database database(folder + '/' + server::BuiltInServer::FILE_NAME, server::Durability::CRASH);
+    return static_cast<int>(database.number("SELECT ifnull(sum(wins + losses), 0) FROM battles"));
+}
+
+/// Against the computer rival on the built-in server, lost or won.
+class BattleDeaths : public Duel<GameTest>, public testing::WithParamInterface<bool> {
+protected:
+    int askWeek() {
+        std::optional<int> week;
+        const Owner waiter;
+        CloudClient::getInstance().getInning(waiter, [&](const Result<int>& answer) { week = answer ? *answer : -1; });
+        waitUntil([&] { return week.has_value(); }, 5s, "the week");
+        return *week;
+    }
+
+    ResultGameData askRecord() {
+        std::optional<Result<ResultGameData>> record;
+        const Owner waiter;
+        CloudClient::getInstance().loadGameInfo(waiter, [&](const auto& answer) { record = answer; });
+        waitUntil([&] { return record.has_value(); }, 5s, "the record");
+        return *record ? **record : ResultGameData{.score = -1};
+    }
+
+    /// Starts the game on what a death left there, and lets it send what it has to.
+    void startOn(const std::string& folder) {
+        kill();
+        _settings.root.dataFolder = folder;
+        launch();
+        waitUntil([] { return !stored().unsent.has_value(); }, 5s, "the result to be sent");
+    }
+
+    /// A copy of the folder as a death now would leave it: the server's database without its index of the log,
+    /// which the log rebuilds.
+    static void copy(const std::string& from, const std::string& to) {
+        for (const auto& entry : std::filesystem::directory_iterator(from)) {
+            if (entry.is_regular_file() && !entry.path().string().ends_with("-shm")) {
+                std::filesystem::copy_file(entry.path(), to / entry.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
+            }
+        }
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Battle, BattleDeaths, testing::Bool(),
+                         [](const auto& each) { return each.param ? "Won" : "Lost"; });
+
+/// Once the server can have the result, the disk has what the battle paid or took and the result itself; a start
+/// sends a result again while the server may not have it, and the server counts it once.
+TEST_P(BattleDeaths, LeaveWhatTheServerHasOnTheDiskAndCountOnce) {
+    const bool won = GetParam();
+    start();
+    if (won) dressUp();
+    player().setGold(1'000);
+    player().setStamina(20);
+    stored().inning = askWeek();
+    enterHub();
+    press("row0.buttonLive", 1s);
+    press("buttonStart");
+
+    std::set<Saved> held{{player().getFileData(), stored().getFileData()}};
+    std::vector<std::unique_ptr<TempFolder>> deaths;
+    LocalDataManager::getInstance().stepTaken = [&] {
+        held.insert({player().getFileData(), stored().getFileData()});
+        copy(_folder.path(), deaths.emplace_back(std::make_unique<TempFolder>())->path());
+    };
+    moves::walkFlawlessly(*this);
+    waitFor("verdict.buttonClose");
+    LocalDataManager::getInstance().stepTaken = nullptr;
+    EXPECT_EQ(player().gold(), won ? 1'000 : 720);
+    EXPECT_EQ(player().stamina(), won ? 30 : 20);
+    const Saved told{player().getFileData(), stored().getFileData()};
+    EXPECT_FALSE(stored().unsent);
+    kill();
+    ASSERT_GE(deaths.size(), 4U);
+    EXPECT_EQ(savedIn(_folder.path()), told);
+
+    std::set<std::pair<bool, bool>> seen;
+    const TempFolder nextWeek;
+    for (std::size_t death = 0; death < deaths.size(); ++death) {
+        kill();
+        const std::string& folder = deaths[death]->path();
+        const Saved found = savedIn(folder);
+        const bool paid = found.player == told.player;
+        const bool serverHas = battlesIn(folder) == 1;
+        seen.emplace(paid, serverHas);
+        EXPECT_TRUE(held.contains(found)) << "after change " << death << ":\n" << testing::PrintToString(found);
+        EXPECT_TRUE(paid || !serverHas) << "after change " << death << " the server knows more than the disk";
+        if (paid && !serverHas && nextWeek.files().empty()) copy(folder, nextWeek.path());
+
+        startOn(folder);
+        const ResultGameData record = askRecord();
+        EXPECT_EQ(record.win + record.lose, paid ? 1 : 0) << "after change " << death;
+        EXPECT_EQ(record.win, paid && won ? 1 : 0) << "after change " << death;
+        EXPECT_EQ(player().gold(), paid && !won ? 720 : 1'000) << "after change " << death;
+    }
+    EXPECT_TRUE(seen.contains({false, false}) && seen.contains({true, false}) && seen.contains({true, true}));
+
+    // A week later the result no longer counts, and is dropped unsent.
+    kill();
+    _calendar += std::chrono::days(7);
+    ASSERT_FALSE(nextWeek.files().empty());
+    startOn(nextWeek.path());
+    const ResultGameData record = askRecord();
+    EXPECT_EQ(record.win + record.lose, 0);
+    kill();
+    EXPECT_EQ(battlesIn(nextWeek.path()), 0);
+    EXPECT_EQ(savedIn(nextWeek.path()).online.find("battle_unsent"), std::string::npos);
 }
 
 /// Two games that take turns, each with its own data folder, against the real server program.

@@ -147,34 +147,72 @@ TEST_F(LessonTest, MasteryCountsOnceAndSurvivesEvenACrash) {
     EXPECT_EQ(clears(Kind::PUZZLE), 0);
 }
 
-TEST_F(LessonTest, ADeathAsALessonIsMasteredKeepsTheClearAndItsQuestTogether) {
-    const LessonList lessons = LessonList::load(Kind::SUMMARY).value();
-    setClears(Kind::SUMMARY, {lessons.master - 1});
-    beginQuiz(Kind::SUMMARY);
-    // The folder as a death after each change of the saves would leave it.
+/// The player's record and the lesson's, as the next start reads them.
+struct Saved {
+    std::string player;
+    std::string lesson;
+    auto operator<=>(const Saved&) const = default;
+    friend void PrintTo(const Saved& saved, std::ostream* out) { *out << saved.player << "\n" << saved.lesson; }
+};
+
+Saved savedIn(const std::string& folder, Kind kind) {
+    LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
+    const auto read = [&saves](const std::string& name) {
+        return saves.read(name, {[](std::string_view) { return true; }}).value_or("(missing)");
+    };
+    return {read(UserInfoManager::FILE_NAME), read(getName(kind))};
+}
+
+struct Outcome {
+    const char* what;
+    int clearsBefore;
+    int rightAnswers;
+    int clearsAfter;
+};
+
+class Deaths : public LessonTest, public testing::WithParamInterface<Outcome> {};
+INSTANTIATE_TEST_SUITE_P(Lesson, Deaths,
+                         testing::Values(Outcome{"Won", 1, QUESTIONS, 2}, Outcome{"Mastered", 3, QUESTIONS, 4},
+                                         Outcome{"Lost", 2, 0, 1}),
+                         [](const auto& each) { return std::string(each.param.what); });
+
+/// A death at any moment of a lesson leaves her what she was told: once the fee is asked, it is paid; once the
+/// result shows, the record, the day's study mission and the prize or the loss are saved, or none of them is.
+TEST_P(Deaths, LeaveTheFeePaidAndTheOutcomeWholeOrNotBegun) {
+    const auto [what, before, right, after] = GetParam();
+    constexpr Kind KIND = Kind::SUMMARY;
+    const LessonList lessons = LessonList::load(KIND).value();
+    setClears(KIND, {before});
     std::vector<std::unique_ptr<TempFolder>> deaths;
-    LocalDataManager::getInstance().stepTaken = [&] {
+    const auto copyFolder = [&] {
         const std::string& copy = deaths.emplace_back(std::make_unique<TempFolder>())->path();
         for (const auto& entry : std::filesystem::directory_iterator(_folder.path())) {
             if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
         }
     };
-    _learner.score(QUESTIONS);
+    beginQuiz(KIND);
+    const std::string paid = player().getFileData();
+    copyFolder();
+    LocalDataManager::getInstance().stepTaken = copyFolder;
+    _learner.score(right);
     LocalDataManager::getInstance().stepTaken = nullptr;
+    ASSERT_EQ(page(), right > 0 ? Constant::LESSON_CLEAR : Constant::LESSON_FAIL);
+    const std::string told = player().getFileData();
+    EXPECT_EQ(player().getMissionRecord(MISSION_STUDY), 1);
+    EXPECT_EQ(player().getQuest(QUEST_STUDY), after == lessons.master ? 1 : 0);
     kill();
 
-    ASSERT_GE(deaths.size(), 3U);
-    std::set<bool> mastered;
-    for (const auto& death : deaths) {
-        const LocalDataManager saves(death->path(),
-                                     RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
-        UserInfoManager player;
-        player.load();
-        const bool clear = ProgressList::load(Kind::SUMMARY, lessons).getProgress(0) == lessons.master;
-        EXPECT_EQ(player.getQuest(QUEST_STUDY), clear ? 1 : 0);
-        mastered.insert(clear);
+    ASSERT_GE(deaths.size(), 2U) << "the outcome was not saved";
+    const Saved started = savedIn(deaths.front()->path(), KIND);
+    EXPECT_EQ(started.player, paid) << "the fee was not saved as it was taken";
+    const Saved finished = savedIn(_folder.path(), KIND);
+    EXPECT_EQ(finished.player, told);
+    EXPECT_EQ(ProgressList(lessons.master, finished.lesson).getProgress(0), after);
+    for (std::size_t death = 0; death < deaths.size(); ++death) {
+        const Saved found = savedIn(deaths[death]->path(), KIND);
+        EXPECT_TRUE(found == started || found == finished) << "after change " << death << ":\n"
+                                                           << testing::PrintToString(found);
     }
-    EXPECT_EQ(mastered.size(), 2U);
 }
 
 TEST_F(LessonTest, CardsShowProgressAndOpenOneAfterAnother) {

@@ -1,0 +1,118 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "harness/GameTest.h"
+#include "model/RijndaelData.h"
+#include "net/CloudClient.h"
+#include "net/CloudInfo.h"
+#include "server/BuiltInServer.h"
+#include "server/Database.h"
+
+namespace glimmora::monkey {
+namespace {
+
+/// The real driver loses a friend battle to the computer rival on its built-in server, killed after each change
+/// of its saves in turn.
+class BattleKill : public GameTest {
+protected:
+    void SetUp() override {
+        start();
+        player().setGold(1'000);
+        std::optional<int> week;
+        const Owner waiter;
+        CloudClient::getInstance().getInning(waiter, [&](const Result<int>& answer) { week = answer ? *answer : 0; });
+        waitUntil([&] { return week.has_value(); }, 5s, "the week");
+        CloudInfo::getInstance().inning = *week;
+        driver().quit();
+        kill();
+        // The driver keeps the real time, in which the server opens now: her week 1 is its week 1.
+        const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+        server::Database(_folder.path(server::BuiltInServer::FILE_NAME), server::Durability::CRASH)
+            .change("UPDATE server SET founded = ?", now.time_since_epoch().count());
+        // No input for the walk, so that the rival wins.
+        _scripts.write("script",
+                       "open cloud_index\nwait 2000\ntap row0.buttonLive\nwait 1000\ntap buttonStart\nwait 1000\ntap "
+                       "buttonNext\nwait 120000\n");
+        _scripts.write("config.toml", "");
+    }
+
+    /// Runs the driver on the folder until it ends or has made that many changes; tells whether it was killed.
+    bool runDriver(const std::string& folder, int changes) const {
+        const std::string script = _scripts.path("script");
+        const std::string settings = _scripts.path("config.toml");
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, script.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        std::string variable = "GLIMMORA_DIE_AFTER_SAVE_CHANGES=" + std::to_string(changes);
+        std::vector<char*> environment;
+        for (char** each = environ; *each; ++each) environment.push_back(*each);
+        environment.push_back(variable.data());
+        environment.push_back(nullptr);
+        const char* words[] = {DRIVE_PROGRAM, "--data-dir", folder.c_str(), "--config", settings.c_str(), nullptr};
+        pid_t driver = 0;
+        const int error =
+            posix_spawn(&driver, DRIVE_PROGRAM, &files, nullptr, const_cast<char**>(words), environment.data());
+        posix_spawn_file_actions_destroy(&files);
+        if (error != 0) throw std::runtime_error("cannot start the driver");
+        int status = 0;
+        waitpid(driver, &status, 0);
+        return WIFSIGNALED(status);
+    }
+
+    static int savedGold(const std::string& folder) {
+        const LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
+        UserInfoManager player;
+        player.load();
+        return player.gold();
+    }
+
+    static int counted(const std::string& folder) {
+        server::Database database(folder + '/' + server::BuiltInServer::FILE_NAME, server::Durability::CRASH);
+        return static_cast<int>(database.number("SELECT ifnull(sum(losses), 0) FROM battles"));
+    }
+
+    TempFolder _scripts;
+};
+
+TEST_F(BattleKill, NoMomentOfDeathLetsTheServerKnowMoreThanTheDiskOrCountTwice) {
+    constexpr int PAID = 1'000 - 280;
+    std::set<std::pair<int, int>> seen;
+    for (int changes = 1;; ++changes) {
+        ASSERT_LT(changes, 50) << "it never ends by itself";
+        const TempFolder folder;
+        std::filesystem::copy(
+            _folder.path(), folder.path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        const bool killed = runDriver(folder.path(), changes);
+        const int gold = savedGold(folder.path());
+        const int losses = counted(folder.path());
+        seen.emplace(gold, losses);
+        ASSERT_TRUE(gold == 1'000 || gold == PAID) << "after change " << changes << ": " << gold;
+        EXPECT_TRUE(gold == PAID || losses == 0) << "after change " << changes << " the server knows more";
+
+        _settings.root.dataFolder = folder.path();
+        launch();
+        waitUntil([] { return !CloudInfo::getInstance().unsent.has_value(); }, 5s, "the result to be sent");
+        std::optional<Result<ResultGameData>> record;
+        const Owner waiter;
+        CloudClient::getInstance().loadGameInfo(waiter, [&](const auto& answer) { record = answer; });
+        waitUntil([&] { return record.has_value(); }, 5s, "the record");
+        ASSERT_TRUE(*record);
+        EXPECT_EQ((*record)->lose, gold == PAID ? 1 : 0) << "after change " << changes;
+        kill();
+        if (!killed) {
+            EXPECT_EQ(gold, PAID);
+            break;
+        }
+    }
+    EXPECT_TRUE(seen.contains({1'000, 0}) && seen.contains({PAID, 0}) && seen.contains({PAID, 1}));
+}
+
+}  // namespace
+}  // namespace glimmora::monkey
