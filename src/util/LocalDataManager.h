@@ -48,7 +48,8 @@ public:
     /// Lists the changes of a step until all of them are in place.
     static constexpr const char* PENDING = "saves_pending";
 
-    LocalDataManager(std::string folder, SaveCipher cipher);
+    /// `names` are those of every save that a step may change; a list naming any other file is damaged.
+    LocalDataManager(std::string folder, SaveCipher cipher, std::set<std::string, std::less<>> names = {});
 
     /// The saved text, or nothing when there is no such save. A file that cannot be read, is cut short
     /// or holds no known key counts as missing and is kept under the name "<name>.damaged".
@@ -83,6 +84,7 @@ private:
 
     std::string _folder;
     SaveCipher _cipher;
+    std::set<std::string, std::less<>> _names;
     std::set<std::string> _damaged;  ///< Damaged saves that still lie under their own names.
     bool _pendingChecked = false;
     /// A step that could not be closed: writing on would let its replay undo what follows.

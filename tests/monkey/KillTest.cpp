@@ -15,6 +15,7 @@
 #include "model/RijndaelData.h"
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
+#include "shell/SaveNames.h"
 
 namespace glimmora::monkey {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(KillTest, NoMomentOfDeathSpoilsASaveOrTheBuiltInServer) {
 
 /// The three saves as the next start reads them.
 std::vector<std::string> savesIn(const std::string& folder) {
-    LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
+    LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)), gameSaves());
     std::vector<std::string> texts;
     for (const char* name : {UserInfoManager::FILE_NAME, AvatarManager::FILE_NAME, CloudInfo::FILE_NAME}) {
         texts.push_back(saves.read(name, {[](std::string_view) { return true; }}).value_or("(missing)"));
@@ -112,7 +113,8 @@ TEST_F(KillTest, ADeathBetweenTheWritesOfAStepLeavesAllOfItOrNone) {
     kill();
     const TempFolder original;
     {
-        LocalDataManager saves(original.path(), RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
+        LocalDataManager saves(original.path(), RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)),
+                               gameSaves());
         const SaveChange all[] = {{UserInfoManager::FILE_NAME, before[0]},
                                   {AvatarManager::FILE_NAME, before[1]},
                                   {CloudInfo::FILE_NAME, before[2]}};

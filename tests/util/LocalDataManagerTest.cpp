@@ -45,6 +45,9 @@ SaveCipher markedBase64() {
             }};
 }
 
+/// The saves that a step may change.
+const std::set<std::string, std::less<>> NAMES{"player", "wardrobe", "lesson", "save"};
+
 struct LocalData : testing::Test {
     std::optional<std::string> read(const std::string& name) {
         return saves.read(name, {[](std::string_view key) { return key == "gold"; }});
@@ -53,7 +56,7 @@ struct LocalData : testing::Test {
     TempFolder folder;
     int alerts = 0;
     NativeAlertManager dialogs{{}, [this](auto&&...) { return alerts++; }};
-    LocalDataManager saves{folder.path(), markedBase64()};
+    LocalDataManager saves{folder.path(), markedBase64(), NAMES};
 };
 
 TEST_F(LocalData, KeepsTheLastTextEncipheredUntilDeleted) {
@@ -102,7 +105,7 @@ TEST_F(LocalData, ADamagedSaveThatCannotBeMovedIsLeftAlone) {
 
 /// The saves of a step, read as the next start finds them.
 using Saves = std::array<std::optional<std::string>, 3>;
-const std::string NAMES[] = {"player", "wardrobe", "lesson"};
+const std::string STEP_NAMES[] = {"player", "wardrobe", "lesson"};
 const Saves BEFORE{"gold=1", "gold=1&item=1", "gold=1"};
 const Saves AFTER{"gold=2", "gold=2&item=2", std::nullopt};
 const SaveChange STEP[] = {{"player", "gold=2"}, {"wardrobe", "gold=2&item=2"}, {"lesson", std::nullopt}};
@@ -124,11 +127,11 @@ private:
 };
 
 Saves startOn(const TempFolder& folder, std::unique_ptr<Deaths>* deaths = nullptr) {
-    LocalDataManager saves{folder.path(), markedBase64()};
+    LocalDataManager saves{folder.path(), markedBase64(), NAMES};
     if (deaths) *deaths = std::make_unique<Deaths>(saves, folder);
     Saves found;
     for (std::size_t i = 0; i < found.size(); ++i) {
-        found[i] = saves.read(NAMES[i], {[](std::string_view key) { return key == "gold"; }});
+        found[i] = saves.read(STEP_NAMES[i], {[](std::string_view key) { return key == "gold"; }});
     }
     saves.stepTaken = nullptr;
     return found;
@@ -138,8 +141,8 @@ TEST(SaveSteps, AStepIsWholeOrAbsentWhereverTheProgramDies) {
     const TempFolder folder;
     std::unique_ptr<Deaths> deaths;
     {
-        LocalDataManager saves{folder.path(), markedBase64()};
-        for (std::size_t i = 0; i < BEFORE.size(); ++i) saves.write(NAMES[i], *BEFORE[i]);
+        LocalDataManager saves{folder.path(), markedBase64(), NAMES};
+        for (std::size_t i = 0; i < BEFORE.size(); ++i) saves.write(STEP_NAMES[i], *BEFORE[i]);
         deaths = std::make_unique<Deaths>(saves, folder);
         ASSERT_TRUE(saves.change(STEP));
     }
@@ -167,6 +170,40 @@ TEST(SaveSteps, AStepWithoutItsWholeListIsDropped) {
     folder.write(LocalDataManager::PENDING, "write player\nwrite wardr");
     EXPECT_EQ(startOn(folder)[0], "gold=1");
     EXPECT_THAT(folder.files(), ElementsAre("player", "saves_pending.damaged"));
+}
+
+TEST(SaveSteps, AListThatNamesAnyOtherFileIsDamaged) {
+    const std::string lists[] = {
+        "delete server.db\nend\n",
+        "write server.db\nend\n",
+        "write player\ndelete device_id\nend\n",
+        "delete saves_pending\nwrite player\nend\n",
+        "write player.next\nend\n",
+        "write player\ndelete ../player\nend\n",
+        "write \nend\n",
+        "write player \nend\n",
+    };
+    for (const auto& list : lists) {
+        const TempFolder folder;
+        LocalDataManager{folder.path(), markedBase64(), NAMES}.write("player", "gold=1");
+        folder.write("player.next", "Z29sZD0y.");
+        folder.write("server.db", "members");
+        folder.write("server.db.next", "none");
+        folder.write("device_id", "1234");
+        folder.write(LocalDataManager::PENDING, list);
+        EXPECT_EQ(startOn(folder)[0], "gold=1") << list;
+        EXPECT_THAT(folder.files(), ElementsAre("device_id", "player", "saves_pending.damaged", "server.db")) << list;
+        EXPECT_EQ(folder.read("server.db"), "members") << list;
+        EXPECT_EQ(folder.read("device_id"), "1234") << list;
+    }
+}
+
+TEST_F(LocalData, AStepIsNotMadeWithAFileThatItsListMayNotName) {
+    folder.write("server.db", "members");
+    const SaveChange step[] = {{"player", "gold=2"}, {"server.db", std::nullopt}};
+    EXPECT_FALSE(saves.change(step));
+    EXPECT_EQ(read("player"), std::nullopt);
+    EXPECT_THAT(folder.files(), ElementsAre("server.db"));
 }
 
 TEST_F(LocalData, AStepThatFindsTheDiskFullChangesNothing) {

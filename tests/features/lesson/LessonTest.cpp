@@ -9,6 +9,7 @@
 #include "engine/Stage.h"
 #include "features/lesson/AnswerKits.h"
 #include "model/RijndaelData.h"
+#include "shell/SaveNames.h"
 
 namespace glimmora::lesson {
 namespace {
@@ -166,8 +167,8 @@ TEST_F(LessonTest, ADeathAsALessonIsMasteredKeepsTheClearAndItsQuestTogether) {
     ASSERT_GE(deaths.size(), 3U);
     std::set<bool> mastered;
     for (const auto& death : deaths) {
-        const LocalDataManager saves(death->path(),
-                                     RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
+        const LocalDataManager saves(
+            death->path(), RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)), gameSaves());
         UserInfoManager player;
         player.load();
         const bool clear = ProgressList::load(Kind::SUMMARY, lessons).getProgress(0) == lessons.master;
