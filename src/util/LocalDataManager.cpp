@@ -67,12 +67,11 @@ std::optional<std::string> LocalDataManager::read(const std::string& name, const
     const auto content = readFile(pathOf(name));
     if (content) {
         const auto deciphered = _cipher.decode(*content);
-        const auto isWhole = [&] {
-            return deciphered->endKnown || !shape.endsWhole || shape.endsWhole(deciphered->text);
-        };
-        if (deciphered && isWhole() &&
-            std::ranges::any_of(readRecord(deciphered->text), shape.isKnownKey, &RecordField::key)) {
-            return deciphered->text;
+        if (deciphered && std::ranges::any_of(readRecord(deciphered->text), shape.isKnownKey, &RecordField::key)) {
+            if (deciphered->endKnown || !shape.endsWhole || shape.endsWhole(deciphered->text)) return deciphered->text;
+            // Whole as an older writer left it, or cut: no one can tell. Read as it stands, it loses nothing
+            // while its file is kept.
+            if (keepCopy(name, *content)) return deciphered->text;
         }
     }
     logging::error("save file " + name + (content ? " is cut short, damaged or has another key" : " cannot be read"));
@@ -238,6 +237,23 @@ bool LocalDataManager::clearOfDamage(const std::string& name) {
         took();
     }
     _damaged.erase(name);
+    return true;
+}
+
+/// Copies the file of a save to the first free name of "<name>.old", "<name>.old2" and so on, unless one of them
+/// holds it already. False when there is no copy.
+bool LocalDataManager::keepCopy(const std::string& name, const std::string& content) {
+    std::string copy = pathOf(name) + std::string(KEPT);
+    for (int number = 2; isPresent(copy); ++number) {
+        if (readFile(copy) == content) return true;
+        copy = pathOf(name) + std::string(KEPT) + std::to_string(number);
+    }
+    if (const auto error = AtomicFile(copy).append(content).commit()) {
+        logging::error("save file " + name + " may be cut short and cannot be copied: " + error.message());
+        return false;
+    }
+    took();
+    logging::warn("save file " + name + " may be cut short; it is read as it stands and kept as " + copy);
     return true;
 }
 

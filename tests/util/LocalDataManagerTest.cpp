@@ -45,6 +45,14 @@ SaveCipher markedBase64() {
             }};
 }
 
+/// Base64 alone, which cannot tell whether anything is missing from its end, as saves of the earlier form.
+SaveCipher unmarkedBase64() {
+    return {[](std::string_view text) { return Base64::encode(text); },
+            [](std::string_view content) {
+                return std::optional<Deciphered>({Base64::decode(content), false});
+            }};
+}
+
 /// The saves that a step may change.
 const std::set<std::string, std::less<>> NAMES{"player", "wardrobe", "lesson", "save"};
 
@@ -204,6 +212,49 @@ TEST_F(LocalData, AStepIsNotMadeWithAFileThatItsListMayNotName) {
     EXPECT_FALSE(saves.change(step));
     EXPECT_EQ(read("player"), std::nullopt);
     EXPECT_THAT(folder.files(), ElementsAre("server.db"));
+}
+
+TEST(EarlierSaves, OneThatMayBeCutIsReadAsItStandsOnceItsFileIsCopied) {
+    const TempFolder folder;
+    const SaveShape shape{[](std::string_view key) { return key == "gold"; },
+                          [](std::string_view text) { return text.ends_with("last=1&"); }};
+    // The text, and whether its file must be copied first.
+    const std::pair<const char*, bool> cases[] = {
+        {"gold=1&last=1&", false},
+        {"gold=1&", true},
+        {"gold=1&la", true},
+    };
+    for (const auto& [text, copied] : cases) {
+        const std::string content = Base64::encode(text);
+        folder.write("save", content);
+        ASSERT_EQ(LocalDataManager(folder.path(), unmarkedBase64(), NAMES).read("save", shape), text);
+        EXPECT_EQ(folder.read("save.old"), copied ? std::optional(content) : std::nullopt) << text;
+        EXPECT_TRUE(LocalDataManager(folder.path(), unmarkedBase64(), NAMES).write("save", "gold=2&last=1&"));
+        EXPECT_EQ(folder.read("save.old"), copied ? std::optional(content) : std::nullopt) << text;
+        std::filesystem::remove(folder.path("save.old"));
+    }
+
+    // A copy is made once, and never over another.
+    const auto readFrom = [&](const std::string& content) {
+        folder.write("save", content);
+        return LocalDataManager(folder.path(), unmarkedBase64(), NAMES).read("save", shape);
+    };
+    readFrom(Base64::encode("gold=1&"));
+    readFrom(Base64::encode("gold=1&"));
+    readFrom(Base64::encode("gold=2&"));
+    EXPECT_THAT(folder.files(), ElementsAre("save", "save.old", "save.old2"));
+    EXPECT_EQ(folder.read("save.old2"), Base64::encode("gold=2&"));
+
+    // Without room for the copy it is set aside instead.
+    std::filesystem::remove(folder.path("save.old"));
+    std::filesystem::remove(folder.path("save.old2"));
+    folder.write("save", Base64::encode("gold=3&"));
+    const auto unread = [&] {
+        const FullDisk full;
+        return LocalDataManager(folder.path(), unmarkedBase64(), NAMES).read("save", shape);
+    }();
+    EXPECT_EQ(unread, std::nullopt);
+    EXPECT_THAT(folder.files(), ElementsAre("save.damaged"));
 }
 
 TEST_F(LocalData, AStepThatFindsTheDiskFullChangesNothing) {
