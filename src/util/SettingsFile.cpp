@@ -36,6 +36,8 @@ public:
 private:
     /// Deeper arrays and tables are refused, so that no text can exhaust the stack.
     static constexpr int MOST_NESTED = 32;
+    /// Far more than any number, date or time needs.
+    static constexpr std::size_t LONGEST_PLAIN = 256;
 
     bool done() const { return _at >= _text.size(); }
     char peek(std::size_t ahead = 0) const { return _at + ahead < _text.size() ? _text[_at + ahead] : '\0'; }
@@ -266,14 +268,21 @@ private:
             const char c = peek();
             return done() || c == ' ' || c == '\t' || c == ',' || c == ']' || c == '}' || c == '#' || atNewline();
         };
-        while (!ends()) ++_at;
+        // The patterns below take stack in step with their text.
+        const auto scan = [&] {
+            while (!ends()) ++_at;
+            if (_at - start <= LONGEST_PLAIN) return;
+            _at = start;
+            fail("a value that is not quoted is too long");
+        };
+        scan();
         // A date and its time may be parted by a space.
         static const std::regex date(R"(\d{4}-\d{2}-\d{2})");
         static const std::regex time(R"( \d{2}:\d{2}:\d{2}.*)");
         if (std::regex_match(_text.begin() + start, _text.begin() + _at, date) && _at + 9 <= _text.size() &&
             std::regex_match(_text.begin() + _at, _text.begin() + _at + 9, time)) {
             ++_at;
-            while (!ends()) ++_at;
+            scan();
         }
         const std::string_view token = _text.substr(start, _at - start);
         if (token.empty()) fail("a value is missing");

@@ -90,6 +90,8 @@ TEST(SettingsFile, TextThatIsNotTomlNamesTheFileAndTheLine) {
         {"long = \"\"\"never closed\n\n", 1},
         {"name = '" + std::string("\x01") + "'\n", 1},
         {"deep = " + std::string(10'000, '[') + "\n", 1},
+        {"deep = " + std::string(10'000, '{') + "\n", 1},
+        {"\ncount = " + std::string(1'000'000, '1') + "\n", 2},
     };
     for (const auto& [text, line] : cases) {
         const TempFolder folder;
