@@ -12,7 +12,8 @@ inline constexpr const char* NONE = "_NONE_";
 /// A line break in an entry's text.
 inline constexpr const char* NEWLINE = "<br/>";
 
-enum Market { MARKET_APPLE = 1, MARKET_TSTORE, MARKET_OLLEH, MARKET_GOOGLE };
+/// Of a fixed type, so that a setting out of range is a value that the range check can refuse.
+enum Market : int { MARKET_APPLE = 1, MARKET_TSTORE, MARKET_OLLEH, MARKET_GOOGLE };
 
 /// The places in the game that show adverts.
 enum Position {

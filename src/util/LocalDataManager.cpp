@@ -34,8 +34,10 @@ std::string listOf(std::span<const SaveChange> changes) {
     return list.append(END).append("\n");
 }
 
-/// Nothing when the list is not whole. The texts of the changes are left empty: they are staged.
-std::optional<std::vector<SaveChange>> readList(std::string_view list) {
+/// Nothing when the list is not whole or names a file that no step changes. The texts of the changes are left
+/// empty: they are staged.
+std::optional<std::vector<SaveChange>> readList(std::string_view list,
+                                                const std::set<std::string, std::less<>>& names) {
     if (!list.ends_with("\n")) return std::nullopt;
     auto lines = StringUtil::split(list.substr(0, list.size() - 1), '\n');
     if (lines.empty() || lines.back() != END) return std::nullopt;
@@ -45,7 +47,7 @@ std::optional<std::vector<SaveChange>> readList(std::string_view list) {
     for (const std::string& line : lines) {
         const bool writes = line.starts_with(WRITE);
         const auto name = line.substr((writes ? WRITE : DELETE).size());
-        if ((!writes && !line.starts_with(DELETE)) || name.empty() || name.find('/') != std::string::npos) {
+        if ((!writes && !line.starts_with(DELETE)) || !names.contains(name)) {
             return std::nullopt;
         }
         changes.push_back({name, writes ? std::optional<std::string>("") : std::nullopt});
@@ -55,8 +57,8 @@ std::optional<std::vector<SaveChange>> readList(std::string_view list) {
 
 }  // namespace
 
-LocalDataManager::LocalDataManager(std::string folder, SaveCipher cipher)
-    : _folder(std::move(folder)), _cipher(std::move(cipher)) {}
+LocalDataManager::LocalDataManager(std::string folder, SaveCipher cipher, std::set<std::string, std::less<>> names)
+    : _folder(std::move(folder)), _cipher(std::move(cipher)), _names(std::move(names)) {}
 
 std::optional<std::string> LocalDataManager::read(const std::string& name, const SaveShape& shape) {
     finishPendingStep();
@@ -65,12 +67,11 @@ std::optional<std::string> LocalDataManager::read(const std::string& name, const
     const auto content = readFile(pathOf(name));
     if (content) {
         const auto deciphered = _cipher.decode(*content);
-        const auto isWhole = [&] {
-            return deciphered->endKnown || !shape.endsWhole || shape.endsWhole(deciphered->text);
-        };
-        if (deciphered && isWhole() &&
-            std::ranges::any_of(readRecord(deciphered->text), shape.isKnownKey, &RecordField::key)) {
-            return deciphered->text;
+        if (deciphered && std::ranges::any_of(readRecord(deciphered->text), shape.isKnownKey, &RecordField::key)) {
+            if (deciphered->endKnown || !shape.endsWhole || shape.endsWhole(deciphered->text)) return deciphered->text;
+            // Whole as an older writer left it, or cut: no one can tell. Read as it stands, it loses nothing
+            // while its file is kept.
+            if (keepCopy(name, *content)) return deciphered->text;
         }
     }
     logging::error("save file " + name + (content ? " is cut short, damaged or has another key" : " cannot be read"));
@@ -128,6 +129,13 @@ bool LocalDataManager::changeTogether(std::span<const SaveChange> changes) {
         std::error_code ignored;
         for (const auto& each : changes) fs::remove(pathOf(each.name) + std::string(STAGED), ignored);
     };
+    for (const auto& each : changes) {
+        // The next start would take the list for damaged and drop the step.
+        if (!_names.contains(each.name)) {
+            reportFailedWrite(each.name, "it is not among the saves that a step may change");
+            return false;
+        }
+    }
     for (const auto& [name, text] : changes) {
         if (!text) continue;
         if (const auto error = AtomicFile(pathOf(name) + std::string(STAGED)).append(_cipher.encode(*text)).commit()) {
@@ -191,7 +199,7 @@ void LocalDataManager::finishPendingStep() {
 
     if (isPresent(pathOf(PENDING))) {
         const auto content = readFile(pathOf(PENDING));
-        const auto changes = content ? readList(*content) : std::nullopt;
+        const auto changes = content ? readList(*content, _names) : std::nullopt;
         if (changes) {
             logging::warn("completing the last save, which was cut off");
             apply(*changes);
@@ -229,6 +237,23 @@ bool LocalDataManager::clearOfDamage(const std::string& name) {
         took();
     }
     _damaged.erase(name);
+    return true;
+}
+
+/// Copies the file of a save to the first free name of "<name>.old", "<name>.old2" and so on, unless one of them
+/// holds it already. False when there is no copy.
+bool LocalDataManager::keepCopy(const std::string& name, const std::string& content) {
+    std::string copy = pathOf(name) + std::string(KEPT);
+    for (int number = 2; isPresent(copy); ++number) {
+        if (readFile(copy) == content) return true;
+        copy = pathOf(name) + std::string(KEPT) + std::to_string(number);
+    }
+    if (const auto error = AtomicFile(copy).append(content).commit()) {
+        logging::error("save file " + name + " may be cut short and cannot be copied: " + error.message());
+        return false;
+    }
+    took();
+    logging::warn("save file " + name + " may be cut short; it is read as it stands and kept as " + copy);
     return true;
 }
 

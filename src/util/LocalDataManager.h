@@ -48,10 +48,16 @@ public:
     /// Lists the changes of a step until all of them are in place.
     static constexpr const char* PENDING = "saves_pending";
 
-    LocalDataManager(std::string folder, SaveCipher cipher);
+    /// Copies of saves read in a form that may have been cut short get this after their name.
+    static constexpr std::string_view KEPT = ".old";
+
+    /// `names` are those of every save that a step may change; a list naming any other file is damaged.
+    LocalDataManager(std::string folder, SaveCipher cipher, std::set<std::string, std::less<>> names = {});
 
     /// The saved text, or nothing when there is no such save. A file that cannot be read, is cut short
-    /// or holds no known key counts as missing and is kept under the name "<name>.damaged".
+    /// or holds no known key counts as missing and is kept under the name "<name>.damaged". A save of the
+    /// earlier form whose end neither the cipher nor its shape can vouch for is read as it stands, once a
+    /// copy of its file lies beside it as "<name>.old".
     std::optional<std::string> read(const std::string& name, const SaveShape& shape);
 
     /// Replaces the save; a failure leaves the earlier one whole. Callers may carry on regardless:
@@ -79,10 +85,12 @@ private:
     bool dropList();
     void took();
     bool clearOfDamage(const std::string& name);
+    bool keepCopy(const std::string& name, const std::string& content);
     void reportFailedWrite(const std::string& name, const std::string& reason);
 
     std::string _folder;
     SaveCipher _cipher;
+    std::set<std::string, std::less<>> _names;
     std::set<std::string> _damaged;  ///< Damaged saves that still lie under their own names.
     bool _pendingChecked = false;
     /// A step that could not be closed: writing on would let its replay undo what follows.

@@ -76,6 +76,42 @@ TEST_F(Player, ASaveUnderAnotherKeyIsSetAside) {
     EXPECT_THAT(folder.files(), ElementsAre("userinfo.damaged"));
 }
 
+/// Texts of the earlier form under the cipher's own key show where they end only when their length is no multiple of
+/// twelve. Spaces after the name, which reading trims, make it one.
+std::string unmarked(std::string text) {
+    text.insert(text.find("&day="), (12 - text.size() % 12) % 12, ' ');
+    return text;
+}
+
+TEST_F(Player, ARecordOfTheEarlierFormIsReadAsItSaysAndKeptWhereItMayBeCut) {
+    const std::string veteran = VETERAN.substr(0, VETERAN.find("ending="));
+    const std::string older = veteran.substr(0, veteran.find("tarot_retry="));
+    // The text, and whether its file is copied before it may be written over.
+    const std::pair<std::string, bool> cases[] = {
+        {unmarked(veteran), false},
+        {unmarked(VETERAN), false},
+        {older, false},
+        {unmarked(older), true},
+        {unmarked(older + "ending=3/5/3"), true},
+        {VETERAN.substr(0, 96), true},
+    };
+    for (const auto& [text, copied] : cases) {
+        player.create();
+        const TempFolder folder;
+        const std::string content = RijndaelData::encode(RijndaelData::DEFAULT_LOCAL_KEY, text);
+        folder.write("userinfo", content);
+        const LocalDataManager saves(folder.path(),
+                                     RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
+        ASSERT_TRUE(player.load()) << text;
+        UserInfo record;
+        record.convert(text);
+        EXPECT_EQ(player.getFileData(), record.getFileData()) << text;
+        player.save();
+        EXPECT_EQ(folder.read("userinfo.old"), copied ? std::optional(content) : std::nullopt) << text;
+        EXPECT_EQ(folder.files().size(), copied ? 2U : 1U) << text;
+    }
+}
+
 TEST_F(Player, MissingEmptyAndMalformedValuesHaveTheirOwnDefaults) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "&gold=30000&bill=200&charm=0&stamina=0&max_stamina=150&"},

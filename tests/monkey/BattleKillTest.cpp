@@ -11,6 +11,7 @@
 #include "net/CloudInfo.h"
 #include "server/BuiltInServer.h"
 #include "server/Database.h"
+#include "shell/SaveNames.h"
 
 namespace glimmora::monkey {
 namespace {
@@ -66,7 +67,8 @@ protected:
     }
 
     static int savedGold(const std::string& folder) {
-        const LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
+        const LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)),
+                                     gameSaves());
         UserInfoManager player;
         player.load();
         return player.gold();

@@ -6,6 +6,7 @@
 #include "model/RijndaelData.h"
 #include "net/CloudInfo.h"
 #include "platform/NativeServices.h"
+#include "shell/SaveNames.h"
 
 namespace glimmora::monkey {
 namespace {
@@ -24,25 +25,25 @@ struct Record {
 const Record RECORDS[] = {
     {UserInfoManager::FILE_NAME,
      [](const TempFolder& folder, const std::string&) {
-         const LocalDataManager saves(folder.path(), CIPHER());
+         const LocalDataManager saves(folder.path(), CIPHER(), gameSaves());
          UserInfoManager player;
          return player.load();
      }},
     {AvatarManager::FILE_NAME,
      [](const TempFolder& folder, const std::string&) {
-         const LocalDataManager saves(folder.path(), CIPHER());
+         const LocalDataManager saves(folder.path(), CIPHER(), gameSaves());
          AvatarManager avatar;
          return avatar.load();
      }},
     {CloudInfo::FILE_NAME,
      [](const TempFolder& folder, const std::string&) {
-         const LocalDataManager saves(folder.path(), CIPHER());
+         const LocalDataManager saves(folder.path(), CIPHER(), gameSaves());
          CloudInfo online;
          return online.load();
      }},
     {lesson::getName(lesson::Kind::STORY),
      [](const TempFolder& folder, const std::string& text) {
-         const LocalDataManager saves(folder.path(), CIPHER());
+         const LocalDataManager saves(folder.path(), CIPHER(), gameSaves());
          return lesson::ProgressList::load(lesson::Kind::STORY, LESSONS).getFileData() == text;
      }},
 };
@@ -68,12 +69,9 @@ protected:
         kill();
     }
 
-    /// Each cut leaves the reader with nothing, and the cut file kept aside. `unseen` tells the cuts that
-    /// no reader could tell from a whole save.
-    static void expectEveryCutSetAside(const Record& record, const std::string& content, const std::string& text,
-                                       const std::function<bool(std::size_t)>& unseen = {}) {
+    /// Each cut leaves the reader with nothing, and the cut file kept aside.
+    static void expectEveryCutSetAside(const Record& record, const std::string& content, const std::string& text) {
         for (std::size_t cut = 0; cut < content.size(); ++cut) {
-            if (unseen && unseen(cut)) continue;
             const TempFolder folder;
             folder.write(record.name, content.substr(0, cut));
             EXPECT_FALSE(record.read(folder, text)) << record.name << " cut to " << cut << " of " << content.size();
@@ -96,18 +94,43 @@ TEST_F(CutSaves, EveryCutOfASaveIsSetAside) {
     }
 }
 
-TEST_F(CutSaves, EveryCutOfASaveOfTheEarlierFormIsSetAside) {
+/// A save of that form cut at the edge of a block shows no sign of the cut, and may as well be the whole save of an
+/// older writer: it is read as it stands once its file is copied, unless it holds no known key. Any other cut is set
+/// aside. Either way the cut file is kept byte for byte.
+TEST_F(CutSaves, EveryCutOfASaveOfTheEarlierFormIsKept) {
     for (const Record& record : RECORDS) {
         const std::string text =
             RijndaelData::decodeSave(RijndaelData::DEFAULT_LOCAL_KEY, _folder.read(record.name).value())->text;
         const std::string content = RijndaelData::encode(RijndaelData::DEFAULT_LOCAL_KEY, text);
-        // A save of that form cut at the edge of a block within the list of endings has no sign of the cut.
-        const auto inEndings = [&](std::size_t cut) {
-            const auto left = RijndaelData::decode(RijndaelData::DEFAULT_LOCAL_KEY, content.substr(0, cut));
-            return record.name == UserInfoManager::FILE_NAME && cut % 32 == 0 &&
-                   left.size() > text.rfind("&ending=") + 8;
-        };
-        expectEveryCutSetAside(record, content, text, inEndings);
+        const bool isPlayer = record.name == UserInfoManager::FILE_NAME;
+        int copied = 0;
+        for (std::size_t cut = 0; cut < content.size(); ++cut) {
+            const std::string left = content.substr(0, cut);
+            const TempFolder folder;
+            folder.write(record.name, left);
+            record.read(folder, text);
+            const auto where = record.name + " cut to " + std::to_string(cut) + " of " + std::to_string(content.size());
+            if (cut == 0 || cut % 32 != 0 || (!isPlayer && folder.read(record.name + ".damaged"))) {
+                EXPECT_EQ(folder.read(record.name + ".damaged"), left) << where;
+                EXPECT_EQ(folder.files(), std::vector<std::string>{record.name + ".damaged"}) << where;
+                continue;
+            }
+            EXPECT_EQ(folder.read(record.name), left) << where;
+            // Within the list of endings the player's record ends as it is written.
+            const auto decoded = RijndaelData::decode(RijndaelData::DEFAULT_LOCAL_KEY, left);
+            if (isPlayer && decoded.size() > text.rfind("&ending=") + 8) {
+                EXPECT_EQ(folder.files(), std::vector<std::string>{record.name}) << where;
+                continue;
+            }
+            EXPECT_EQ(folder.read(record.name + ".old"), left) << where;
+            EXPECT_EQ(folder.files(), (std::vector<std::string>{record.name, record.name + ".old"})) << where;
+            ++copied;
+        }
+        EXPECT_TRUE(!isPlayer || copied > 0);
+        const TempFolder folder;
+        folder.write(record.name, content);
+        EXPECT_TRUE(record.read(folder, text)) << record.name << " whole";
+        EXPECT_EQ(folder.files(), std::vector<std::string>{record.name});
     }
 }
 

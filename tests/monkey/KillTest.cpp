@@ -15,6 +15,7 @@
 #include "model/RijndaelData.h"
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
+#include "shell/SaveNames.h"
 
 namespace glimmora::monkey {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(KillTest, NoMomentOfDeathSpoilsASaveOrTheBuiltInServer) {
 
 /// The three saves as the next start reads them.
 std::vector<std::string> savesIn(const std::string& folder) {
-    LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
+    LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)), gameSaves());
     std::vector<std::string> texts;
     for (const char* name : {UserInfoManager::FILE_NAME, AvatarManager::FILE_NAME, CloudInfo::FILE_NAME}) {
         texts.push_back(saves.read(name, {[](std::string_view) { return true; }}).value_or("(missing)"));
@@ -112,7 +113,8 @@ TEST_F(KillTest, ADeathBetweenTheWritesOfAStepLeavesAllOfItOrNone) {
     kill();
     const TempFolder original;
     {
-        LocalDataManager saves(original.path(), RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
+        LocalDataManager saves(original.path(), RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)),
+                               gameSaves());
         const SaveChange all[] = {{UserInfoManager::FILE_NAME, before[0]},
                                   {AvatarManager::FILE_NAME, before[1]},
                                   {CloudInfo::FILE_NAME, before[2]}};
@@ -149,6 +151,50 @@ TEST_F(KillTest, ADeathBetweenTheWritesOfAStepLeavesAllOfItOrNone) {
         }
     }
     EXPECT_EQ(found.size(), 2U);
+}
+
+TEST_F(KillTest, ARecordOfAnOlderWriterIsKeptWhereverTheProgramDies) {
+    start();
+    player().setGold(12'345);
+    std::string text = player().getFileData();
+    text.erase(text.find("tarot_retry="));
+    // Spaces after the name, which reading trims, leave no sign of the record's end.
+    text.insert(text.find("&day="), (12 - text.size() % 12) % 12, ' ');
+    kill();
+    const std::string earlier = RijndaelData::encode(RijndaelData::DEFAULT_LOCAL_KEY, text);
+    _folder.write(UserInfoManager::FILE_NAME, earlier);
+    _scripts.write("script", "deactivate\nquit\n");
+    _scripts.write("config.toml", "");
+
+    int changes = 1;
+    for (;; ++changes) {
+        ASSERT_LT(changes, 50) << "it never ends by itself";
+        const TempFolder folder;
+        std::filesystem::copy(_folder.path(), folder.path(), std::filesystem::copy_options::recursive);
+        std::vector<std::string> variables{"GLIMMORA_DIE_AFTER_SAVE_CHANGES=" + std::to_string(changes)};
+        std::vector<char*> environment;
+        for (char** each = environ; *each; ++each) environment.push_back(*each);
+        environment.push_back(variables[0].data());
+        environment.push_back(nullptr);
+
+        int status = 0;
+        waitpid(spawnDriver(folder.path(), environment.data()), &status, 0);
+        EXPECT_EQ(folder.read("userinfo.old"), earlier) << "after change " << changes;
+        // The next start reads what the last left, and copies nothing again.
+        int again = 0;
+        waitpid(spawnDriver(folder.path()), &again, 0);
+        EXPECT_EQ(folder.read("userinfo.old"), earlier) << "after change " << changes;
+        EXPECT_FALSE(folder.read("userinfo.old2")) << "after change " << changes;
+        const LocalDataManager saves(
+            folder.path(), RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)), gameSaves());
+        UserInfoManager reader;
+        ASSERT_TRUE(reader.load()) << "after change " << changes;
+        EXPECT_EQ(reader.gold(), 12'345) << "after change " << changes;
+        EXPECT_EQ(reader.name(), "Tester") << "after change " << changes;
+        if (!WIFSIGNALED(status)) break;
+    }
+    // The copy, the step's staged saves, its list, their renames and the list's deletion.
+    EXPECT_GT(changes, 5);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/RijndaelData.h"
 #include "model/TarotTable.h"
 #include "net/CloudInfo.h"
+#include "shell/SaveNames.h"
 
 namespace glimmora::monkey {
 namespace {
@@ -34,7 +35,7 @@ Held heldNow() {
 
 /// What the next start reads from a folder.
 Held startOn(const std::string& folder) {
-    LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
+    LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)), gameSaves());
     const auto read = [&saves](const char* name) {
         return saves.read(name, {[](std::string_view) { return true; }}).value_or("(missing)");
     };

@@ -66,5 +66,24 @@ TEST_F(Program, TakesItsLimitsFromASettingsFileAndListsThemInItsHelp) {
     EXPECT_EQ(help.stop(0), 0);
 }
 
+TEST_F(Program, ASettingsFileWithAKeyItDoesNotKnowStartsItButOneThatIsNotTomlStopsIt) {
+    const std::string file = folder.path("server.toml");
+    folder.write("server.toml", "\xEF\xBB\xBFjoins-per-hour = 1\nlisten-on = \"0.0.0.0:80\"\n");
+    ServerProcess run(options + "--listen 127.0.0.1:0 --config '" + file + "'");
+    const auto warning = run.nextLine();
+    EXPECT_NE(warning.find(file + ": \"listen-on\""), std::string::npos) << warning;
+    std::optional<CloudClient> client(std::in_place, run.url(), KEY);
+    EXPECT_NE(join("Mina"), "");
+    EXPECT_FALSE(ask<ResultJoin>("", &CloudClient::join, "Yuki"));
+    run.nextLine();
+    EXPECT_EQ(run.stop(SIGTERM), 0);
+
+    folder.write("server.toml", "joins-per-hour = 1\nwrites-per-minute 5\n");
+    ServerProcess stopped(options + "--listen 127.0.0.1:0 --config '" + file + "'");
+    const auto line = stopped.nextLine();
+    EXPECT_NE(line.find(file + ", line 2: not TOML"), std::string::npos) << line;
+    EXPECT_EQ(stopped.stop(0), 1);
+}
+
 }  // namespace
 }  // namespace glimmora::server

@@ -84,6 +84,33 @@ TEST(Settings, OptionsOverrideTheFileAndABadOneIsNamedWithoutItsValue) {
     }
 }
 
+TEST(Settings, AKeyOfNoSettingOrAByteOrderMarkLeavesTheGameToStartButTextThatIsNotTomlStopsIt) {
+    const TempFolder folder;
+    const std::string config = folder.path("config.toml");
+    const auto read = [&](const std::string& text) {
+        folder.write("config.toml", text);
+        const char* words[] = {"glimmora", "--config", config.c_str()};
+        return *Settings::read(Settings::Program::GAME, 3, words);
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(read("\xEF\xBB\xBFmarket = 3\nmarkte = 2\n").root.market, 3);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(config + ": \"markte\""), std::string::npos) << said;
+
+    const std::pair<const char*, const char*> stops[] = {
+        {"market = 3\nfullscreen\n", ", line 2: not TOML"},
+        {"market = 9\n", "--market"},
+    };
+    for (const auto& [text, complaint] : stops) {
+        try {
+            read(text);
+            ADD_FAILURE() << text;
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find(complaint), std::string::npos) << error.what();
+        }
+    }
+}
+
 TEST(WindowHost, FitsTheStageInsideAnyWindow) {
     EXPECT_EQ(WindowHost::fitStage(1280, 720), (Rect{100, 0, 1080, 720}));
     EXPECT_EQ(WindowHost::fitStage(1024, 768), (Rect{0, 43, 1024, 683}));

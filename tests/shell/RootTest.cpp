@@ -167,6 +167,22 @@ TEST_F(RootTest, TheServersWeekDecidesTheFriendBattleScene) {
     EXPECT_EQ(sceneAfterAsking(), "guide_cloud_start");
 }
 
+TEST_F(RootTest, AListOfChangesThatNamesAFileOtherThanASaveIsSetAside) {
+    start();
+    player().setGold(4'321);
+    player().save();
+    kill();
+    const auto database = _folder.read(server::BuiltInServer::FILE_NAME);
+    ASSERT_TRUE(database);
+    _folder.write("userinfo.next", _folder.read("device_id").value());
+    _folder.write("saves_pending", "write userinfo\ndelete server.db\nend\n");
+    launch();
+    EXPECT_EQ(player().gold(), 4'321);
+    EXPECT_EQ(_folder.read(server::BuiltInServer::FILE_NAME), database);
+    EXPECT_TRUE(_folder.read("saves_pending.damaged"));
+    EXPECT_FALSE(_folder.read("userinfo.next"));
+}
+
 TEST_F(RootTest, ASecondGameOnTheSameFolderIsRefused) {
     start();
     try {

@@ -45,6 +45,17 @@ SaveCipher markedBase64() {
             }};
 }
 
+/// Base64 alone, which cannot tell whether anything is missing from its end, as saves of the earlier form.
+SaveCipher unmarkedBase64() {
+    return {[](std::string_view text) { return Base64::encode(text); },
+            [](std::string_view content) {
+                return std::optional<Deciphered>({Base64::decode(content), false});
+            }};
+}
+
+/// The saves that a step may change.
+const std::set<std::string, std::less<>> NAMES{"player", "wardrobe", "lesson", "save"};
+
 struct LocalData : testing::Test {
     std::optional<std::string> read(const std::string& name) {
         return saves.read(name, {[](std::string_view key) { return key == "gold"; }});
@@ -53,7 +64,7 @@ struct LocalData : testing::Test {
     TempFolder folder;
     int alerts = 0;
     NativeAlertManager dialogs{{}, [this](auto&&...) { return alerts++; }};
-    LocalDataManager saves{folder.path(), markedBase64()};
+    LocalDataManager saves{folder.path(), markedBase64(), NAMES};
 };
 
 TEST_F(LocalData, KeepsTheLastTextEncipheredUntilDeleted) {
@@ -102,7 +113,7 @@ TEST_F(LocalData, ADamagedSaveThatCannotBeMovedIsLeftAlone) {
 
 /// The saves of a step, read as the next start finds them.
 using Saves = std::array<std::optional<std::string>, 3>;
-const std::string NAMES[] = {"player", "wardrobe", "lesson"};
+const std::string STEP_NAMES[] = {"player", "wardrobe", "lesson"};
 const Saves BEFORE{"gold=1", "gold=1&item=1", "gold=1"};
 const Saves AFTER{"gold=2", "gold=2&item=2", std::nullopt};
 const SaveChange STEP[] = {{"player", "gold=2"}, {"wardrobe", "gold=2&item=2"}, {"lesson", std::nullopt}};
@@ -124,11 +135,11 @@ private:
 };
 
 Saves startOn(const TempFolder& folder, std::unique_ptr<Deaths>* deaths = nullptr) {
-    LocalDataManager saves{folder.path(), markedBase64()};
+    LocalDataManager saves{folder.path(), markedBase64(), NAMES};
     if (deaths) *deaths = std::make_unique<Deaths>(saves, folder);
     Saves found;
     for (std::size_t i = 0; i < found.size(); ++i) {
-        found[i] = saves.read(NAMES[i], {[](std::string_view key) { return key == "gold"; }});
+        found[i] = saves.read(STEP_NAMES[i], {[](std::string_view key) { return key == "gold"; }});
     }
     saves.stepTaken = nullptr;
     return found;
@@ -138,8 +149,8 @@ TEST(SaveSteps, AStepIsWholeOrAbsentWhereverTheProgramDies) {
     const TempFolder folder;
     std::unique_ptr<Deaths> deaths;
     {
-        LocalDataManager saves{folder.path(), markedBase64()};
-        for (std::size_t i = 0; i < BEFORE.size(); ++i) saves.write(NAMES[i], *BEFORE[i]);
+        LocalDataManager saves{folder.path(), markedBase64(), NAMES};
+        for (std::size_t i = 0; i < BEFORE.size(); ++i) saves.write(STEP_NAMES[i], *BEFORE[i]);
         deaths = std::make_unique<Deaths>(saves, folder);
         ASSERT_TRUE(saves.change(STEP));
     }
@@ -167,6 +178,83 @@ TEST(SaveSteps, AStepWithoutItsWholeListIsDropped) {
     folder.write(LocalDataManager::PENDING, "write player\nwrite wardr");
     EXPECT_EQ(startOn(folder)[0], "gold=1");
     EXPECT_THAT(folder.files(), ElementsAre("player", "saves_pending.damaged"));
+}
+
+TEST(SaveSteps, AListThatNamesAnyOtherFileIsDamaged) {
+    const std::string lists[] = {
+        "delete server.db\nend\n",
+        "write server.db\nend\n",
+        "write player\ndelete device_id\nend\n",
+        "delete saves_pending\nwrite player\nend\n",
+        "write player.next\nend\n",
+        "write player\ndelete ../player\nend\n",
+        "write \nend\n",
+        "write player \nend\n",
+    };
+    for (const auto& list : lists) {
+        const TempFolder folder;
+        LocalDataManager{folder.path(), markedBase64(), NAMES}.write("player", "gold=1");
+        folder.write("player.next", "Z29sZD0y.");
+        folder.write("server.db", "members");
+        folder.write("server.db.next", "none");
+        folder.write("device_id", "1234");
+        folder.write(LocalDataManager::PENDING, list);
+        EXPECT_EQ(startOn(folder)[0], "gold=1") << list;
+        EXPECT_THAT(folder.files(), ElementsAre("device_id", "player", "saves_pending.damaged", "server.db")) << list;
+        EXPECT_EQ(folder.read("server.db"), "members") << list;
+        EXPECT_EQ(folder.read("device_id"), "1234") << list;
+    }
+}
+
+TEST_F(LocalData, AStepIsNotMadeWithAFileThatItsListMayNotName) {
+    folder.write("server.db", "members");
+    const SaveChange step[] = {{"player", "gold=2"}, {"server.db", std::nullopt}};
+    EXPECT_FALSE(saves.change(step));
+    EXPECT_EQ(read("player"), std::nullopt);
+    EXPECT_THAT(folder.files(), ElementsAre("server.db"));
+}
+
+TEST(EarlierSaves, OneThatMayBeCutIsReadAsItStandsOnceItsFileIsCopied) {
+    const TempFolder folder;
+    const SaveShape shape{[](std::string_view key) { return key == "gold"; },
+                          [](std::string_view text) { return text.ends_with("last=1&"); }};
+    // The text, and whether its file must be copied first.
+    const std::pair<const char*, bool> cases[] = {
+        {"gold=1&last=1&", false},
+        {"gold=1&", true},
+        {"gold=1&la", true},
+    };
+    for (const auto& [text, copied] : cases) {
+        const std::string content = Base64::encode(text);
+        folder.write("save", content);
+        ASSERT_EQ(LocalDataManager(folder.path(), unmarkedBase64(), NAMES).read("save", shape), text);
+        EXPECT_EQ(folder.read("save.old"), copied ? std::optional(content) : std::nullopt) << text;
+        EXPECT_TRUE(LocalDataManager(folder.path(), unmarkedBase64(), NAMES).write("save", "gold=2&last=1&"));
+        EXPECT_EQ(folder.read("save.old"), copied ? std::optional(content) : std::nullopt) << text;
+        std::filesystem::remove(folder.path("save.old"));
+    }
+
+    // A copy is made once, and never over another.
+    const auto readFrom = [&](const std::string& content) {
+        folder.write("save", content);
+        return LocalDataManager(folder.path(), unmarkedBase64(), NAMES).read("save", shape);
+    };
+    readFrom(Base64::encode("gold=1&"));
+    readFrom(Base64::encode("gold=1&"));
+    readFrom(Base64::encode("gold=2&"));
+    EXPECT_THAT(folder.files(), ElementsAre("save", "save.old", "save.old2"));
+    EXPECT_EQ(folder.read("save.old2"), Base64::encode("gold=2&"));
+
+    // Without room for the copy it is set aside instead.
+    std::filesystem::remove(folder.path("save.old"));
+    std::filesystem::remove(folder.path("save.old2"));
+    folder.write("save", Base64::encode("gold=3&"));
+    const auto unread = [&] {
+        const FullDisk full;
+        return LocalDataManager(folder.path(), unmarkedBase64(), NAMES).read("save", shape);
+    }();
+    EXPECT_EQ(unread, std::nullopt);
+    EXPECT_THAT(folder.files(), ElementsAre("save.damaged"));
 }
 
 TEST_F(LocalData, AStepThatFindsTheDiskFullChangesNothing) {

@@ -9,6 +9,7 @@
 #include "platform/NativeServices.h"
 #include "server/Online.h"
 #include "shell/BasicStage.h"
+#include "shell/SaveNames.h"
 #include "util/IADManager.h"
 
 namespace glimmora {
@@ -22,7 +23,7 @@ struct Game::Services {
           storeLinks(settings.storeLinks, settings.root.market),
           adServices(settings.adServices),
           alerts(readDeviceProperties(settings.root.dataFolder), std::move(devices.messageBox)),
-          saves(settings.root.dataFolder, RijndaelData::saveCipher(settings.localKey)),
+          saves(settings.root.dataFolder, RijndaelData::saveCipher(settings.localKey), gameSaves()),
           online({settings.root.dataFolder, settings.serverKey, settings.gameServer, settings.advertServer,
                   settings.root.market, std::move(devices.wallClock)}) {
         dieAfterSaveChanges();

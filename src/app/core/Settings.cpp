@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/Url.h"
+#include "util/SettingsFile.h"
 
 namespace glimmora {
 namespace {
@@ -92,7 +93,7 @@ std::optional<Settings> Settings::read(Program program, int argc, const char* co
     app.set_config("--config", environment("XDG_CONFIG_HOME", home + "/.config") + "/glimmora/config.toml",
                    "The settings file; its keys are the names of these options")
         ->type_name("FILE");
-    app.allow_config_extras(CLI::config_extras_mode::error);
+    SettingsFile::use(app);
     describe(app, settings);
     describeAdverts(app, settings);
     if (program == Program::DRIVER) app.add_option("--seed", settings.seed, "Of all chance")->capture_default_str();

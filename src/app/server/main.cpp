@@ -7,6 +7,7 @@
 #include "engine/Package.h"
 #include "server/Listener.h"
 #include "server/Server.h"
+#include "util/SettingsFile.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ int main(int argc, char** argv) try {
     CLI::App app("The game server and advert server of Glimmora Friends");
     Options options;
     app.set_config("--config", "", "A settings file; its keys are the names of these options")->type_name("FILE");
-    app.allow_config_extras(CLI::config_extras_mode::error);
+    SettingsFile::use(app);
     declare(app, options);
     try {
         app.parse(argc, argv);

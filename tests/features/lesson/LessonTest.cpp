@@ -9,6 +9,7 @@
 #include "engine/Stage.h"
 #include "features/lesson/AnswerKits.h"
 #include "model/RijndaelData.h"
+#include "shell/SaveNames.h"
 
 namespace glimmora::lesson {
 namespace {
@@ -156,7 +157,7 @@ struct Saved {
 };
 
 Saved savedIn(const std::string& folder, Kind kind) {
-    LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
+    LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)), gameSaves());
     const auto read = [&saves](const std::string& name) {
         return saves.read(name, {[](std::string_view) { return true; }}).value_or("(missing)");
     };
