@@ -182,15 +182,16 @@ void BattlePage::askAgain() {
 void BattlePage::takePot(std::string_view sound) {
     sounds().stopBGM();
     playFX(sound);
-    book(_stake->pot(_round));
     player().battleComplete(true, BattleList::getInstance().length());
+    book(_stake->pot(_round));
     openPopup<PopupVictory>(_round, _stake->pot(_round));
 }
 
-/// Settles the battle, which cannot be fought again today.
+/// Settles the battle, which cannot be fought again today, on disk too.
 void BattlePage::book(const Reward& amounts) {
     payReward(amounts);
     player().addEventRecord(ConfigConstant::BATTLE_ID);
+    player().save();
 }
 
 }  // namespace glimmora::battle
