@@ -210,18 +210,20 @@ TEST_F(OrderingTest, PaysEachRoundAndUploadsOnlyABest) {
     EXPECT_EQ(player().gold(), gold + 4);
 }
 
+/// What the saved player record holds of the ordering game.
+struct Saved {
+    int retries;
+    int bills;
+    int gold;
+    bool played;
+    auto operator<=>(const Saved&) const = default;
+    friend void PrintTo(const Saved& saved, std::ostream* out) {
+        *out << "{retries " << saved.retries << ", bills " << saved.bills << ", gold " << saved.gold
+             << (saved.played ? ", played today}" : ", not played today}");
+    }
+};
+
 TEST_F(OrderingTest, TheRankingLearnsAScoreOnlyOnceTheDiskHoldsTheRoundItsFeeAndItsPay) {
-    struct Saved {
-        int retries;
-        int bills;
-        int gold;
-        bool played;
-        auto operator<=>(const Saved&) const = default;
-        friend void PrintTo(const Saved& saved, std::ostream* out) {
-            *out << "{retries " << saved.retries << ", bills " << saved.bills << ", gold " << saved.gold
-                 << (saved.played ? ", played today}" : ", not played today}");
-        }
-    };
     const auto saved = [] {
         UserInfo disk;
         disk.convert(LocalDataManager::getInstance().read(UserInfoManager::FILE_NAME, {UserInfo::isKey}).value_or(""));
