@@ -16,7 +16,7 @@ void OrderingPage::showRank() {
 }
 
 void OrderingPage::initialize(const Info& /*info*/) {
-    // Retries of an earlier day that a death left uncounted down; today's game has not begun.
+    // A count that a death on an earlier day left behind: today's game has not begun.
     player().resetOrderRetry();
     showRank();
 }
