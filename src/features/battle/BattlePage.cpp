@@ -92,6 +92,8 @@ void BattlePage::startRound() {
 void BattlePage::drawValues() {
     _yours.value = floorToInt(_yourCharm * BattleConstant::getRivalFactor(_round - 1));
     for (Side* side : {&_mine, &_yours}) side->gauge.initialize(side->value, loser().value, winner().value);
+    // Booked as it is decided, long before the gauges tell it, so that a death while they rise cannot take it back.
+    if (!isWin()) book(_stake->loss(_round));
 }
 
 void BattlePage::countTogether() {
@@ -161,7 +163,6 @@ void BattlePage::winRound() {
 
 void BattlePage::loseRound() {
     const Reward loss = _stake->loss(_round);
-    book(loss);
     const auto close = [this] {
         _popupLayer.removeChildren();
         changePage(Constant::GUIDE_BATTLE_LOSE);
