@@ -214,6 +214,7 @@ void BasicStage::enterPage(const PageRule& rule, PageData target) {
     }
     if (rule.event) player().addEventRecord(*rule.event);
     if (rule.mission) player().addMissionRecord(*rule.mission);
+    if (rule.has(PageRule::SAVES_ON_ENTRY)) player().save();
     if (rule.has(PageRule::DETOUR)) {
         _history.add(target);
     } else {

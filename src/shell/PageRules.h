@@ -20,6 +20,9 @@ struct PageRule {
         /// Leaving it writes that record.
         SAVES_PLAYER = 1 << 4,
         SAVES_CLOUD = 1 << 5,
+        /// Entering it writes the player record, with the fee just paid and the day's record that it opens:
+        /// the play has begun, and a death cannot turn it into a free one.
+        SAVES_ON_ENTRY = 1 << 6,
     };
     static constexpr std::string_view NO_MUSIC = "none";
     static constexpr std::string_view SAME_MUSIC = "same";

@@ -13,6 +13,7 @@
 #include "Junk.h"
 #include "harness/GameTest.h"
 #include "model/RijndaelData.h"
+#include "model/UserInfo.h"
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
 #include "shell/SaveNames.h"
@@ -195,6 +196,71 @@ TEST_F(KillTest, ARecordOfAnOlderWriterIsKeptWhereverTheProgramDies) {
     }
     // The copy, the step's staged saves, its list, their renames and the list's deletion.
     EXPECT_GT(changes, 5);
+}
+
+/// What a save folder holds of the week's reading.
+struct Reading {
+    bool drawnToday;
+    int fortune;
+    int bills;
+    auto operator<=>(const Reading&) const = default;
+    friend void PrintTo(const Reading& reading, std::ostream* out) {
+        *out << (reading.drawnToday ? "{drawn today, fortune " : "{not drawn today, fortune ") << reading.fortune
+             << ", bills " << reading.bills << "}";
+    }
+};
+
+Reading readingIn(const std::string& folder) {
+    UserInfo record;
+    record.convert(savesIn(folder)[0]);
+    const bool drawn = record.run.events.read(ConfigConstant::TAROT_ID) >= static_cast<int>(record.run.day);
+    return {drawn, record.run.tarot, record.bill};
+}
+
+TEST_F(KillTest, ADeathAfterAnyChangeOfAReadingAndItsPaidSecondLeavesOneOfThem) {
+    start();
+    player().setBill(10);
+    ASSERT_TRUE(player().save({{CloudInfo::FILE_NAME, CloudInfo::getInstance().getFileData()}}));
+    kill();
+    const TempFolder original;
+    std::filesystem::copy(_folder.path(), original.path(), std::filesystem::copy_options::recursive);
+    const Reading before = readingIn(original.path());
+    ASSERT_FALSE(before.drawnToday);
+    // With this seed the first reading is poor, and the second is taken up.
+    _scripts.write(
+        "script",
+        "open tarot\nwait 1000\ntap ballMc\nwait 12000\ntap buttonOK\nwait 500\ntap ballMc\nwait 12000\nquit\n");
+    _scripts.write("config.toml", "seed = 6\n");
+
+    std::vector<Reading> found;
+    for (int changes = 1;; ++changes) {
+        ASSERT_LT(changes, 50) << "it never ends by itself";
+        const TempFolder folder;
+        std::filesystem::copy(
+            original.path(), folder.path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::string variable = "GLIMMORA_DIE_AFTER_SAVE_CHANGES=" + std::to_string(changes);
+        std::vector<char*> environment;
+        for (char** each = environ; *each; ++each) environment.push_back(*each);
+        environment.push_back(variable.data());
+        environment.push_back(nullptr);
+
+        int status = 0;
+        waitpid(spawnDriver(folder.path(), environment.data()), &status, 0);
+        found.push_back(readingIn(folder.path()));
+        if (!WIFSIGNALED(status)) break;
+    }
+    const Reading last = found.back();
+    ASSERT_EQ(last.bills, before.bills - 3) << "the second reading was not taken";
+    std::set<Reading> states;
+    for (std::size_t death = 0; death < found.size(); ++death) {
+        const Reading& each = found[death];
+        const bool firstReading = each.drawnToday && each.bills == before.bills && each.fortune < 2;
+        EXPECT_TRUE(each == before || firstReading || each == last)
+            << "after change " << death + 1 << ": " << testing::PrintToString(each);
+        states.insert(each);
+    }
+    EXPECT_EQ(states.size(), 3U) << "a death did not fall after each reading";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "features/shop/ShopPage.h"
+#include "features/tarot/StageData.h"
 #include "harness/GameTest.h"
 #include "harness/Moves.h"
 #include "model/RijndaelData.h"
@@ -106,6 +107,15 @@ TEST_P(KillBetweenWrites, EachDeathLeavesAStateTheGameHeld) {
 
 constexpr int DRESS = 305;
 
+/// Makes the next tarot reading give this fortune.
+void rigTarot(int fortune) {
+    Random& random = Random::getInstance();
+    std::uint64_t seed = 0;
+    do random.reseed(++seed);
+    while (tarot::StageData::fortuneFor(random.next()) != fortune);
+    random.reseed(seed);
+}
+
 void enterSmallShop(GameTest& game) {
     shop::Shop shop = shop::Shop::load(0, 0).value();
     shop.list = ItemList(Playtest::avatar().itemTable());
@@ -160,6 +170,74 @@ const Action ACTIONS[] = {
          game.press("buttonNext");
          walkFlawlessly(game);
          game.waitFor("buttonClose");
+     }},
+    {"TarotReadAgain", [](GameTest&) {},
+     [](GameTest& game) {
+         game.open(Constant::TAROT);
+         for (const int fortune : {TarotTable::BAD, TarotTable::GOOD}) {
+             rigTarot(fortune);
+             game.press("ballMc");
+             game.waitUntil([] { return !Playtest::object("panels").children().empty(); });
+             Playtest::wait(1s);
+             if (fortune == TarotTable::BAD) game.press("buttonOK");
+         }
+     }},
+    {"OrderingRetried", [](GameTest&) {},
+     [](GameTest& game) {
+         game.open(Constant::ORDER);
+         for (const char* choice : {"buttonAgain", "result.buttonClose"}) {
+             game.waitFor("buttonStart");
+             game.tap("buttonStart");
+             game.waitFor("result.buttonClose");
+             game.press(choice);
+         }
+         game.waitForPage(Constant::GUIDE_ORDER_FINISH);
+     }},
+    {"Vacation", [](GameTest&) { Playtest::player().setDay(7); },
+     [](GameTest& game) {
+         game.open(Constant::SUNDAY);
+         game.press("panelMC.button1", 7s);
+     }},
+    {"FlyGameBegun", [](GameTest&) {},
+     [](GameTest& game) {
+         game.open(Constant::GUIDE_GAME_START);
+         game.press("buttonNext");
+         game.waitForPage(Constant::GAME);
+     }},
+    {"CleaningWon", [](GameTest&) {},
+     [](GameTest& game) {
+         game.open(Constant::GUIDE_CLEAN_START);
+         game.press("buttonNext");
+         game.press("buttonStart");
+         waitForPlay(game);
+         for (const clean::Thing* thing : things()) putAway(game, *thing);
+         game.waitForPage(Constant::GUIDE_CLEAN_WIN, 2s);
+     }},
+    {"Battle", [](GameTest&) { Playtest::player().setCharm(1000); },
+     [](GameTest& game) {
+         game.open(Constant::BATTLE, {{"id", 2}});
+         fightRound(game);
+         game.press("buttonOK");
+         if (Playtest::isShown("buttonStop")) game.press("buttonStop");
+     }},
+    {"SeekFound", [](GameTest&) {},
+     [](GameTest& game) {
+         game.open(Constant::SEEK);
+         game.press("panelMC.buttonOK", 600ms);
+         game.press("panelMC.buttonClose", 1s);
+         game.driver().tap(Playtest::object("guest0").stageBounds().centre());
+         game.waitFor("panelMC.buttonClose", 3s);
+     }},
+    {"PartyChat", [](GameTest&) {},
+     [](GameTest& game) {
+         game.open(Constant::PARTY, {{"city", 1}, {"id", 2}});
+         for (int guest = 0; guest < 10; ++guest) {
+             const std::string slot = "scene.p" + std::to_string(guest);
+             if (!Playtest::isShown(slot)) continue;
+             game.tap(slot);
+             break;
+         }
+         Playtest::wait(1s);
      }},
     {"Makeup", [](GameTest&) {},
      [](GameTest& game) {

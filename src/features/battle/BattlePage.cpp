@@ -92,6 +92,8 @@ void BattlePage::startRound() {
 void BattlePage::drawValues() {
     _yours.value = floorToInt(_yourCharm * BattleConstant::getRivalFactor(_round - 1));
     for (Side* side : {&_mine, &_yours}) side->gauge.initialize(side->value, loser().value, winner().value);
+    // Booked as it is decided, long before the gauges tell it, so that a death while they rise cannot take it back.
+    if (!isWin()) book(_stake->loss(_round));
 }
 
 void BattlePage::countTogether() {
@@ -161,7 +163,6 @@ void BattlePage::winRound() {
 
 void BattlePage::loseRound() {
     const Reward loss = _stake->loss(_round);
-    book(loss);
     const auto close = [this] {
         _popupLayer.removeChildren();
         changePage(Constant::GUIDE_BATTLE_LOSE);
@@ -182,15 +183,16 @@ void BattlePage::askAgain() {
 void BattlePage::takePot(std::string_view sound) {
     sounds().stopBGM();
     playFX(sound);
-    book(_stake->pot(_round));
     player().battleComplete(true, BattleList::getInstance().length());
+    book(_stake->pot(_round));
     openPopup<PopupVictory>(_round, _stake->pot(_round));
 }
 
-/// Settles the battle, which cannot be fought again today.
+/// Settles the battle, which cannot be fought again today, on disk too.
 void BattlePage::book(const Reward& amounts) {
     payReward(amounts);
     player().addEventRecord(ConfigConstant::BATTLE_ID);
+    player().save();
 }
 
 }  // namespace glimmora::battle

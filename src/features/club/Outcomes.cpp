@@ -65,6 +65,8 @@ ConstantClub SuccessLove::bookProposal(Man man) {
 
 FailedLove::FailedLove(Man man) : AbstractOutcome(FAILURE_ART, man, FAILURE_MOOD, FXConstant::CLUB_NOROSE) {
     _reward.setValue({});
+    // The date counts as the day's visit to the club, whatever becomes of the game now.
+    player().save();
     child("button_ok").onPress([this] {
         sounds().stopFX();
         changePage(Constant::MISSION);

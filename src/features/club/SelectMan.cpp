@@ -50,6 +50,7 @@ void SelectMan::showMarks() {
 void SelectMan::payForDate() {
     if (!canAfford(PopupManager::STAMINA, _fee)) return setEnabled(_card.child("button_ok"), false);
     player().addStamina(-_fee);
+    player().save();
     playFX(FXConstant::CLUB_DATE_SELECT);
     change(ConstantClub::DATE_MAN, _man);
 }

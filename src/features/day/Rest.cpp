@@ -40,6 +40,11 @@ void Rest::initialize(const Info& info) {
     const auto gain = RestTable::drawGain(vacation, player().tarot(), random());
     player().addCharm(gain.charm);
     player().addStamina(gain.stamina);
+    // The vacation is the rest of the day, which leads to sleep: saved so with its fee and its gain, a death
+    // neither draws it again nor offers another.
+    player().addEventRecord(ConfigConstant::MISSION_ID);
+    player().addEventRecord(ConfigConstant::BATTLE_ID);
+    player().save();
     after(RESULT_DELAY, [this, gain] { showResult(gain); });
 }
 

@@ -25,6 +25,7 @@ void GuideGameWon::initialize(const Info& /*info*/) {
     const Reward reward = winReward(player().level(), player().tarot());
     announce(true, reward);
     payReward(reward);
+    player().save();
 
     fireFanfares(*this);
     panel().child<StarBoom>("effect").start();
@@ -60,6 +61,7 @@ void GuideBattleGiveup::initialize(const Info& /*info*/) {
     const Reward penalty = giveupPenalty(player().level());
     announce(false, penalty);
     payReward(penalty);
+    player().save();
     leadTo("buttonNext", Constant::SLEEP);
 }
 

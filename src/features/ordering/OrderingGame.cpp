@@ -108,23 +108,24 @@ void OrderingGame::endPlay() {
     _light.prevFrame();
     _feverTitle.visible = false;
 
-    if (_week.mine != 0 && _score <= _week.mine) {
-        after(RESULT_DELAY, [this] { payOut(); });
-        return;
-    }
-    setLoading(true);
-    // The round is paid whatever becomes of the upload.
-    CloudClient::getInstance().saveOrder(*this, _score, [this](const auto&) {
-        setLoading(false);
-        payOut();
-    });
-}
-
-void OrderingGame::payOut() {
+    // The round is paid, and saved, before the ranking can learn of it, and whatever becomes of the upload.
     const int charm = charmGain(player().charm());
     player().addGold(_score);
     player().addCharm(charm);
+    player().save();
 
+    if (_week.mine != 0 && _score <= _week.mine) {
+        after(RESULT_DELAY, [this, charm] { showResult(charm); });
+        return;
+    }
+    setLoading(true);
+    CloudClient::getInstance().saveOrder(*this, _score, [this, charm](const auto&) {
+        setLoading(false);
+        showResult(charm);
+    });
+}
+
+void OrderingGame::showResult(int charm) {
     _shield.visible = true;
     auto& result = _popups.add<ResultBoard>(ResultBoard::Figures{.score = _score,
                                                                  .charm = charm,
@@ -143,13 +144,12 @@ void OrderingGame::retry() {
         popups().open(texts().TAROT_TITLE_POOR_CASH(), texts().TAROT_POOR_CASH());
         return;
     }
-    player().addOrderRetry();
-    player().addBill(-OrderingConstant::AGAIN_FEE);
     retried.emit();
 }
 
 void OrderingGame::close() {
     player().resetOrderRetry();
+    player().save();
     sounds().stopFX();
     changePage(Constant::GUIDE_ORDER_FINISH);
 }

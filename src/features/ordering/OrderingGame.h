@@ -19,7 +19,7 @@ class OrderingGame final : public View {
 public:
     explicit OrderingGame(WeekScores week);
 
-    /// The player has paid for another round.
+    /// The player has asked for another round, and holds its fee.
     Signal<> retried;
 
 private:
@@ -32,8 +32,9 @@ private:
     void addPoints(int points);
     /// The result board, which has rays that are dear to draw, while the round is paid.
     void drawResultAhead();
+    /// Pays the round and saves it, then uploads it when it is her first or best of the week.
     void endPlay();
-    void payOut();
+    void showResult(int charm);
     void retry();
     void close();
 

@@ -71,16 +71,19 @@ void ChatStage::clickNPC(NPC& guest, DisplayObject& slot) {
     openPreview(guest, isGood);
 }
 
+/// Saved as soon as the guest has answered, so that a death does not ask her again.
 void ChatStage::book(bool isGood) {
     --_guestsLeft;
     player().addMissionRecord(ConfigConstant::MISSION_PARTY);
     player().addStamina(-_fee);
-    if (!isGood) return;
-    ++_friends;
-    player().addTempFollow();
-    player().addFollow();
-    player().addCharm(_charm);
-    player().addGold(_gold);
+    if (isGood) {
+        ++_friends;
+        player().addTempFollow();
+        player().addFollow();
+        player().addCharm(_charm);
+        player().addGold(_gold);
+    }
+    player().save();
 }
 
 void ChatStage::openPreview(NPC& guest, bool isGood) {

@@ -86,6 +86,7 @@ void SeekPage::openResult() {
     const int gold = SeekConstant::rewardGold(seconds, player().level());
     player().addCharm(charm);
     player().addGold(gold);
+    player().save();
     open<PopupResult>([this] { changePage(Constant::CHECK_EVENT); }, charm, gold, seconds > 0);
 }
 

@@ -37,6 +37,8 @@ PopupIndex::PopupIndex(int boyfriend) : SeekPopup("seek/popups#index", boyfriend
     button("panelMC.buttonOK", [this, fee] {
         if (!canAfford(PopupManager::STAMINA, fee)) return;
         player().addStamina(-fee);
+        // Saved with the day's record of the game, which is now under way.
+        player().save();
         closed.emit();
     });
     button("panelMC.buttonCancel", [this] { changePage(Constant::CHECK_EVENT); });

@@ -31,6 +31,8 @@ void MatchPage::showWalking() {
     // The two rounds bring their own scenery.
     child("hall").visible = false;
     _opening.forget();
+    // The contest has begun: the day's record of it is saved, so that a death does not offer it again.
+    player().save();
     show<StageWalking>(_city, *_contest).finished.connect(*this, [this](int walkingScore) {
         showCostume(walkingScore);
         sounds().playBGM(FXConstant::BGM_SUPERSTAR2);

@@ -88,9 +88,13 @@ void Tarot::spreadCloth() {
 }
 
 void Tarot::draw() {
-    // Stored before a card turns: leaving now does not undo the reading.
+    // Saved before a card turns, with the day's record of the reading and the fee of a second one: however the
+    // game ends from now on, the reading stands and was paid for.
     _fortune = StageData::fortuneFor(random().next());
     player().setTarot(_fortune);
+    if (_feeDue) player().addBill(-TarotAgain::FEE);
+    _feeDue = false;
+    player().save();
     _message.alpha = 0;
     _message.text("msgTxt").setText((texts().*VERDICTS[_fortune].message)());
 
@@ -160,7 +164,8 @@ void Tarot::readAgain() {
         });
         return;
     }
-    player().addBill(-TarotAgain::FEE);
+    // Charged with the reading that it buys, so that she never pays for one she does not get.
+    _feeDue = true;
     waitForOrb();
     playFX(FXConstant::TAROT_INTRO);
 }

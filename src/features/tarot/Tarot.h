@@ -46,6 +46,8 @@ private:
     std::array<Card, StageData::TOTAL_CARD> _cards;
     int _fortune = 0;
     bool _offered = false;
+    /// She took up the second reading, whose fee is charged as it is drawn.
+    bool _feeDue = false;
     Timer _flashAhead;
     /// The result board as it will rest, while it is drawn ahead.
     std::unique_ptr<DisplayObject> _resultAhead;

@@ -136,6 +136,16 @@ TEST_F(BattleTest, ALossIsBookedBeforeItsPopupIsClosed) {
     EXPECT_EQ(page(), Constant::GUIDE_BATTLE_LOSE);
 }
 
+TEST_F(BattleTest, ADeathWhileTheGaugesRiseToALossKeepsTheLoss) {
+    open(Constant::BATTLE, {{"id", 2}});
+    press("buttonGo", 1s);
+    ASSERT_FALSE(isShown("buttonOK")) << "the loss is told already";
+    kill();
+    launch();
+    EXPECT_EQ(gain(), (Reward{-15, -250, 0}));
+    EXPECT_TRUE(foughtToday());
+}
+
 TEST_F(BattleTest, ARivalInTheSameSetGetsNoBonusAndWinsOnlyByALaterRound) {
     // Both wear the first outfit: 30, and 50 with the bonus. She reaches 51 from a factor of 1.7.
     replaceRivals(

@@ -267,6 +267,22 @@ TEST_F(ClubTest, WrongCupsAndTimeOutsLoseRyanAfterSevenRounds) {
     EXPECT_EQ(player().getMissionRecord(MISSION_CLUB), 1);
 }
 
+TEST_F(ClubTest, ADeathAfterALostDateKeepsItsFeeAndTheDaysVisit) {
+    beginDate(RYAN, 0);
+    const int stamina = player().stamina();
+    for (int round = 0; round < 7; ++round) {
+        press("button" + std::to_string((followCups() + 1) % 3));
+        points();
+    }
+    waitFor("button_ok", 4s);
+    ASSERT_FALSE(hasWon());
+    kill();
+
+    launch();
+    EXPECT_EQ(player().stamina(), stamina);
+    EXPECT_EQ(player().getMissionRecord(MISSION_CLUB), 1);
+}
+
 TEST_F(ClubTest, ACommonersProposalLosesTheChallenge) {
     beginDate(RYAN, 9);
     player().setGold(0);

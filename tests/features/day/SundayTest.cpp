@@ -84,6 +84,23 @@ TEST_F(SundayTest, AVacationIsPaidForRewardedOnceAndEndsTheDay) {
     EXPECT_EQ(player().stamina(), rested + 15);
 }
 
+TEST_F(SundayTest, ADeathOnTheVacationKeepsWhatItCostAndGaveAndLeadsOnToSleep) {
+    player().setGold(2000);
+    continueOn(7);
+    press("panelMC.button0", 6500ms);
+    ASSERT_TRUE(isShown("result"));
+    const int charm = player().charm();
+    const int stamina = player().stamina();
+    kill();
+
+    launch();
+    EXPECT_EQ(player().gold(), 0);
+    EXPECT_EQ(player().charm(), charm);
+    EXPECT_EQ(player().stamina(), stamina);
+    press("buttonContinue");
+    EXPECT_EQ(page(), Constant::SLEEP) << "another vacation, or another draw of this one, was offered";
+}
+
 TEST_F(SundayTest, TooLittleGoldOffersTheGoldShopAndChargesNothing) {
     player().setGold(1999);
     open(Constant::SUNDAY);

@@ -4,7 +4,9 @@
 #include "features/ordering/OrderingKit.h"
 #include "harness/GameTest.h"
 #include "model/LevelTable.h"
+#include "model/UserInfo.h"
 #include "net/CloudClient.h"
+#include "net/CloudDataConstant.h"
 #include "server/BuiltInServer.h"
 #include "util/Base64.h"
 #include "util/StringUtil.h"
@@ -184,11 +186,11 @@ TEST_F(OrderingTest, PaysEachRoundAndUploadsOnlyABest) {
     EXPECT_EQ(player().charm(), charm + 10 + 2 * LevelTable::getLevel(charm));
 
     press("buttonAgain");
-    EXPECT_EQ(player().bill(), 2);
     EXPECT_EQ(textOf("myLine.rankField"), "1st");
     EXPECT_EQ(textOf("row1.scoreField"), "2");
 
     startRound();
+    EXPECT_EQ(player().bill(), 2);
     EXPECT_EQ(textOf("topField"), "2");
     int uploads = 0;
     Http::getInstance().mount(server::BuiltInServer::ORIGIN,
@@ -208,10 +210,58 @@ TEST_F(OrderingTest, PaysEachRoundAndUploadsOnlyABest) {
     EXPECT_EQ(player().gold(), gold + 4);
 }
 
-TEST_F(OrderingTest, AnUnansweredUploadIsStillPaidAndFiveRetriesAreTheLimit) {
-    for (int i = 0; i < 5; ++i) player().addOrderRetry();
+/// What the saved player record holds of the ordering game.
+struct Saved {
+    int retries;
+    int bills;
+    int gold;
+    bool played;
+    auto operator<=>(const Saved&) const = default;
+    friend void PrintTo(const Saved& saved, std::ostream* out) {
+        *out << "{retries " << saved.retries << ", bills " << saved.bills << ", gold " << saved.gold
+             << (saved.played ? ", played today}" : ", not played today}");
+    }
+};
+
+TEST_F(OrderingTest, TheRankingLearnsAScoreOnlyOnceTheDiskHoldsTheRoundItsFeeAndItsPay) {
+    const auto saved = [] {
+        UserInfo disk;
+        disk.convert(LocalDataManager::getInstance().read(UserInfoManager::FILE_NAME, {UserInfo::isKey}).value_or(""));
+        const int today = player().day();
+        return Saved{static_cast<int>(disk.profile.orderRetry), disk.bill, disk.gold,
+                     disk.run.events.read(ConfigConstant::ORDER_ID) >= today};
+    };
+    std::vector<Saved> uploads;
+    Http::getInstance().mount(server::BuiltInServer::ORIGIN, [&](const std::string& path, const auto&) {
+        if (path.find(CloudDataConstant::SAVE_ORDER) == std::string::npos) return Result<std::string>(ranking(0, 0));
+        uploads.push_back(saved());
+        return Result<std::string>("1");
+    });
+    player().setBill(10);
     const int gold = player().gold();
     open(Constant::ORDER);
+    startRound();
+    takeUpTo(2);
+    waitFor("buttonAgain");
+    press("buttonAgain");
+    EXPECT_EQ(saved(), (Saved{0, 10, gold + 2, true})) << "a retry is charged only as its round begins";
+    startRound();
+    takeUpTo(2);
+    waitFor("buttonAgain");
+    EXPECT_EQ(uploads, (std::vector<Saved>{{0, 10, gold + 2, true}, {1, 7, gold + 4, true}}));
+
+    press("result.buttonClose");
+    kill();
+    launch();
+    EXPECT_TRUE(player().hasEventCleared(ConfigConstant::ORDER_ID));
+    EXPECT_EQ(player().orderRetry(), 0);
+    EXPECT_EQ(player().bill(), 7);
+}
+
+TEST_F(OrderingTest, AnUnansweredUploadIsStillPaidAndFiveRetriesAreTheLimit) {
+    const int gold = player().gold();
+    open(Constant::ORDER);
+    for (int i = 0; i < 5; ++i) player().addOrderRetry();
     startRound();
     takeUpTo(1);
     answer(Failure{Failure::TIMED_OUT});

@@ -155,6 +155,17 @@ TEST_F(ContestTest, AWrongPickOrTheTimeLosesARoundAndALossBooksNothing) {
     waitForPage(Constant::MISSION);
 }
 
+TEST_F(ContestTest, ADeathOnceTheWalkHasBegunDoesNotOfferTheContestAgain) {
+    start();
+    arrive();
+    goToRules();
+    press("buttonNext");
+    failRound();
+    kill();
+    launch();
+    EXPECT_TRUE(player().hasEventCleared(ConfigConstant::SUPER_ID));
+}
+
 TEST_F(ContestTest, TheBoardAddsTheItemsThenTheSetBonus) {
     start();
     arrive();

@@ -74,10 +74,36 @@ TEST_F(TarotTest, APaidSecondReadingIsFinalEvenWhenWorse) {
     player().setBill(3);
     read(1);
     press("buttonOK");
-    EXPECT_EQ(player().bill(), 0);
     read(0);
+    EXPECT_EQ(player().bill(), 0);
     EXPECT_EQ(player().tarot(), 0);
     EXPECT_EQ(grades(), "BBBBBBBBB");
+}
+
+TEST_F(TarotTest, ADeathKeepsTheReadingAndChargesForASecondOneOnlyOnceItIsDrawn) {
+    enum Step { FIRST_READING, OFFER_TAKEN, SECOND_READING };
+    struct Death {
+        Step after;
+        int fortune;
+        int fee;
+    };
+    constexpr int BILLS = 10;
+    for (const auto& [step, fortune, fee] : {Death{FIRST_READING, 1, 0}, {OFFER_TAKEN, 1, 0}, {SECOND_READING, 3, 3}}) {
+        SCOPED_TRACE(step);
+        start();
+        player().setBill(BILLS);
+        open(Constant::TAROT);
+        read(1);
+        if (step >= OFFER_TAKEN) press("buttonOK");
+        if (step >= SECOND_READING) read(3);
+        kill();
+
+        launch();
+        EXPECT_EQ(player().tarot(), fortune);
+        EXPECT_EQ(player().bill(), BILLS - fee);
+        open(Constant::START);
+        EXPECT_EQ(page(), Constant::GUIDE_MAKEUP_START) << "the week's reading was offered again";
+    }
 }
 
 TEST_F(TarotTest, WithoutTheFeeTheFirstFortuneStands) {
