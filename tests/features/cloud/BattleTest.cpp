@@ -11,6 +11,7 @@
 #include "net/CloudClient.h"
 #include "server/BuiltInServer.h"
 #include "server/Database.h"
+#include "shell/SaveNames.h"
 #include "support/ServerProcess.h"
 
 namespace glimmora::cloud {
@@ -143,7 +144,7 @@ struct Saved {
 };
 
 Saved savedIn(const std::string& folder) {
-    LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)));
+    LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)), gameSaves());
     const auto read = [&saves](const char* name) {
         return saves.read(name, {[](std::string_view) { return true; }}).value_or("(missing)");
     };
