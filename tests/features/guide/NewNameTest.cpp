@@ -96,9 +96,15 @@ TEST_F(NewName, OnlyTheNameThatWasReportedFreeIsRegistered) {
 
 TEST_F(NewName, ANameTakenAtTheLastMomentChangesNothing) {
     enter("Mina");
+    // The built-in server knows no other address, so the one who took it has to have been heard from since.
     const Owner somebodyElse;
-    CloudClient::getInstance().join(somebodyElse, "Mina", [](const auto&) {});
+    std::string code;
+    CloudClient::getInstance().join(somebodyElse, "Mina", [&](const auto& result) { code = result->code; });
     wait(400ms);
+    const std::string own = std::exchange(CloudInfo::getInstance().userCode, code);
+    CloudClient::getInstance().loadGameInfo(somebodyElse, [](const auto&) {});
+    wait(400ms);
+    CloudInfo::getInstance().userCode = own;
     press("buttonNext");
     EXPECT_EQ(textOf("alertField"), texts().INTRO_EXIST_ID());
     EXPECT_EQ(player().name(), "Tester");
