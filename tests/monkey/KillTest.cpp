@@ -15,6 +15,7 @@
 #include "model/RijndaelData.h"
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
+#include "support/ServerProcess.h"
 
 namespace glimmora::monkey {
 namespace {
@@ -57,6 +58,17 @@ protected:
     }
 
     TempFolder _scripts;
+};
+
+/// The environment with `GLIMMORA_DIE_AFTER_SAVE_CHANGES=changes` added, which lives as long as it does.
+struct DyingEnvironment {
+    explicit DyingEnvironment(int changes) : variable("GLIMMORA_DIE_AFTER_SAVE_CHANGES=" + std::to_string(changes)) {
+        for (char** each = environ; *each; ++each) words.push_back(*each);
+        words.push_back(variable.data());
+        words.push_back(nullptr);
+    }
+    std::string variable;
+    std::vector<char*> words;
 };
 
 TEST_F(KillTest, NoMomentOfDeathSpoilsASaveOrTheBuiltInServer) {
@@ -129,14 +141,9 @@ TEST_F(KillTest, ADeathBetweenTheWritesOfAStepLeavesAllOfItOrNone) {
         std::filesystem::copy(
             original.path(), folder.path(),
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        std::vector<std::string> variables{"GLIMMORA_DIE_AFTER_SAVE_CHANGES=" + std::to_string(changes)};
-        std::vector<char*> environment;
-        for (char** each = environ; *each; ++each) environment.push_back(*each);
-        environment.push_back(variables[0].data());
-        environment.push_back(nullptr);
-
+        DyingEnvironment environment(changes);
         int status = 0;
-        waitpid(spawnDriver(folder.path(), environment.data()), &status, 0);
+        waitpid(spawnDriver(folder.path(), environment.words.data()), &status, 0);
         const auto saves = savesIn(folder.path());
         ASSERT_TRUE(saves == before || saves == after) << "after change " << changes << ":\n"
                                                        << saves[0] << "\n"
@@ -150,6 +157,73 @@ TEST_F(KillTest, ADeathBetweenTheWritesOfAStepLeavesAllOfItOrNone) {
     }
     EXPECT_EQ(found.size(), 2U);
 }
+
+/// With the built-in server, or with a standalone one on loopback.
+class KilledRegistration : public KillTest, public testing::WithParamInterface<bool> {
+protected:
+    static bool standalone() { return GetParam(); }
+};
+
+TEST_P(KilledRegistration, AfterADeathAtAnyMomentTheSameNameCanBeRegisteredAgain) {
+    std::optional<ServerProcess> server;
+    if (standalone()) {
+        // Every round registers from the same address.
+        server.emplace("--listen 127.0.0.1:0 --joins-per-hour 0 --db " + _scripts.path("shared.db"));
+        _settings.gameServer = server->url();
+        _scripts.write("config.toml", "game-server = \"" + _settings.gameServer + "\"\n");
+    } else {
+        _scripts.write("config.toml", "");
+    }
+
+    int deaths = 0;
+    for (int changes = 1;; ++changes) {
+        ASSERT_LT(changes, 50) << "it never ends by itself";
+        // A server shared by all the rounds needs a name for each.
+        const std::string name = standalone() ? "Mina" + std::to_string(changes) : "Mina";
+        _scripts.write("script", "open guide_newname\nwait 500\ntap inputField\ntype " + name +
+                                     "\nkey enter\nwait 1000\ntap buttonNext\nwait 2000\nquit\n");
+        const TempFolder folder;
+        DyingEnvironment environment(changes);
+        int status = 0;
+        waitpid(spawnDriver(folder.path(), environment.words.data()), &status, 0);
+        const bool died = WIFSIGNALED(status);
+        deaths += died;
+
+        _settings.root.dataFolder = folder.path();
+        launch();
+        if (player().name() != name) {
+            ASSERT_TRUE(died) << "after change " << changes;
+            open(Constant::GUIDE_NEWNAME);
+            tap("inputField");
+            driver().type(name);
+            driver().key("enter");
+            wait(1s);
+            ASSERT_EQ(textOf("alertField"), texts().INTRO_GOOD_ID()) << "after change " << changes;
+            press("buttonNext", 1s);
+            ASSERT_EQ(page(), Constant::GUIDE_START) << "after change " << changes << ": " << textOf("alertField");
+            restart();
+        }
+        EXPECT_EQ(player().name(), name);
+        EXPECT_EQ(CloudInfo::getInstance().userName, name);
+
+        const Owner waiter;
+        std::optional<bool> known;
+        CloudClient::getInstance().loadGameInfo(waiter, [&](const auto& member) { known = static_cast<bool>(member); });
+        waitUntil([&] { return known.has_value(); }, 5s, "the server to answer");
+        EXPECT_TRUE(*known) << "after change " << changes << " the server does not know her code";
+        // Now that she has been heard from, nobody else gets her name, however he asks.
+        std::optional<bool> taken;
+        CloudClient::getInstance().join(waiter, name, [&](const auto& result) { taken = result && result->taken; });
+        waitUntil([&] { return taken.has_value(); }, 5s, "the server to answer");
+        EXPECT_TRUE(*taken) << "after change " << changes;
+        kill();
+        if (!died) break;
+    }
+    EXPECT_GE(deaths, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(On, KilledRegistration, testing::Bool(),
+                         [](const auto& each) { return each.param ? "StandaloneServer" : "BuiltInServer"; });
 
 }  // namespace
 }  // namespace glimmora::monkey
