@@ -176,6 +176,8 @@ TEST_P(KilledRegistration, AfterADeathAtAnyMomentTheSameNameCanBeRegisteredAgain
     }
 
     int deaths = 0;
+    // Deaths after the server had made the member.
+    int orphans = 0;
     for (int changes = 1;; ++changes) {
         ASSERT_LT(changes, 50) << "it never ends by itself";
         // A server shared by all the rounds needs a name for each.
@@ -193,6 +195,12 @@ TEST_P(KilledRegistration, AfterADeathAtAnyMomentTheSameNameCanBeRegisteredAgain
         launch();
         if (player().name() != name) {
             ASSERT_TRUE(died) << "after change " << changes;
+            const Owner asker;
+            std::optional<NameStatus> status;
+            CloudClient::getInstance().searchName(
+                asker, name, [&](const auto& found) { status = found ? *found : NameStatus::FREE; });
+            waitUntil([&] { return status.has_value(); }, 5s, "the server to answer");
+            orphans += *status == NameStatus::TAKEN;
             open(Constant::GUIDE_NEWNAME);
             tap("inputField");
             driver().type(name);
@@ -220,6 +228,9 @@ TEST_P(KilledRegistration, AfterADeathAtAnyMomentTheSameNameCanBeRegisteredAgain
         if (!died) break;
     }
     EXPECT_GE(deaths, 4);
+    EXPECT_GE(orphans, 2);
+    RecordProperty("deaths", deaths);
+    RecordProperty("orphans", orphans);
 }
 
 INSTANTIATE_TEST_SUITE_P(On, KilledRegistration, testing::Bool(),
