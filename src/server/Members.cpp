@@ -56,10 +56,10 @@ std::optional<std::string> Members::create(std::string_view name, std::string_vi
     bool created = false;
     _database.transaction([&] {
         // The table's own constraint decides, so of two racing requests exactly one gets the name.
-        created = _database.change(
-            "INSERT INTO members (name, code_hash, public_code, look) VALUES (?, ?, ?, ?) ON CONFLICT (name) DO "
-            "NOTHING",
-            name, hashOf(code), randomCode<PUBLIC_CODE_BYTES>(), CloudBattleConstant::DEFAULT_ITEMS);
+        created =
+            _database.change(R"(INSERT INTO members (name, code_hash, public_code, look) VALUES (?, ?, ?, ?)
+                                      ON CONFLICT (name) DO NOTHING)",
+                             name, hashOf(code), randomCode<PUBLIC_CODE_BYTES>(), CloudBattleConstant::DEFAULT_ITEMS);
         if (created) {
             _database.change("INSERT INTO unclaimed (member, client) VALUES (last_insert_rowid(), ?)", client);
             return;

@@ -38,8 +38,8 @@ enum class Relation { STRANGERS, INVITED, FRIENDS };
 /// The registered players with their friendships, invitations and weekly battles.
 ///
 /// A member has two codes. The member code is the credential: only its hash is kept, so it is handed out
-/// once, or again as a new code while nobody can have used it. The public code is how other players name the member,
-/// and opens nothing.
+/// once, or again as a new code while nobody can have used it. The public code is how other players name
+/// the member, and opens nothing.
 class Members {
 public:
     explicit Members(Database& database) : _database(database) {}
