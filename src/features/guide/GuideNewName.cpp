@@ -87,6 +87,8 @@ void GuideNewName::joinName(const std::string& candidate) {
         if (!member) return _alert.setText(texts().NETWORK_ERROR());
         if (member->taken) return _alert.setText(texts().INTRO_EXIST_ID());
         initGame(candidate, member->code);
+        // Until the server hears from the new member, the address that asked may be handed her name again.
+        CloudClient::getInstance().loadGameInfo(*this, [](const Result<ResultGameData>&) {});
         changePage(Constant::GUIDE_START);
     });
 }

@@ -69,6 +69,12 @@ TEST_F(NewName, RegistrationStartsAFreshGameThatSurvivesACrash) {
     EXPECT_EQ(avatar().ownedItemsValue().price, 30);
     EXPECT_FALSE(hasSave("story_learn") || hasSave("shop"));
     EXPECT_TRUE(hasSave("picture"));
+    // The server has heard from her, so nobody gets the name again, not even from her own address.
+    const Owner other;
+    std::optional<bool> taken;
+    CloudClient::getInstance().join(other, "Mina", [&](const auto& result) { taken = result->taken; });
+    wait(400ms);
+    EXPECT_EQ(taken, true);
 
     kill();
     launch();
