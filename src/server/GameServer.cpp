@@ -81,8 +81,12 @@ Response GameServer::answer(std::string_view endpoint, std::string_view data, st
     if (request.size() != found->fields) return {Response::BAD_REQUEST};
     // The game takes this "error" as it takes any other, for a failure that the player may try again.
     if (!_throttle.allows(found->write, client)) return {Response::OK, wrap(RESULT_ERROR, found->wrapping)};
+    _client = client;
+    _asker.reset();
     try {
-        return {Response::OK, wrap((this->*found->handle)(request), found->wrapping)};
+        Response response{Response::OK, wrap((this->*found->handle)(request), found->wrapping)};
+        if (_asker) _members.claim(*_asker);
+        return response;
     } catch (const Refusal&) {
         return {Response::OK, wrap(RESULT_ERROR, found->wrapping)};
     }
@@ -102,7 +106,7 @@ std::string GameServer::wrap(const std::string& reply, Wrapping wrapping) const 
 }
 
 MemberId GameServer::asker(const Request& request) {
-    return require(_members.withMemberCode(request.text(0)));
+    return *(_asker = require(_members.withMemberCode(request.text(0))));
 }
 
 MemberId GameServer::other(const Request& request) {
@@ -132,7 +136,7 @@ std::string GameServer::searchName(const Request& request) {
 }
 
 std::string GameServer::join(const Request& request) {
-    const auto code = _members.create(request.name(0));
+    const auto code = _members.create(request.name(0), _client);
     return code ? joined(DIV_DATA, RESULT_SUCCESS, *code) : RESULT_EXIST;
 }
 

@@ -30,7 +30,7 @@ private:
     std::string wrap(const std::string& reply, Wrapping wrapping) const;
 
     Week week() const { return weekAt(_clock(), _founded); }
-    /// The member whose credential is the first field.
+    /// The member whose credential is the first field. She is claimed once the request has been carried out.
     MemberId asker(const Request& request);
     /// The member whose public code is the second field.
     MemberId other(const Request& request);
@@ -61,6 +61,9 @@ private:
     std::string _secureKey;
     WallClock _clock;
     std::chrono::sys_seconds _founded;
+    /// Of the request being answered.
+    std::string_view _client;
+    std::optional<MemberId> _asker;
 };
 
 }  // namespace glimmora::server

@@ -51,13 +51,32 @@ BattleRecord readRecord(const Rows& rows, int first) {
 
 }  // namespace
 
-std::optional<std::string> Members::create(std::string_view name) {
-    // The table's own constraint decides, so of two racing requests exactly one gets the name.
+std::optional<std::string> Members::create(std::string_view name, std::string_view client) {
     const std::string code = randomCode<MEMBER_CODE_BYTES>();
-    const bool created = _database.change(
-        "INSERT INTO members (name, code_hash, public_code, look) VALUES (?, ?, ?, ?) ON CONFLICT (name) DO NOTHING",
-        name, hashOf(code), randomCode<PUBLIC_CODE_BYTES>(), CloudBattleConstant::DEFAULT_ITEMS);
+    bool created = false;
+    _database.transaction([&] {
+        // The table's own constraint decides, so of two racing requests exactly one gets the name.
+        created =
+            _database.change(R"(INSERT INTO members (name, code_hash, public_code, look) VALUES (?, ?, ?, ?)
+                                      ON CONFLICT (name) DO NOTHING)",
+                             name, hashOf(code), randomCode<PUBLIC_CODE_BYTES>(), CloudBattleConstant::DEFAULT_ITEMS);
+        if (created) {
+            _database.change("INSERT INTO unclaimed (member, client) VALUES (last_insert_rowid(), ?)", client);
+            return;
+        }
+        created = _database.change(R"(UPDATE members SET code_hash = ?1 WHERE id =
+                                         (SELECT id FROM members JOIN unclaimed ON member = id
+                                          WHERE name = ?2 COLLATE BINARY AND client = ?3))",
+                                   hashOf(code), name, client);
+    });
     return created ? std::optional(code) : std::nullopt;
+}
+
+void Members::claim(MemberId member) {
+    // Most requests come from members long claimed, and need not write.
+    if (_database.query("SELECT 1 FROM unclaimed WHERE member = ?", member).next()) {
+        _database.change("DELETE FROM unclaimed WHERE member = ?", member);
+    }
 }
 
 std::optional<MemberId> Members::withMemberCode(std::string_view code) {

@@ -37,14 +37,21 @@ enum class Relation { STRANGERS, INVITED, FRIENDS };
 
 /// The registered players with their friendships, invitations and weekly battles.
 ///
-/// A member has two codes. The member code is the credential: it is handed out once and only its
-/// hash is kept. The public code is how other players name the member, and opens nothing.
+/// A member has two codes. The member code is the credential: only its hash is kept, so it is handed out
+/// once, or again as a new code while nobody can have used it. The public code is how other players name
+/// the member, and opens nothing.
 class Members {
 public:
     explicit Members(Database& database) : _database(database) {}
 
-    /// Registers the name and gives its member code; nothing if the name is taken.
-    std::optional<std::string> create(std::string_view name);
+    /// Registers the name for `client` and gives its member code; nothing if the name is taken.
+    ///
+    /// A name that the same client registered with the same spelling, for a member that has made no
+    /// request since, is registered to it again under a new code: its device may have died before it kept
+    /// the first one, which then opens nothing. `client` is "" for the game's own player.
+    std::optional<std::string> create(std::string_view name, std::string_view client);
+    /// The member has been heard from, so her name is hers alone from now on.
+    void claim(MemberId member);
 
     std::optional<MemberId> withMemberCode(std::string_view code);
     std::optional<MemberId> withPublicCode(std::string_view code);

@@ -5,7 +5,7 @@
 namespace glimmora::server {
 namespace {
 
-constexpr int VERSION = 1;
+constexpr int VERSION = 2;
 
 constexpr Sql TABLES = R"(
     CREATE TABLE server (founded INTEGER NOT NULL);
@@ -64,6 +64,18 @@ constexpr Sql TABLES = R"(
     PRAGMA user_version = 1;
 )";
 
+/// Version 2 remembers where each member that has not yet been heard from was registered from.
+constexpr Sql UNCLAIMED = R"(
+    -- A member whose registration may not have reached her device, and the address that asked for it
+    -- ("" for the game's own player). The row goes with the member's first request.
+    CREATE TABLE unclaimed (
+        member INTEGER PRIMARY KEY REFERENCES members ON DELETE CASCADE,
+        client TEXT NOT NULL
+    );
+
+    PRAGMA user_version = 2;
+)";
+
 /// Added to databases of this version as they are opened; a server that does not know it leaves it alone.
 constexpr Sql ADDITIONS = R"(
     -- The last battle result that each member has sent in a week, so that one sent again counts once.
@@ -84,8 +96,12 @@ std::chrono::sys_seconds prepareSchema(Database& database, std::chrono::sys_seco
     if (version == 0) {
         database.transaction([&] {
             database.script(TABLES);
+            database.script(UNCLAIMED);
             database.change("INSERT INTO server (founded) VALUES (?)", now.time_since_epoch().count());
         });
+    } else if (version == 1) {
+        // Every member of an older database has been in use for all that the server can tell.
+        database.transaction([&] { database.script(UNCLAIMED); });
     } else if (version != VERSION) {
         throw DatabaseError("the database was written by another version of the server");
     }

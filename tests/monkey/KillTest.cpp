@@ -17,6 +17,7 @@
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
 #include "shell/SaveNames.h"
+#include "support/ServerProcess.h"
 
 namespace glimmora::monkey {
 namespace {
@@ -59,6 +60,17 @@ protected:
     }
 
     TempFolder _scripts;
+};
+
+/// The environment with `GLIMMORA_DIE_AFTER_SAVE_CHANGES=changes` added, which lives as long as it does.
+struct DyingEnvironment {
+    explicit DyingEnvironment(int changes) : variable("GLIMMORA_DIE_AFTER_SAVE_CHANGES=" + std::to_string(changes)) {
+        for (char** each = environ; *each; ++each) words.push_back(*each);
+        words.push_back(variable.data());
+        words.push_back(nullptr);
+    }
+    std::string variable;
+    std::vector<char*> words;
 };
 
 TEST_F(KillTest, NoMomentOfDeathSpoilsASaveOrTheBuiltInServer) {
@@ -132,14 +144,9 @@ TEST_F(KillTest, ADeathBetweenTheWritesOfAStepLeavesAllOfItOrNone) {
         std::filesystem::copy(
             original.path(), folder.path(),
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        std::vector<std::string> variables{"GLIMMORA_DIE_AFTER_SAVE_CHANGES=" + std::to_string(changes)};
-        std::vector<char*> environment;
-        for (char** each = environ; *each; ++each) environment.push_back(*each);
-        environment.push_back(variables[0].data());
-        environment.push_back(nullptr);
-
+        DyingEnvironment environment(changes);
         int status = 0;
-        waitpid(spawnDriver(folder.path(), environment.data()), &status, 0);
+        waitpid(spawnDriver(folder.path(), environment.words.data()), &status, 0);
         const auto saves = savesIn(folder.path());
         ASSERT_TRUE(saves == before || saves == after) << "after change " << changes << ":\n"
                                                        << saves[0] << "\n"
@@ -172,14 +179,9 @@ TEST_F(KillTest, ARecordOfAnOlderWriterIsKeptWhereverTheProgramDies) {
         ASSERT_LT(changes, 50) << "it never ends by itself";
         const TempFolder folder;
         std::filesystem::copy(_folder.path(), folder.path(), std::filesystem::copy_options::recursive);
-        std::vector<std::string> variables{"GLIMMORA_DIE_AFTER_SAVE_CHANGES=" + std::to_string(changes)};
-        std::vector<char*> environment;
-        for (char** each = environ; *each; ++each) environment.push_back(*each);
-        environment.push_back(variables[0].data());
-        environment.push_back(nullptr);
-
+        DyingEnvironment environment(changes);
         int status = 0;
-        waitpid(spawnDriver(folder.path(), environment.data()), &status, 0);
+        waitpid(spawnDriver(folder.path(), environment.words.data()), &status, 0);
         EXPECT_EQ(folder.read("userinfo.old"), earlier) << "after change " << changes;
         // The next start reads what the last left, and copies nothing again.
         int again = 0;
@@ -239,14 +241,9 @@ TEST_F(KillTest, ADeathAfterAnyChangeOfAReadingAndItsPaidSecondLeavesOneOfThem) 
         std::filesystem::copy(
             original.path(), folder.path(),
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        std::string variable = "GLIMMORA_DIE_AFTER_SAVE_CHANGES=" + std::to_string(changes);
-        std::vector<char*> environment;
-        for (char** each = environ; *each; ++each) environment.push_back(*each);
-        environment.push_back(variable.data());
-        environment.push_back(nullptr);
-
+        DyingEnvironment environment(changes);
         int status = 0;
-        waitpid(spawnDriver(folder.path(), environment.data()), &status, 0);
+        waitpid(spawnDriver(folder.path(), environment.words.data()), &status, 0);
         found.push_back(readingIn(folder.path()));
         if (!WIFSIGNALED(status)) break;
     }
@@ -262,6 +259,84 @@ TEST_F(KillTest, ADeathAfterAnyChangeOfAReadingAndItsPaidSecondLeavesOneOfThem) 
     }
     EXPECT_EQ(states.size(), 3U) << "a death did not fall after each reading";
 }
+
+/// With the built-in server, or with a standalone one on loopback.
+class KilledRegistration : public KillTest, public testing::WithParamInterface<bool> {
+protected:
+    static bool standalone() { return GetParam(); }
+};
+
+TEST_P(KilledRegistration, AfterADeathAtAnyMomentTheSameNameCanBeRegisteredAgain) {
+    std::optional<ServerProcess> server;
+    if (standalone()) {
+        // Every round registers from the same address.
+        server.emplace("--listen 127.0.0.1:0 --joins-per-hour 0 --db " + _scripts.path("shared.db"));
+        _settings.gameServer = server->url();
+        _scripts.write("config.toml", "game-server = \"" + _settings.gameServer + "\"\n");
+    } else {
+        _scripts.write("config.toml", "");
+    }
+
+    int deaths = 0;
+    // Deaths after the server had made the member.
+    int orphans = 0;
+    for (int changes = 1;; ++changes) {
+        ASSERT_LT(changes, 50) << "it never ends by itself";
+        // A server shared by all the rounds needs a name for each.
+        const std::string name = standalone() ? "Mina" + std::to_string(changes) : "Mina";
+        _scripts.write("script", "open guide_newname\nwait 500\ntap inputField\ntype " + name +
+                                     "\nkey enter\nwait 1000\ntap buttonNext\nwait 2000\nquit\n");
+        const TempFolder folder;
+        DyingEnvironment environment(changes);
+        int status = 0;
+        waitpid(spawnDriver(folder.path(), environment.words.data()), &status, 0);
+        const bool died = WIFSIGNALED(status);
+        deaths += died;
+
+        _settings.root.dataFolder = folder.path();
+        launch();
+        if (player().name() != name) {
+            ASSERT_TRUE(died) << "after change " << changes;
+            const Owner asker;
+            std::optional<NameStatus> status;
+            CloudClient::getInstance().searchName(
+                asker, name, [&](const auto& found) { status = found ? *found : NameStatus::FREE; });
+            waitUntil([&] { return status.has_value(); }, 5s, "the server to answer");
+            orphans += *status == NameStatus::TAKEN;
+            open(Constant::GUIDE_NEWNAME);
+            tap("inputField");
+            driver().type(name);
+            driver().key("enter");
+            wait(1s);
+            ASSERT_EQ(textOf("alertField"), texts().INTRO_GOOD_ID()) << "after change " << changes;
+            press("buttonNext", 1s);
+            ASSERT_EQ(page(), Constant::GUIDE_START) << "after change " << changes << ": " << textOf("alertField");
+            restart();
+        }
+        EXPECT_EQ(player().name(), name);
+        EXPECT_EQ(CloudInfo::getInstance().userName, name);
+
+        const Owner waiter;
+        std::optional<bool> known;
+        CloudClient::getInstance().loadGameInfo(waiter, [&](const auto& member) { known = static_cast<bool>(member); });
+        waitUntil([&] { return known.has_value(); }, 5s, "the server to answer");
+        EXPECT_TRUE(*known) << "after change " << changes << " the server does not know her code";
+        // Now that she has been heard from, nobody else gets her name, however he asks.
+        std::optional<bool> taken;
+        CloudClient::getInstance().join(waiter, name, [&](const auto& result) { taken = result && result->taken; });
+        waitUntil([&] { return taken.has_value(); }, 5s, "the server to answer");
+        EXPECT_TRUE(*taken) << "after change " << changes;
+        kill();
+        if (!died) break;
+    }
+    EXPECT_GE(deaths, 4);
+    EXPECT_GE(orphans, 2);
+    RecordProperty("deaths", deaths);
+    RecordProperty("orphans", orphans);
+}
+
+INSTANTIATE_TEST_SUITE_P(On, KilledRegistration, testing::Bool(),
+                         [](const auto& each) { return each.param ? "StandaloneServer" : "BuiltInServer"; });
 
 }  // namespace
 }  // namespace glimmora::monkey

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "Players.h"
+#include "net/CloudDataConstant.h"
+#include "net/GetCloudData.h"
 #include "server/Listener.h"
 #include "server/Server.h"
 #include "support/Socket.h"
@@ -15,6 +17,7 @@ namespace {
 using enum CloudClient::Week;
 using enum ResultSearchFriend::Status;
 using Rows = std::vector<RankRow>;
+using namespace CloudDataConstant;
 
 constexpr auto LOOK = "102/230/345/420/510/-1/720";
 
@@ -99,14 +102,61 @@ TEST_F(OverHttp, FollowersAreTheLatestCountWhateverTheWeek) {
 }
 
 TEST_F(OverHttp, OfRacingRegistrationsExactlyOneGetsTheName) {
-    std::vector<bool> taken;
+    std::vector<std::string> codes;
     for (const auto* name : {"Mina", "mina", "MINA", "miNa", "Mina", "MinA"}) {
-        client->join(screen, name, [&](const auto& result) { taken.push_back(result->taken); });
+        client->join(screen, name, [&](const auto& result) {
+            if (!result->taken) codes.push_back(result->code);
+        });
     }
     http.settle(Http::TIME_LIMIT);
     scheduler.advance(FRAME_TIME);
-    EXPECT_EQ(taken.size(), 6);
-    EXPECT_EQ(std::ranges::count(taken, false), 1);
+    // The same spelling from the same address may be handed the name again, but then the earlier code is void.
+    EXPECT_EQ(std::ranges::count_if(codes,
+                                    [&](const auto& code) {
+                                        return static_cast<bool>(ask<ResultGameData>(code, &CloudClient::loadGameInfo));
+                                    }),
+              1);
+}
+
+TEST_F(OverHttp, ARegistrationThatMayNotHaveArrivedIsHandedAgainOnlyToTheAddressThatAskedForIt) {
+    const Listener behindProxy{"127.0.0.1:0", std::bind_front(&Server::answer, &server), {.proxies = {"127.0.0.9"}}};
+    const GetCloudData protocol(KEY);
+    // The code that a join from that loopback address, perhaps with headers, is answered with; "" for none.
+    const auto join = [&](const std::string& from, const std::string& name, const std::string& headers = "") {
+        const auto body = encodeForm({{FORM_FIELD, protocol.getData({name})}});
+        const auto socket =
+            Socket::connect((from == "127.0.0.9" || !headers.empty() ? behindProxy : listener).url(), from);
+        socket.send(fmt::format("POST {}{} HTTP/1.1\r\nHost: a\r\nConnection: close\r\n{}Content-Length: {}\r\n\r\n{}",
+                                PASS, JOIN, headers, body.size(), body));
+        const auto answer = socket.receiveUntil(std::string(1, '\0'));
+        const auto result = protocol.resultJoin(answer.substr(answer.find("\r\n\r\n") + 4));
+        return result ? result->code : "";
+    };
+    const auto opens = [&](const std::string& code) {
+        return static_cast<bool>(ask<ResultGameData>(code, &CloudClient::loadGameInfo));
+    };
+    const auto forwarded = [](const std::string& address) { return "X-Forwarded-For: " + address + "\r\n"; };
+
+    const auto first = join("127.0.0.2", "Mina");
+    ASSERT_NE(first, "");
+    EXPECT_EQ(join("127.0.0.3", "Mina"), "");
+    EXPECT_EQ(join("127.0.0.2", "MINA"), "");
+    // A header from anybody but the proxy counts for nothing.
+    EXPECT_EQ(join("127.0.0.3", "Mina", "X-Forwarded-For: 127.0.0.2\r\n"), "");
+    const auto again = join("127.0.0.2", "Mina");
+    EXPECT_NE(again, "");
+    EXPECT_NE(again, first);
+    EXPECT_FALSE(opens(first));
+    // Once she is heard from, the name is hers alone.
+    EXPECT_TRUE(opens(again));
+    EXPECT_EQ(join("127.0.0.2", "Mina"), "");
+    EXPECT_TRUE(opens(again));
+
+    // Behind a proxy, the address is the one that the proxy forwards.
+    ASSERT_NE(join("127.0.0.9", "Yuki", forwarded("203.0.113.7")), "");
+    EXPECT_EQ(join("127.0.0.9", "Yuki", forwarded("203.0.113.8")), "");
+    EXPECT_EQ(join("127.0.0.9", "Yuki"), "");
+    EXPECT_TRUE(opens(join("127.0.0.9", "Yuki", forwarded("198.51.100.1, 203.0.113.7"))));
 }
 
 TEST_F(OverHttp, UnclearAndUnwelcomeRequestsGetTheirStatus) {

@@ -25,7 +25,7 @@ struct Rules : testing::Test {
     };
 
     Member add(const std::string& name) {
-        const auto code = members.create(name).value();
+        const auto code = members.create(name, "").value();
         const auto id = members.withMemberCode(code).value();
         return {id, code, members.profile(id).publicCode};
     }
@@ -100,6 +100,32 @@ TEST_F(Rules, MemberCodesAreLongAndNotInTheDatabase) {
     for (const auto& file : folder.files()) stored += folder.read(file).value();
     EXPECT_NE(stored.find("Mina"), std::string::npos);
     EXPECT_EQ(stored.find(code), std::string::npos);
+}
+
+TEST_F(Rules, OnlyARequestCarriedOutClaimsANewMember) {
+    const GetCloudData protocol(KEY);
+    const auto join = [&](Server& on) {
+        const auto result = protocol.resultJoin(
+            on.answer(std::string(PASS) + JOIN, encodeForm({{FORM_FIELD, protocol.getData({"Mina"})}})).body);
+        return result ? result->code : "";
+    };
+    const auto refused = join(server);
+    EXPECT_EQ(post(SAVE_FOLLOW, protocol.getData({refused, "-5"})).body, "error");
+    const auto code = join(server);
+    EXPECT_NE(code, "");
+    EXPECT_EQ(post(SAVE_FOLLOW, protocol.getData({code, "5"})).body, "success");
+    EXPECT_EQ(join(server), "");
+
+    // Of a database from before registrations were handed again, every member counts as heard from.
+    const TempFolder older;
+    {
+        Database old(older.path("old.db"), Durability::CRASH);
+        prepareSchema(old, SATURDAY);
+        Members(old).create("Mina", "");
+        old.script("DROP TABLE unclaimed; PRAGMA user_version = 1");
+    }
+    Server upgraded{{.database = older.path("old.db"), .clock = [] { return SATURDAY; }}};
+    EXPECT_EQ(join(upgraded), "");
 }
 
 TEST_F(Rules, NeitherSideGetsMoreThanAHundredFriends) {

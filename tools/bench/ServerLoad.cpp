@@ -41,7 +41,7 @@ std::vector<std::string> populate(const std::string& file) {
     Members members(database);
     std::vector<std::string> codes;
     database.transaction([&] {
-        for (int i = 0; i < MEMBERS; ++i) codes.push_back(members.create(nameOf(i)).value());
+        for (int i = 0; i < MEMBERS; ++i) codes.push_back(members.create(nameOf(i), "").value());
         for (const Board board : {FOLLOWER_BOARD, Board{1}, Board{2}}) {
             database.change("INSERT INTO scores (member, board, score) SELECT id, ?, id * 7919 % 50000 FROM members",
                             board);
@@ -51,6 +51,8 @@ std::vector<std::string> populate(const std::string& file) {
             database.change("INSERT INTO friends SELECT id, (id + ?) % ? + 1 FROM members", i * 1013, MEMBERS);
         }
         database.change("INSERT INTO friends SELECT friend, member FROM friends");
+        // Players in their second week have long been heard from.
+        database.change("DELETE FROM unclaimed");
     });
     return codes;
 }

@@ -7,9 +7,15 @@
 #include "net/MemberName.h"
 #include "util/LocalDataManager.h"
 #include "util/NativeAlertManager.h"
+#include "util/Record.h"
 #include "util/StringUtil.h"
 
 namespace glimmora::guide {
+namespace {
+
+constexpr std::string_view NAME_KEY = "username";
+
+}  // namespace
 
 void GuideNewName::initialize(const Info& /*info*/) {
     field("titleField").setText(texts().GUIDE_NEWNAME());
@@ -65,19 +71,24 @@ void GuideNewName::checkName(const std::string& candidate) {
     CloudClient::getInstance().searchName(*this, candidate, [this, candidate](const Result<NameStatus>& status) {
         setLoading(false);
         if (!status) return _alert.setText(texts().NETWORK_ERROR());
-        if (*status == NameStatus::TAKEN) return _alert.setText(texts().INTRO_EXIST_ID());
+        // Her own name, if this device asked for it and may not have lived to keep it; the server decides.
+        if (*status == NameStatus::TAKEN && candidate != askedName()) return _alert.setText(texts().INTRO_EXIST_ID());
         _freeName = candidate;
         _alert.setText(texts().INTRO_GOOD_ID());
     });
 }
 
 void GuideNewName::joinName(const std::string& candidate) {
+    // Kept before the server can know the name, so that the next start knows that it was asked for.
+    LocalDataManager::getInstance().write(ASKED_FILE, RecordWriter().add(NAME_KEY, candidate).text());
     setLoading(true);
     CloudClient::getInstance().join(*this, candidate, [this, candidate](const Result<ResultJoin>& member) {
         setLoading(false);
         if (!member) return _alert.setText(texts().NETWORK_ERROR());
         if (member->taken) return _alert.setText(texts().INTRO_EXIST_ID());
         initGame(candidate, member->code);
+        // Until the server hears from the new member, the address that asked may be handed her name again.
+        CloudClient::getInstance().loadGameInfo(*this, [](const Result<ResultGameData>&) {});
         changePage(Constant::GUIDE_START);
     });
 }
@@ -99,6 +110,17 @@ void GuideNewName::initGame(const std::string& playerName, const std::string& me
                    {Constant::PARTY, std::nullopt},
                    {Constant::SHOP, std::nullopt},
                    {CloudInfo::FILE_NAME, online.getFileData()}});
+    LocalDataManager::getInstance().deleteFile(ASKED_FILE);
+}
+
+std::optional<std::string> GuideNewName::askedName() {
+    const auto text =
+        LocalDataManager::getInstance().read(ASKED_FILE, {[](std::string_view key) { return key == NAME_KEY; }});
+    if (!text) return std::nullopt;
+    for (const auto& [key, value] : readRecord(*text)) {
+        if (key == NAME_KEY) return value;
+    }
+    return std::nullopt;
 }
 
 }  // namespace glimmora::guide

@@ -69,6 +69,12 @@ TEST_F(NewName, RegistrationStartsAFreshGameThatSurvivesACrash) {
     EXPECT_EQ(avatar().ownedItemsValue().price, 30);
     EXPECT_FALSE(hasSave("story_learn") || hasSave("shop"));
     EXPECT_TRUE(hasSave("picture"));
+    // The server has heard from her, so nobody gets the name again, not even from her own address.
+    const Owner other;
+    std::optional<bool> taken;
+    CloudClient::getInstance().join(other, "Mina", [&](const auto& result) { taken = result->taken; });
+    wait(400ms);
+    EXPECT_EQ(taken, true);
 
     kill();
     launch();
@@ -96,9 +102,15 @@ TEST_F(NewName, OnlyTheNameThatWasReportedFreeIsRegistered) {
 
 TEST_F(NewName, ANameTakenAtTheLastMomentChangesNothing) {
     enter("Mina");
+    // The built-in server knows no other address, so the one who took it has to have been heard from since.
     const Owner somebodyElse;
-    CloudClient::getInstance().join(somebodyElse, "Mina", [](const auto&) {});
+    std::string code;
+    CloudClient::getInstance().join(somebodyElse, "Mina", [&](const auto& result) { code = result->code; });
     wait(400ms);
+    const std::string own = std::exchange(CloudInfo::getInstance().userCode, code);
+    CloudClient::getInstance().loadGameInfo(somebodyElse, [](const auto&) {});
+    wait(400ms);
+    CloudInfo::getInstance().userCode = own;
     press("buttonNext");
     EXPECT_EQ(textOf("alertField"), texts().INTRO_EXIST_ID());
     EXPECT_EQ(player().name(), "Tester");
