@@ -180,7 +180,7 @@ TEST(Schema, ADatabaseOfAnEarlierServerGainsTheLastResultsAndKeepsItsOwn) {
     {
         Database earlier(file, Durability::CRASH);
         earlier.script("DROP TABLE last_results");
-        Members(earlier).create("Mina");
+        Members(earlier).create("Mina", "");
     }
     const Server second{{.database = file, .clock = [] { return SATURDAY; }}};
     Database database(file, Durability::CRASH);
