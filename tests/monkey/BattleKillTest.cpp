@@ -1,10 +1,6 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 
+#include "DriverProcess.h"
 #include "harness/GameTest.h"
 #include "model/RijndaelData.h"
 #include "net/CloudClient.h"
@@ -43,27 +39,7 @@ protected:
 
     /// Runs the driver on the folder until it ends or has made that many changes; tells whether it was killed.
     bool runDriver(const std::string& folder, int changes) const {
-        const std::string script = _scripts.path("script");
-        const std::string settings = _scripts.path("config.toml");
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, script.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::string variable = "GLIMMORA_DIE_AFTER_SAVE_CHANGES=" + std::to_string(changes);
-        std::vector<char*> environment;
-        for (char** each = environ; *each; ++each) environment.push_back(*each);
-        environment.push_back(variable.data());
-        environment.push_back(nullptr);
-        const char* words[] = {DRIVE_PROGRAM, "--data-dir", folder.c_str(), "--config", settings.c_str(), nullptr};
-        pid_t driver = 0;
-        const int error =
-            posix_spawn(&driver, DRIVE_PROGRAM, &files, nullptr, const_cast<char**>(words), environment.data());
-        posix_spawn_file_actions_destroy(&files);
-        if (error != 0) throw std::runtime_error("cannot start the driver");
-        int status = 0;
-        waitpid(driver, &status, 0);
-        return WIFSIGNALED(status);
+        return runDyingAfter(changes, folder, _scripts.path("script"), _scripts.path("config.toml"));
     }
 
     static int savedGold(const std::string& folder) {

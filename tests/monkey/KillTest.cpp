@@ -1,6 +1,4 @@
-#include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "DriverProcess.h"
 #include "Junk.h"
 #include "harness/GameTest.h"
 #include "model/RijndaelData.h"
@@ -42,35 +41,18 @@ protected:
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it had ended by itself";
     }
 
-    pid_t spawnDriver(const std::string& folder = "", char** environment = environ) const {
-        const std::string script = _scripts.path("script");
-        const std::string settings = _scripts.path("config.toml");
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, script.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const std::string dataFolder = folder.empty() ? _folder.path() : folder;
-        const char* words[] = {DRIVE_PROGRAM, "--data-dir", dataFolder.c_str(), "--config", settings.c_str(), nullptr};
-        pid_t driver = 0;
-        const int error = posix_spawn(&driver, DRIVE_PROGRAM, &files, nullptr, const_cast<char**>(words), environment);
-        posix_spawn_file_actions_destroy(&files);
-        if (error != 0) throw std::runtime_error("cannot start the driver");
-        return driver;
+    /// The driver on the script, on the test's data folder or another.
+    pid_t spawnDriver(const std::string& folder = "") const {
+        return monkey::spawnDriver(folder.empty() ? _folder.path() : folder, _scripts.path("script"),
+                                   _scripts.path("config.toml"));
+    }
+
+    /// Runs the driver on `folder` until it ends by itself or dies after that many changes; tells whether it died.
+    bool dieAfter(int changes, const std::string& folder) const {
+        return runDyingAfter(changes, folder, _scripts.path("script"), _scripts.path("config.toml"));
     }
 
     TempFolder _scripts;
-};
-
-/// The environment with `GLIMMORA_DIE_AFTER_SAVE_CHANGES=changes` added, which lives as long as it does.
-struct DyingEnvironment {
-    explicit DyingEnvironment(int changes) : variable("GLIMMORA_DIE_AFTER_SAVE_CHANGES=" + std::to_string(changes)) {
-        for (char** each = environ; *each; ++each) words.push_back(*each);
-        words.push_back(variable.data());
-        words.push_back(nullptr);
-    }
-    std::string variable;
-    std::vector<char*> words;
 };
 
 TEST_F(KillTest, NoMomentOfDeathSpoilsASaveOrTheBuiltInServer) {
@@ -144,16 +126,14 @@ TEST_F(KillTest, ADeathBetweenTheWritesOfAStepLeavesAllOfItOrNone) {
         std::filesystem::copy(
             original.path(), folder.path(),
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        DyingEnvironment environment(changes);
-        int status = 0;
-        waitpid(spawnDriver(folder.path(), environment.words.data()), &status, 0);
+        const bool died = dieAfter(changes, folder.path());
         const auto saves = savesIn(folder.path());
         ASSERT_TRUE(saves == before || saves == after) << "after change " << changes << ":\n"
                                                        << saves[0] << "\n"
                                                        << saves[1] << "\n"
                                                        << saves[2];
         found.insert(saves);
-        if (!WIFSIGNALED(status)) {
+        if (!died) {
             EXPECT_EQ(saves, after);
             break;
         }
@@ -179,9 +159,7 @@ TEST_F(KillTest, ARecordOfAnOlderWriterIsKeptWhereverTheProgramDies) {
         ASSERT_LT(changes, 50) << "it never ends by itself";
         const TempFolder folder;
         std::filesystem::copy(_folder.path(), folder.path(), std::filesystem::copy_options::recursive);
-        DyingEnvironment environment(changes);
-        int status = 0;
-        waitpid(spawnDriver(folder.path(), environment.words.data()), &status, 0);
+        const bool died = dieAfter(changes, folder.path());
         EXPECT_EQ(folder.read("userinfo.old"), earlier) << "after change " << changes;
         // The next start reads what the last left, and copies nothing again.
         int again = 0;
@@ -194,7 +172,7 @@ TEST_F(KillTest, ARecordOfAnOlderWriterIsKeptWhereverTheProgramDies) {
         ASSERT_TRUE(reader.load()) << "after change " << changes;
         EXPECT_EQ(reader.gold(), 12'345) << "after change " << changes;
         EXPECT_EQ(reader.name(), "Tester") << "after change " << changes;
-        if (!WIFSIGNALED(status)) break;
+        if (!died) break;
     }
     // The copy, the step's staged saves, its list, their renames and the list's deletion.
     EXPECT_GT(changes, 5);
@@ -241,11 +219,9 @@ TEST_F(KillTest, ADeathAfterAnyChangeOfAReadingAndItsPaidSecondLeavesOneOfThem) 
         std::filesystem::copy(
             original.path(), folder.path(),
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        DyingEnvironment environment(changes);
-        int status = 0;
-        waitpid(spawnDriver(folder.path(), environment.words.data()), &status, 0);
+        const bool died = dieAfter(changes, folder.path());
         found.push_back(readingIn(folder.path()));
-        if (!WIFSIGNALED(status)) break;
+        if (!died) break;
     }
     const Reading last = found.back();
     ASSERT_EQ(last.bills, before.bills - 3) << "the second reading was not taken";
@@ -287,10 +263,7 @@ TEST_P(KilledRegistration, AfterADeathAtAnyMomentTheSameNameCanBeRegisteredAgain
         _scripts.write("script", "open guide_newname\nwait 500\ntap inputField\ntype " + name +
                                      "\nkey enter\nwait 1000\ntap buttonNext\nwait 2000\nquit\n");
         const TempFolder folder;
-        DyingEnvironment environment(changes);
-        int status = 0;
-        waitpid(spawnDriver(folder.path(), environment.words.data()), &status, 0);
-        const bool died = WIFSIGNALED(status);
+        const bool died = dieAfter(changes, folder.path());
         deaths += died;
 
         _settings.root.dataFolder = folder.path();
