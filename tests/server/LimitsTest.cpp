@@ -196,12 +196,42 @@ TEST_F(Limited, ARequestThroughAProxyCountsForTheAddressThatItForwards) {
     EXPECT_NE(join("127.0.0.9", "Hana", forwarded("2001:db8::2")), "");
     EXPECT_EQ(join("127.0.0.9", "Emma", forwarded("2001:db8::3")), "");
     EXPECT_NE(join("127.0.0.9", "Emma", forwarded("2001:db8:0:1::3")), "");
-    EXPECT_NE(join("127.0.0.9", "Lily", forwarded("nonsense")), "");
 
     // From anybody else the header counts for nothing.
     EXPECT_NE(join("127.0.0.2", "Nara", forwarded("203.0.113.8")), "");
     EXPECT_NE(join("127.0.0.2", "Sora", forwarded("203.0.113.9")), "");
     EXPECT_EQ(join("127.0.0.2", "Mira", forwarded("203.0.113.10")), "");
+}
+
+TEST_F(Limited, AForwardedAddressIsReadWithItsPortOrBlanksAndOneThatCannotBeReadIsRefused) {
+    const auto forwarded = [](const std::string& list) { return "X-Forwarded-For: " + list + "\r\n"; };
+    // Each group is one address, which may register twice.
+    const std::vector<std::vector<std::string>> sameAddress = {
+        {"203.0.113.20:4711", "203.0.113.20", "198.51.100.1, 203.0.113.20:80"},
+        {"[2001:db8:5::1]:443", "2001:db8:5::2", "[2001:db8:5::3]"},
+        {"198.51.100.1, 203.0.113.30 ,", " 203.0.113.30\t", "203.0.113.30, , "},
+    };
+    int named = 0;
+    for (const auto& forms : sameAddress) {
+        for (std::size_t i = 0; i < forms.size(); ++i) {
+            const auto code = join("127.0.0.9", fmt::format("Name{}", ++named), forwarded(forms[i]));
+            EXPECT_EQ(code.empty(), i == 2) << forms[i];
+        }
+    }
+
+    testing::internal::CaptureStderr();
+    const auto before = database.generation();
+    for (const auto* unreadable : {"nonsense", "203.0.113.40:port", "[2001:db8::1", "[2001:db8::1]x", "1.2.3.4:", ",",
+                                   "", "203.0.113.41, nonsense"}) {
+        EXPECT_EQ(join("127.0.0.9", fmt::format("Name{}", ++named), forwarded(unreadable)), "") << unreadable;
+    }
+    EXPECT_EQ(join("127.0.0.9", "Nobody", "X-Other: 1\r\n"), "");
+    const auto log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(database.generation(), before);
+    EXPECT_EQ(countIn(log, "names no address"), 1) << log;
+    EXPECT_NE(log.find("\"nonsense\""), std::string::npos) << log;
+    // Nothing of that was charged to the proxy, which still speaks for others.
+    EXPECT_NE(join("127.0.0.9", "Later", forwarded("203.0.113.42")), "");
 }
 
 }  // namespace
