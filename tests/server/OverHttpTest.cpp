@@ -185,7 +185,8 @@ TEST_F(OverHttp, ARequestThatCouldBeReadTwoWaysIsRefusedAtOnceAndEndsItsConnecti
         const auto socket = Socket::connect(patient.url());
         socket.send(request);
         const auto answer = socket.receiveUntil(std::string(1, '\0'));
-        EXPECT_EQ(answer.substr(9, 3), status) << testing::PrintToString(request.substr(0, 120));
+        EXPECT_EQ(answer.size() > 12 ? answer.substr(9, 3) : "none", status)
+            << testing::PrintToString(request.substr(0, 120));
         // It was the server that hung up, long before its deadline.
         EXPECT_TRUE(socket.hungUp()) << testing::PrintToString(request.substr(0, 120));
     }
