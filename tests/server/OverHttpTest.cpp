@@ -123,6 +123,7 @@ TEST_F(OverHttp, UnclearAndUnwelcomeRequestsGetTheirStatus) {
         {host + "Transfer-Encoding: chunked\r\n\r\n5\r\ndata=\r\n0\r\n\r\n", "200"},
         {host + "X-Empty:\r\nX-Blank:   \r\nX-Padded: \t a b \t\r\nContent-Length: 5\r\n\r\ndata=", "200"},
         {inning + "host:a\r\ncontent-length:5\r\n\r\ndata=", "200"},
+        {"\r\n" + host + "Content-Length: 5\r\n\r\ndata=", "200"},
         {"POST /GlimmoraPlus/Multi/Inning/?a=%41%20b HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\ndata=", "200"},
         {inning + "Content-Length: 5\r\n\r\ndata=", "400"},
         {host + "Content-Length: 5\r\nContent-Length: 5\r\n\r\ndata=", "400"},
