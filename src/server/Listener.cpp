@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -17,7 +18,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/Log.h"
 #include "server/Request.h"
+#include "server/RequestHead.h"
 #include "server/Server.h"
 #include "util/StringUtil.h"
 
@@ -114,13 +117,37 @@ MHD_Result keepLast(void* last, MHD_ValueKind /*kind*/, const char* key, const c
     return MHD_YES;
 }
 
-/// The client for which a proxy asks: the address that it put at the end of the list.
-std::optional<std::string> forwardedFor(MHD_Connection* connection) {
-    std::string_view list;
+/// One address of X-Forwarded-For: plain, or with a port, an IPv6 one then in brackets.
+std::optional<sockaddr_storage> parseForwarded(std::string_view entry) {
+    if (entry.starts_with('[')) {
+        const auto close = entry.find(']');
+        const auto port = close == std::string_view::npos ? "" : entry.substr(close + 1);
+        if (!port.empty() && !(port.starts_with(':') && strictNumber(port.substr(1)))) return std::nullopt;
+        return close == std::string_view::npos ? std::nullopt : parseAddress(entry.substr(0, close + 1));
+    }
+    // An IPv4 address with a port has one colon; an IPv6 one without brackets has several.
+    const auto colon = entry.find(':');
+    if (colon != std::string_view::npos && colon == entry.rfind(':')) {
+        if (!strictNumber(entry.substr(colon + 1))) return std::nullopt;
+        const auto address = parseAddress(entry.substr(0, colon));
+        return address && address->ss_family == AF_INET ? address : std::nullopt;
+    }
+    return parseAddress(entry);
+}
+
+/// The client for which a proxy asks: the address that it put at the end of the list, passing over blanks and
+/// empty entries. Nothing when there is none that can be read.
+std::optional<std::string> forwardedFor(MHD_Connection* connection, std::string_view& list) {
     MHD_get_connection_values(connection, MHD_HEADER_KIND, keepLast, &list);
-    const auto comma = list.rfind(',');
-    const auto address = parseAddress(comma == std::string_view::npos ? list : list.substr(comma + 1));
-    return address ? std::optional(clientOf(generic(*address))) : std::nullopt;
+    for (std::string_view rest = list; !rest.empty();) {
+        const auto comma = rest.rfind(',');
+        const auto entry = StringUtil::trim(comma == std::string_view::npos ? rest : rest.substr(comma + 1), " \t");
+        rest.remove_suffix(rest.size() - (comma == std::string_view::npos ? 0 : comma));
+        if (entry.empty()) continue;
+        const auto address = parseForwarded(entry);
+        return address ? std::optional(clientOf(generic(*address))) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -137,6 +164,8 @@ public:
         /// Between the end of a request and the end of its answer, when the deadline does not run.
         bool answering = false;
         bool cut = false;
+        /// Of the request on its way in.
+        Target target;
     };
 
     Watch(Handler handler, ListenerSettings settings) : handler(std::move(handler)), _limits(std::move(settings)) {
@@ -193,9 +222,25 @@ public:
         wakeFor(connection.due);
     }
 
+    /// The client for which a proxy's request comes, or nothing when it cannot be read. The first such request is
+    /// logged: it is a proxy's settings that are wrong.
+    std::optional<std::string> forwardedClient(MHD_Connection* connection, const Connection& from) {
+        std::string_view list;
+        auto client = forwardedFor(connection, list);
+        if (!client && !_toldOfUnreadable.exchange(true)) {
+            logging::warn(
+                fmt::format("the proxy at {} forwarded a request for \"{}\", which names no address: such "
+                            "requests are refused",
+                            from.client, list.substr(0, MOST_LOGGED)));
+        }
+        return client;
+    }
+
     const Handler handler;
 
 private:
+    static constexpr std::size_t MOST_LOGGED = 100;
+
     void wakeFor(Clock::time_point due) {
         if (due >= _nextSweep) return;
         _nextSweep = due;
@@ -237,6 +282,7 @@ private:
     std::unordered_set<Connection*> _connections;
     std::unordered_map<std::string, unsigned> _perClient;
     Clock::time_point _nextSweep = Clock::time_point::max();
+    std::atomic<bool> _toldOfUnreadable = false;
     // Last, so that it ends first.
     std::jthread _sweeper{[this](const std::stop_token& stop) { sweep(stop); }};
 };
@@ -250,30 +296,18 @@ Watch::Connection& connectionOf(MHD_Connection* connection) {
         MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
 }
 
-MHD_Result send(MHD_Connection* connection, Response response) {
+/// Sends the answer; one that refuses what the request was closes the connection after it, since the rest of what
+/// came may not be what the client meant.
+MHD_Result send(MHD_Connection* connection, Response response, bool close = false) {
     MHD_Response* reply =
         MHD_create_response_from_buffer(response.body.size(), response.body.data(), MHD_RESPMEM_MUST_COPY);
     if (!reply) return MHD_NO;
     MHD_add_response_header(reply, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
     if (response.status == Response::BAD_METHOD) MHD_add_response_header(reply, MHD_HTTP_HEADER_ALLOW, "POST");
+    if (close) MHD_add_response_header(reply, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result queued = MHD_queue_response(connection, response.status, reply);
     MHD_destroy_response(reply);
     return queued;
-}
-
-MHD_Result countLength(void* count, MHD_ValueKind /*kind*/, const char* key, const char* /*value*/) {
-    if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) ++*static_cast<int*>(count);
-    return MHD_YES;
-}
-
-/// Headers that leave unclear where the request ends, or for which host it is, which a proxy in front may
-/// read otherwise than this server does.
-bool ambiguous(MHD_Connection* connection, std::string_view version) {
-    int lengths = 0;
-    MHD_get_connection_values(connection, MHD_HEADER_KIND, countLength, &lengths);
-    const bool hostless = version == MHD_HTTP_VERSION_1_1 &&
-                          !MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_HOST);
-    return lengths > 1 || hostless;
 }
 
 /// A request on its way in.
@@ -288,13 +322,21 @@ MHD_Result receive(void* watch, MHD_Connection* connection, const char* path, co
     auto* incoming = static_cast<Incoming*>(*state);
     Watch::Connection& from = connectionOf(connection);
     if (!incoming) {
-        const bool post = std::string_view(method) == MHD_HTTP_METHOD_POST;
-        if (ambiguous(connection, version) || !post) {
+        if (const auto unclear = unclearHead(connection, method, from.target, version)) {
             static_cast<Watch*>(watch)->answering(from);
-            return send(connection, {post ? Response::BAD_REQUEST : Response::BAD_METHOD});
+            return send(connection, {*unclear}, true);
+        }
+        if (std::string_view(method) != MHD_HTTP_METHOD_POST) {
+            static_cast<Watch*>(watch)->answering(from);
+            return send(connection, {Response::BAD_METHOD}, true);
         }
         // Anybody can send the header, so only a proxy's is believed.
-        *state = new Incoming{from.proxy ? forwardedFor(connection).value_or(from.client) : from.client};
+        auto client = from.proxy ? static_cast<Watch*>(watch)->forwardedClient(connection, from) : from.client;
+        if (!client) {
+            static_cast<Watch*>(watch)->answering(from);
+            return send(connection, {Response::BAD_REQUEST}, true);
+        }
+        *state = new Incoming{std::move(*client)};
         return MHD_YES;
     }
     if (*pieceSize > 0) {
@@ -321,6 +363,12 @@ void notice(void* watch, MHD_Connection* connection, void** context, MHD_Connect
     }
 }
 
+/// Called as soon as a request line has come, before the library decodes anything in it.
+void* logTarget(void* /*watch*/, const char* target, MHD_Connection* connection) {
+    connectionOf(connection).target = targetOf(target);
+    return nullptr;
+}
+
 MHD_Result admit(void* watch, const sockaddr* address, socklen_t /*size*/) {
     return static_cast<Watch*>(watch)->admits(address) ? MHD_YES : MHD_NO;
 }
@@ -341,6 +389,7 @@ Listener::Listener(const std::string& address, Handler handler, const ListenerSe
                                    MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS,                         //
                                    MHD_OPTION_NOTIFY_COMPLETED, forget, watch,                          //
                                    MHD_OPTION_NOTIFY_CONNECTION, notice, watch,                         //
+                                   MHD_OPTION_URI_LOG_CALLBACK, logTarget, watch,                       //
                                    MHD_OPTION_END));
     if (!_daemon) cannotListen(address, std::strerror(errno));
     _url = fmt::format("http://{}:{}", address.substr(0, address.rfind(':')),

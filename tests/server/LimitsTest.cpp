@@ -41,12 +41,53 @@ TEST_F(Buckets, EachAddressSpendsItsOwnPeriodsWorthAndThenWhatRefills) {
     EXPECT_EQ(allowed(Write::JOIN, "", 1000), 1000);
 }
 
-TEST_F(Buckets, TheTableOfAddressesStaysBoundedAndForgetsThoseThatWentQuiet) {
-    for (std::size_t i = 0; i < Throttle::MOST_ADDRESSES; ++i) throttle.allows(Write::JOIN, std::to_string(i));
-    EXPECT_FALSE(throttle.allows(Write::JOIN, "new"));
+/// How often a text comes in what was logged.
+int countIn(const std::string& log, std::string_view text) {
+    int count = 0;
+    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(Buckets, AFullTableForgetsTheAddressSeenLeastRecentlyAndSaysSoOnceEachWay) {
+    Throttle small{{.joins = {3, 1h}, .addresses = 3}, [this] { return now; }};
+    const auto joins = [&](const char* client, int tries) {
+        int count = 0;
+        for (int i = 0; i < tries; ++i) count += small.allows(Write::JOIN, client);
+        return count;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(joins("a", 4), 3);
+    EXPECT_EQ(joins("b", 1), 1);
+    EXPECT_EQ(joins("c", 1), 1);
+    // Seen again, so that b is now the least recently seen.
+    EXPECT_EQ(joins("a", 1), 0);
+
+    for (const auto* newcomer : {"d", "e", "f", "g"}) EXPECT_EQ(joins(newcomer, 1), 1) << newcomer;
+    EXPECT_EQ(small.size(), 3);
+    // Forgotten, b starts afresh; the last three, whom the table holds, are still counted.
+    EXPECT_EQ(joins("b", 3), 3);
+    EXPECT_EQ(joins("g", 3), 2);
+
+    // Once they have all refilled, the table lets them go as requests come.
     now += 1h;
+    EXPECT_EQ(joins("h", 1), 1);
+    EXPECT_LE(small.size(), 2);
+    const auto log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countIn(log, "the table of addresses that write is full (3 of them)"), 1) << log;
+    EXPECT_EQ(countIn(log, "has room again"), 1) << log;
+    EXPECT_LT(log.find("is full"), log.find("room again")) << log;
+}
+
+TEST_F(Buckets, ACrowdOfAddressesLargerThanTheTableNeverShutsOutANewcomer) {
+    const auto crowd = MOST_ADDRESSES + MOST_ADDRESSES / 2;
+    std::size_t refused = 0;
+    for (std::size_t i = 0; i < crowd; ++i) refused += !throttle.allows(Write::JOIN, std::to_string(i));
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(throttle.size(), MOST_ADDRESSES);
     EXPECT_TRUE(throttle.allows(Write::JOIN, "new"));
-    EXPECT_EQ(allowed(Write::JOIN, "0", 5), 3);
+    EXPECT_TRUE(throttle.allows(Write::CLAIM, "new"));
+    // Those seen most recently are still counted.
+    EXPECT_EQ(allowed(Write::JOIN, std::to_string(crowd - 1), 5), 2);
 }
 
 /// A server with small limits, over HTTP.
@@ -122,6 +163,26 @@ TEST_F(Limited, EachKindOfWriteIsRefusedInTheProtocolsOwnWordsOncePastItsLimitAn
     }
 }
 
+TEST_F(Limited, ACrowdOfAddressesThatFillsTheTableLeavesANewcomerFreeToRegister) {
+    constexpr int CROWD = 60;
+    Server crowded{{.database = folder.path("crowded.db"), .limits = {.joins = {2, 1h}, .addresses = CROWD / 2}}};
+    const Listener door{"127.0.0.1:0", std::bind_front(&Server::answer, &crowded)};
+    const auto join = [&](const std::string& from, const char* name) {
+        const auto body = encodeForm({{FORM_FIELD, protocol.getData({name})}});
+        const auto socket = Socket::connect(door.url(), from);
+        socket.send(fmt::format("POST {}{} HTTP/1.1\r\nHost: a\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+                                PASS, JOIN, body.size(), body));
+        const auto answer = socket.receiveUntil(std::string(1, '\0'));
+        const auto result = protocol.resultJoin(answer.substr(answer.find("\r\n\r\n") + 4));
+        return result ? result->code : "";
+    };
+    // Each spends a registration on a name that is too short to be stored.
+    for (int i = 0; i < CROWD; ++i) EXPECT_EQ(join(fmt::format("127.0.1.{}", i + 1), "ab"), "");
+    EXPECT_NE(join("127.0.2.1", "Newbie"), "");
+    EXPECT_NE(join("127.0.2.1", "Newbie2"), "");
+    EXPECT_EQ(join("127.0.2.1", "Newbie3"), "");
+}
+
 TEST_F(Limited, ARequestThroughAProxyCountsForTheAddressThatItForwards) {
     const auto forwarded = [](const std::string& list) { return "X-Forwarded-For: " + list + "\r\n"; };
     // Idle connections from the proxy are not refused, as they would be from anybody else past two.
@@ -135,12 +196,42 @@ TEST_F(Limited, ARequestThroughAProxyCountsForTheAddressThatItForwards) {
     EXPECT_NE(join("127.0.0.9", "Hana", forwarded("2001:db8::2")), "");
     EXPECT_EQ(join("127.0.0.9", "Emma", forwarded("2001:db8::3")), "");
     EXPECT_NE(join("127.0.0.9", "Emma", forwarded("2001:db8:0:1::3")), "");
-    EXPECT_NE(join("127.0.0.9", "Lily", forwarded("nonsense")), "");
 
     // From anybody else the header counts for nothing.
     EXPECT_NE(join("127.0.0.2", "Nara", forwarded("203.0.113.8")), "");
     EXPECT_NE(join("127.0.0.2", "Sora", forwarded("203.0.113.9")), "");
     EXPECT_EQ(join("127.0.0.2", "Mira", forwarded("203.0.113.10")), "");
+}
+
+TEST_F(Limited, AForwardedAddressIsReadWithItsPortOrBlanksAndOneThatCannotBeReadIsRefused) {
+    const auto forwarded = [](const std::string& list) { return "X-Forwarded-For: " + list + "\r\n"; };
+    // Each group is one address, which may register twice.
+    const std::vector<std::vector<std::string>> sameAddress = {
+        {"203.0.113.20:4711", "203.0.113.20", "198.51.100.1, 203.0.113.20:80"},
+        {"[2001:db8:5::1]:443", "2001:db8:5::2", "[2001:db8:5::3]"},
+        {"198.51.100.1, 203.0.113.30 ,", " 203.0.113.30\t", "203.0.113.30, , "},
+    };
+    int named = 0;
+    for (const auto& forms : sameAddress) {
+        for (std::size_t i = 0; i < forms.size(); ++i) {
+            const auto code = join("127.0.0.9", fmt::format("Name{}", ++named), forwarded(forms[i]));
+            EXPECT_EQ(code.empty(), i == 2) << forms[i];
+        }
+    }
+
+    testing::internal::CaptureStderr();
+    const auto before = database.generation();
+    for (const auto* unreadable : {"nonsense", "203.0.113.40:port", "[2001:db8::1", "[2001:db8::1]x", "1.2.3.4:", ",",
+                                   "", "203.0.113.41, nonsense"}) {
+        EXPECT_EQ(join("127.0.0.9", fmt::format("Name{}", ++named), forwarded(unreadable)), "") << unreadable;
+    }
+    EXPECT_EQ(join("127.0.0.9", "Nobody", "X-Other: 1\r\n"), "");
+    const auto log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(database.generation(), before);
+    EXPECT_EQ(countIn(log, "names no address"), 1) << log;
+    EXPECT_NE(log.find("\"nonsense\""), std::string::npos) << log;
+    // Nothing of that was charged to the proxy, which still speaks for others.
+    EXPECT_NE(join("127.0.0.9", "Later", forwarded("203.0.113.42")), "");
 }
 
 }  // namespace

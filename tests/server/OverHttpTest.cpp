@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Players.h"
+#include "engine/Url.h"
 #include "net/CloudDataConstant.h"
 #include "net/GetCloudData.h"
 #include "server/Listener.h"
@@ -18,6 +19,7 @@ using enum CloudClient::Week;
 using enum ResultSearchFriend::Status;
 using Rows = std::vector<RankRow>;
 using namespace CloudDataConstant;
+using namespace std::string_literals;
 
 constexpr auto LOOK = "102/230/345/420/510/-1/720";
 
@@ -165,6 +167,11 @@ TEST_F(OverHttp, UnclearAndUnwelcomeRequestsGetTheirStatus) {
     const std::pair<std::string, const char*> cases[] = {
         {host + "Content-Length: 5\r\n\r\ndata=", "200"},
         {"POST /GlimmoraPlus/Multi/Inning/ HTTP/1.0\r\nContent-Length: 5\r\n\r\ndata=", "200"},
+        {host + "Transfer-Encoding: chunked\r\n\r\n5\r\ndata=\r\n0\r\n\r\n", "200"},
+        {host + "X-Empty:\r\nX-Blank:   \r\nX-Padded: \t a b \t\r\nContent-Length: 5\r\n\r\ndata=", "200"},
+        {inning + "host:a\r\ncontent-length:5\r\n\r\ndata=", "200"},
+        {"\r\n" + host + "Content-Length: 5\r\n\r\ndata=", "200"},
+        {"POST /GlimmoraPlus/Multi/Inning/?a=%41%20b HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\ndata=", "200"},
         {inning + "Content-Length: 5\r\n\r\ndata=", "400"},
         {host + "Content-Length: 5\r\nContent-Length: 5\r\n\r\ndata=", "400"},
         {host + "Content-Length: 5\r\ncontent-length: 50\r\n\r\ndata=" + std::string(45, 'x'), "400"},
@@ -173,6 +180,81 @@ TEST_F(OverHttp, UnclearAndUnwelcomeRequestsGetTheirStatus) {
         {"POST /elsewhere HTTP/1.1\r\nHost: a\r\n\r\n", "404"},
     };
     for (const auto& [request, status] : cases) EXPECT_EQ(statusOf(request), status) << request.substr(0, 100);
+}
+
+/// Requests whose end, or whose meaning, a proxy in front might read otherwise than the server does. Each one
+/// hides a registration in what the server could take for its body, and another after it.
+TEST_F(OverHttp, ARequestThatCouldBeReadTwoWaysIsRefusedAtOnceAndEndsItsConnection) {
+    // The server's own deadline would close a connection that it left waiting, but only after the socket has
+    // given up waiting for an answer.
+    const Listener patient{"127.0.0.1:0", std::bind_front(&Server::answer, &server), {.deadline = 60s}};
+    const GetCloudData protocol{KEY};
+    const auto form = [&](const char* name) { return encodeForm({{FORM_FIELD, protocol.getData({name})}}); };
+    const auto create = [&](const std::string& path, const std::string& headers, const std::string& body) {
+        return fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", path, headers, body.size(), body);
+    };
+    const std::string join = std::string(PASS) + JOIN;
+    const std::string hidden = create(join, "Host: a\r\n", form("Hide"));
+    const std::string body = form("Smug");
+    const std::string chunked = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body);
+    const std::string host = "Host: a\r\n";
+
+    const std::pair<std::string, const char*> cases[] = {
+        {create(join, host + "Transfer-Encoding: xchunked\r\n", chunked + hidden), "400"},
+        {"POST " + join + " HTTP/1.1\r\n" + host + "Transfer-Encoding: xchunked\r\n\r\n" + chunked, "501"},
+        {"POST " + join + " HTTP/1.1\r\n" + host + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunked, "501"},
+        {"POST " + join + " HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n" +
+             chunked,
+         "400"},
+        {create(join, host + "Transfer-Encoding : chunked\r\n", chunked + hidden), "400"},
+        {create(join, host + "Transfer-Encoding\t: chunked\r\n", chunked + hidden), "400"},
+        {create(join, host + "X-Note: a\r\n folded\r\n", body), "400"},
+        {create(join, host + "X-Note: a\r\n\tfolded\r\n", body), "400"},
+        {"POST " + join + " HTTP/1.1\r\n" + host + "Content-Length: " + std::to_string(body.size()) +
+             "\r\nX-Note: a\r\n folded\r\n\r\n" + body,
+         "400"},
+        {create(join, host + "Transfer-Encoding:\r\n chunked\r\n", chunked + hidden), "400"},
+        {create(join, host + "Transfer-Encoding: chunked\r\n", chunked + hidden), "400"},
+        {create(join, host + "Host: b\r\n", body), "400"},
+        {create(join, host + "host: a\r\n", body), "400"},
+        {create(std::string(PASS) + "/Member/Search/\0x"s, host, body), "400"},
+        {create(std::string(PASS) + "/Member/Search/\x01x", host, body), "400"},
+        {create(std::string(PASS) + "/Member/Search/\x7fx", host, body), "400"},
+        {create(join, host + "X-Note: a\0b\r\n"s, body), "400"},
+        {create(join, host + "X-Note: a\rb\r\n", body), "400"},
+        {create(join, host + ": nameless\r\n", body), "400"},
+        {create(std::string(PASS) + "/Member/Search/ x", host, body), "400"},
+        {create(std::string(PASS) + "/Member/Search/%00x", host, body), "400"},
+        {fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: +{}\r\n\r\n{}", join, host, body.size(), body), "400"},
+        {"POST " + join + " HTTP/1.1\r\n" + host + "Content-Length: 100000\r\n\r\n" + body, "413"},
+        {"POST " + join + " HTTP/1.1\r\n" + host + "Content-Length: 99999999999999999999\r\n\r\n" + body, "413"},
+    };
+    for (const auto& [request, status] : cases) {
+        const auto socket = Socket::connect(patient.url());
+        socket.send(request);
+        const auto answer = socket.receiveUntil(std::string(1, '\0'));
+        EXPECT_EQ(answer.size() > 12 ? answer.substr(9, 3) : "none", status)
+            << testing::PrintToString(request.substr(0, 120));
+        // It was the server that hung up, long before its deadline.
+        EXPECT_TRUE(socket.hungUp()) << testing::PrintToString(request.substr(0, 120));
+    }
+    for (const auto* name : {"Smug", "Hide"})
+        EXPECT_EQ(*ask<NameStatus>("", &CloudClient::searchName, name), NameStatus::FREE);
+}
+
+TEST_F(OverHttp, ASoundRequestWithALongHeadIsServedHoweverItArrives) {
+    std::string headers;
+    for (int i = 0; i < 60; ++i) headers += fmt::format("X-Filler-{}: {}\r\n", i, std::string(60, 'a' + i % 26));
+    const std::string request =
+        "POST /GlimmoraPlus/Multi/Inning/ HTTP/1.1\r\nHost: a\r\n" + headers + "Content-Length: 5\r\n\r\ndata=";
+    for (const std::size_t piece : {request.size(), std::size_t{700}, std::size_t{61}}) {
+        const auto socket = Socket::connect(listener.url());
+        for (std::size_t sent = 0; sent < request.size(); sent += piece) {
+            socket.send(request.substr(sent, piece));
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_EQ(socket.receiveUntil("\r\n").substr(9, 3), "200") << piece;
+    }
 }
 
 TEST_F(OverHttp, AFloodOfStalledConnectionsFromOneAddressLeavesTheOthersServed) {

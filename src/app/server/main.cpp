@@ -22,11 +22,13 @@ struct Options {
     std::string key{RijndaelData::DEFAULT_SERVER_KEY};
     unsigned deadline = 5;
     unsigned connections = 32;
-    // A player registers once a game and claims each of a few adverts once a day; a game stores a score, a look or a
-    // battle a few times a minute at most. Players who share an address share its limits.
+    // A player registers once a game and claims each of a few adverts once a day. Friend battles one after another
+    // store about three times a minute (the look on entering the hub, the battle, the look again), the rest far less,
+    // and answering waiting friend requests a burst of one a tap. Players who share an address share its limits:
+    // ten of them in battles make about thirty writes a minute, which leaves room for bursts and for more players.
     unsigned joins = 30;
     unsigned claims = 60;
-    unsigned writes = 60;
+    unsigned writes = 240;
 
     std::vector<std::string> proxies;
 
