@@ -101,9 +101,10 @@ Overlap overlapOf(const Drawn& part, const Rect& letters) {
 }
 
 /// A stroke across the whole line, thinner than the letters, such as the line through a price that no longer
-/// holds.
-bool strikesThrough(const Rect& part, const Overlap& overlap, const Rect& letters) {
-    return overlap.span >= letters.width - TOUCH && part.height < letters.height / 2;
+/// holds. Its thickness is what it covers of the letters down any one column: a slanted stroke's bounds are taller
+/// than the stroke, and more so across a short word.
+bool strikesThrough(const Overlap& overlap, const Rect& letters) {
+    return overlap.span >= letters.width - TOUCH && overlap.depth < letters.height / 2;
 }
 
 /// Everything shown, in the order in which it is drawn.
@@ -195,8 +196,7 @@ private:
             const bool reaches =
                 overlap.width > TOUCH && overlap.depth > std::max(TOUCH, text.area.height * SHARE_OF_HEIGHT);
             const bool laidOver = part.overlay != NONE && part.overlay != text.overlay;
-            if (part.motion == text.motion && !laidOver && reaches && !strikesThrough(part.area, overlap, text.area))
-                return other;
+            if (part.motion == text.motion && !laidOver && reaches && !strikesThrough(overlap, text.area)) return other;
         }
         return std::nullopt;
     }
