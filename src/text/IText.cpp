@@ -1189,8 +1189,8 @@ std::string IText::GUIDE_PARTY_DENIED() const {
 std::string IText::FOLLOW_MESSAGE() const {
     return pick({
         "OK button will be activated as you get certain number of followers.",
-        "팔로워가 목표 수에 이르면 OK 버튼이 활성화됩니다.",
-        "フォロワーが　あつまると OK ボタンが　おせます。",
+        "팔로워가 목표 수에 이르면 받기 버튼이 활성화됩니다.",
+        "フォロワーが　あつまると「うけとる」ボタンが　おせます。",
     });
 }
 
