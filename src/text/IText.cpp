@@ -1623,6 +1623,17 @@ std::string IText::addedGold(int amount) const {
                       StringUtil::setNotation(amount));
 }
 
+std::string IText::addedBill(int amount) const {
+    return withValues(pick({
+                          "{} cash has increased.",
+                          "캐쉬가 {} 만큼\r"
+                          "증가하였습니다.",
+                          "{} キャッシュが\r"
+                          "ぞうか　しました。",
+                      }),
+                      StringUtil::setNotation(amount));
+}
+
 std::string IText::addedStamina(int amount) const {
     return withValues(pick({
                           "{} energy has increased.",
