@@ -100,11 +100,12 @@ Overlap overlapOf(const Drawn& part, const Rect& letters) {
     return overlap;
 }
 
-/// A stroke across the whole line, thinner than the letters, such as the line through a price that no longer
-/// holds. Its thickness is what it covers of the letters down any one column: a slanted stroke's bounds are taller
-/// than the stroke, and more so across a short word.
-bool strikesThrough(const Overlap& overlap, const Rect& letters) {
-    return overlap.span >= letters.width - TOUCH && overlap.depth < letters.height / 2;
+/// A stroke across the whole line, thinner than the letters and within their height, such as the line through a
+/// price that no longer holds. Its thickness is what it covers of the letters down any one column: a slanted
+/// stroke's bounds are taller than the stroke, and more so across a short word.
+bool strikesThrough(const Rect& part, const Overlap& overlap, const Rect& letters) {
+    const bool within = part.y >= letters.y - TOUCH && part.bottom() <= letters.bottom() + TOUCH;
+    return within && overlap.span >= letters.width - TOUCH && overlap.depth < letters.height / 2;
 }
 
 /// Everything shown, in the order in which it is drawn.
@@ -196,7 +197,8 @@ private:
             const bool reaches =
                 overlap.width > TOUCH && overlap.depth > std::max(TOUCH, text.area.height * SHARE_OF_HEIGHT);
             const bool laidOver = part.overlay != NONE && part.overlay != text.overlay;
-            if (part.motion == text.motion && !laidOver && reaches && !strikesThrough(overlap, text.area)) return other;
+            if (part.motion == text.motion && !laidOver && reaches && !strikesThrough(part.area, overlap, text.area))
+                return other;
         }
         return std::nullopt;
     }

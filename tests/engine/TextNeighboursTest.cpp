@@ -89,6 +89,9 @@ TEST_F(TextNeighboursTest, AnOldPriceStruckOutAslantIsReadWholeInEveryLanguage) 
         }
         EXPECT_TRUE(isCutOff(struck("500", 9))) << "a bar of two thirds of the letters hides some of them";
     }
+    // A part that rises over the foot of a line from below is no stroke through it, however thin the strip.
+    EXPECT_TRUE(isCutOff(R"(<text id="probe" x="20" y="50" font-size="24">Mademoiselle</text>
+                            <path d="M0 54L400 52V200H0Z" fill="#46204a"/>)"));
 }
 
 }  // namespace
