@@ -113,6 +113,15 @@ void TextField::setFocused(bool focused) {
 void TextField::insert(std::string_view typed) {
     std::string text = _text + validUtf8(typed);
     std::erase_if(text, [](char letter) { return letter == '\r' || letter == '\n'; });
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((text[at] & 0xc0) == 0x80) continue;
+        if (characters++ == _maxChars) {
+            text.resize(at);
+            break;
+        }
+    }
+    if (text == _text) return;
     setText(text);
     changed.emit();
 }

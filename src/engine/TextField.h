@@ -33,6 +33,8 @@ public:
 
     /// From now on a tap gives it the keyboard. It accepts anything; judging the text is for its owner.
     void makeEditable();
+    /// The player can type no more than this many characters into it; what goes past them is dropped.
+    void setMaxChars(std::size_t characters) { _maxChars = characters; }
     Signal<> focusIn;
     /// Also sent when Enter is pressed.
     Signal<> focusOut;
@@ -53,6 +55,7 @@ private:
     std::size_t _revealed = std::string::npos;
     Tween _typing;
     bool _editable = false;
+    std::size_t _maxChars = std::string::npos;
     bool _caret = false;
     Timer _blink;
 };

@@ -100,10 +100,12 @@ Overlap overlapOf(const Drawn& part, const Rect& letters) {
     return overlap;
 }
 
-/// A stroke across the whole line, thinner than the letters, such as the line through a price that no longer
-/// holds.
+/// A stroke across the whole line, thinner than the letters and within their height, such as the line through a
+/// price that no longer holds. Its thickness is what it covers of the letters down any one column: a slanted
+/// stroke's bounds are taller than the stroke, and more so across a short word.
 bool strikesThrough(const Rect& part, const Overlap& overlap, const Rect& letters) {
-    return overlap.span >= letters.width - TOUCH && part.height < letters.height / 2;
+    const bool within = part.y >= letters.y - TOUCH && part.bottom() <= letters.bottom() + TOUCH;
+    return within && overlap.span >= letters.width - TOUCH && overlap.depth < letters.height / 2;
 }
 
 /// Everything shown, in the order in which it is drawn.

@@ -52,10 +52,23 @@ const DisplayObject* firstListener(const DisplayObject* object) {
 
 }  // namespace
 
+std::string asRead(std::string_view text) {
+    std::string read;
+    read.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r') {
+            read += text[at];
+        } else if (at + 1 == text.size() || text[at + 1] != '\n') {
+            read += '\n';
+        }
+    }
+    return read;
+}
+
 std::vector<VisibleText> visibleTexts() {
     std::vector<VisibleText> texts;
     for (const auto& [field, cutOff] : shownTexts(Stage::getInstance())) {
-        texts.push_back({field->path(), field->text(), cutOff});
+        texts.push_back({field->path(), asRead(field->text()), cutOff});
     }
     return texts;
 }

@@ -22,7 +22,11 @@ struct Target {
     Point point;
 };
 
+/// Each with its line breaks as they are read: CR, LF and CR LF alike give one LF, so that no reader runs the lines
+/// together.
 std::vector<VisibleText> visibleTexts();
+/// A text as `visibleTexts` gives it.
+std::string asRead(std::string_view text);
 
 /// Everything that would take a press or a click now.
 std::vector<Target> targets();

@@ -1189,8 +1189,8 @@ std::string IText::GUIDE_PARTY_DENIED() const {
 std::string IText::FOLLOW_MESSAGE() const {
     return pick({
         "OK button will be activated as you get certain number of followers.",
-        "팔로워가 목표 수에 이르면 OK 버튼이 활성화됩니다.",
-        "フォロワーが　あつまると OK ボタンが　おせます。",
+        "팔로워가 목표 수에 이르면 받기 버튼이 활성화됩니다.",
+        "フォロワーが　あつまると「うけとる」ボタンが　おせます。",
     });
 }
 
@@ -1618,6 +1618,17 @@ std::string IText::addedGold(int amount) const {
                           "골드가 {} 만큼\r"
                           "증가하였습니다.",
                           "{} ゴールドが\r"
+                          "ぞうか　しました。",
+                      }),
+                      StringUtil::setNotation(amount));
+}
+
+std::string IText::addedBill(int amount) const {
+    return withValues(pick({
+                          "{} cash has increased.",
+                          "캐쉬가 {} 만큼\r"
+                          "증가하였습니다.",
+                          "{} キャッシュが\r"
                           "ぞうか　しました。",
                       }),
                       StringUtil::setNotation(amount));

@@ -188,6 +188,7 @@ public:
     // Gold and energy shops
     std::string TITLE_BUY_COMPLETE() const;
     std::string addedGold(int amount) const;
+    std::string addedBill(int amount) const;
     std::string addedStamina(int amount) const;
     std::string addedMaxStamina(int amount) const;
 

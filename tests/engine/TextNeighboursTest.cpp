@@ -74,5 +74,25 @@ TEST_F(TextNeighboursTest, LettersThatLeaveTheirBoxAreCutOffUnlessTheyAreCutShor
     EXPECT_LE(field->letterBounds().right(), 120 + 1);
 }
 
+TEST_F(TextNeighboursTest, AnOldPriceStruckOutAslantIsReadWholeInEveryLanguage) {
+    // As the buy window strikes out a price before its discount: one slanted stroke, whatever the price's width.
+    const auto struck = [](const char* price, double strokeWidth) {
+        return std::string(R"X(<g transform="translate(300 300)">
+                 <text id="probe" x="104" y="-34" text-anchor="middle" font-size="20" g:box="140 26">)X") +
+               price + R"X(</text><path d="M62 -31L146 -37" fill="none" stroke="#d63777" stroke-width=")X" +
+               std::to_string(strokeWidth) + R"X("/></g>)X";
+    };
+    for (const Language language : {Language::ENGLISH, Language::KOREAN, Language::JAPANESE}) {
+        Locale::getInstance().language = language;
+        for (const char* price : {"100", "500", "2,500", "150,000"}) {
+            EXPECT_FALSE(isCutOff(struck(price, 2.5))) << price << " in language " << static_cast<int>(language);
+        }
+        EXPECT_TRUE(isCutOff(struck("500", 9))) << "a bar of two thirds of the letters hides some of them";
+    }
+    // A part that rises over the foot of a line from below is no stroke through it, however thin the strip.
+    EXPECT_TRUE(isCutOff(R"(<text id="probe" x="20" y="50" font-size="24">Mademoiselle</text>
+                            <path d="M0 54L400 52V200H0Z" fill="#46204a"/>)"));
+}
+
 }  // namespace
 }  // namespace glimmora

@@ -133,8 +133,9 @@ double Playtest::shownSize(std::string_view path) {
 }
 
 bool Playtest::shows(std::string_view words) {
-    return std::ranges::any_of(headless::visibleTexts(),
-                               [words](const auto& seen) { return seen.text.find(words) != std::string::npos; });
+    return std::ranges::any_of(headless::visibleTexts(), [read = headless::asRead(words)](const auto& seen) {
+        return seen.text.find(read) != std::string::npos;
+    });
 }
 
 }  // namespace glimmora

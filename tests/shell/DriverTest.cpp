@@ -47,6 +47,19 @@ TEST_F(DriverTest, LookGivesPointsThatHitAndLeavesOutWhatAShieldCovers) {
     EXPECT_EQ(run("look")["music"], "butler");
 }
 
+TEST_F(DriverTest, LookWritesEveryLineBreakAsOneNewline) {
+    start();
+    open("tutorial", {}, 2s);
+    const Json seen = run("look");
+    std::string caption;
+    for (const Json& text : seen["texts"]) {
+        const std::string words = text["text"];
+        EXPECT_EQ(words.find('\r'), std::string::npos) << words;
+        if (text["path"] == "tutorial.textField") caption = words;
+    }
+    EXPECT_EQ(caption, "One day, I was given 100 days\nto start my life all over again.");
+}
+
 TEST_F(DriverTest, TheSameSeedAndInputGiveTheSamePicture) {
     const auto play = [this](std::uint64_t seed) {
         const TempFolder folder;

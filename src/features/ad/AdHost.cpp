@@ -80,10 +80,19 @@ void AdHost::openFullAD(const ADItem& item) {
             // After Cancel the reward is still paid, but the player has said no to the link.
             if (_fullAD) openLink(item);
             closeFullAD();
+            tellPaid(item);
         });
     };
     _fullAD = add<ADFull>(item, claim, [this] { closeFullAD(); });
     updateBanners();
+}
+
+void AdHost::tellPaid(const ADItem& item) {
+    // As a shop says what it has delivered. A count that is not above 0 added nothing to tell of.
+    if (item.itemCount <= 0) return;
+    const IText texts = GetText::getText();
+    const std::string added = item.paysBill() ? texts.addedBill(item.itemCount) : texts.addedGold(item.itemCount);
+    PopupManager::getInstance().open(texts.TITLE_FREE_CHARGE(), added);
 }
 
 void AdHost::closeFullAD() {

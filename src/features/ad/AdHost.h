@@ -29,6 +29,8 @@ public:
 private:
     void openFullAD(const ADItem& item);
     void closeFullAD();
+    /// Tells the player what the start advert has paid her.
+    static void tellPaid(const ADItem& item);
     void updateBanners();
 
     DisplayObject& _bottomADContainer = add();

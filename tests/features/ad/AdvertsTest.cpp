@@ -96,6 +96,8 @@ TEST_F(AdvertsTest, EachPlaceShowsClaimsAndPaysOnceAgainstARealServer) {
     press("adFull.buttonOK");
     EXPECT_EQ(player().bill(), 207);
     EXPECT_FALSE(isShown("adFull"));
+    EXPECT_EQ(textOf("popup.textField"), texts().addedBill(7)) << "the player is told what she was paid";
+    press("popup.buttonClose", 1s);
 
     waitUntil([] { return isShown("adBottom.pictureArea.picture"); });
     press("adBottom", 1s);
@@ -301,7 +303,8 @@ GLIMMORA_TOUR(Adverts) {
     restart();
     waitFor("adFull");
     stop("start-advert");
-    press("adFull.buttonOK");
+    press("adFull.buttonOK", 1s);
+    stop("start-advert-paid");
     restart();
     waitFor("adFull");
     stop("start-advert-next");

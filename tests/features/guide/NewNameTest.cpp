@@ -42,11 +42,28 @@ TEST_F(NewName, LeavingTheFieldJudgesTheName) {
         {"Ann Lee", texts().INTRO_ONLY_ENGLISH()},
         {"민지민지", texts().INTRO_ONLY_ENGLISH()},
         {"Ann", texts().INTRO_LESS(4)},
-        {"Abcdefghijklm", texts().INTRO_MUCH(12)},
         {"Tester", texts().INTRO_EXIST_ID()},
         {"Abcdefghijkl", texts().INTRO_GOOD_ID()},
     };
     for (const auto& [name, alert] : cases) EXPECT_EQ(enter(name), alert) << name;
+
+    // Longer than the field takes by typing.
+    press("inputField");
+    objectAs<TextField>("inputField").setText("Abcdefghijklm");
+    driver().key("enter");
+    wait(400ms);
+    EXPECT_EQ(textOf("alertField"), texts().INTRO_MUCH(12));
+}
+
+TEST_F(NewName, TheFieldTakesNoMoreThanTwelveCharacters) {
+    type("Abcdefghijklmn");
+    EXPECT_EQ(textOf("inputField"), "Abcdefghijkl");
+    driver().key("backspace");
+    driver().type("민지");
+    EXPECT_EQ(textOf("inputField"), "Abcdefghijk민") << "characters are counted, not bytes";
+    driver().key("enter");
+    wait(400ms);
+    EXPECT_EQ(textOf("alertField"), texts().INTRO_ONLY_ENGLISH());
 }
 
 TEST_F(NewName, NextRefusesABadNameInAPopup) {

@@ -287,6 +287,17 @@ TEST_F(PartyTest, AMilestoneIsPaidOnceAndStaysPaidAfterARestart) {
     EXPECT_EQ(page(), Constant::MISSION);
 }
 
+TEST_F(PartyTest, TheFollowerHintNamesTheClaimButtonAsItReadsInEveryLanguage) {
+    player().setFollow(30);
+    for (const Language language : {Language::ENGLISH, Language::KOREAN, Language::JAPANESE}) {
+        Locale::getInstance().language = language;
+        open(Constant::FOLLOW, {}, 1s);
+        const std::string label = textOf("row9.buttonOK.label");
+        EXPECT_NE(textOf("follow.textField").find(label), std::string::npos)
+            << label << " in " << textOf("follow.textField");
+    }
+}
+
 TEST_F(PartyTest, TheFollowerPageCountsEvenWhenTheServerIsSilent) {
     Http::getInstance().mount(server::BuiltInServer::ORIGIN,
                               [](const auto&...) { return Failure{Failure::TIMED_OUT}; });
