@@ -366,6 +366,11 @@ GLIMMORA_TOUR_OF(OrderingWalk, Ordering) {
     waitFor("result.buttonClose");
     wait(1s);
     stop("order_result");
+
+    answer(ranking(5, 0));
+    open(Constant::ORDER);
+    press("buttonToggle");
+    stop("order_last_five");
 }
 
 }  // namespace
