@@ -448,6 +448,10 @@ GLIMMORA_TOUR(PartyRooms) {
             stop(name + "-far");
         }
     }
+    // Half-way down the gala's stair, where guests of both halves are in view.
+    open(Constant::PARTY, {{"city", 4}, {"id", 1}}, 1s);
+    drag({480, 300}, {750, 170});
+    stop("party-room-22-half-way");
 }
 
 }  // namespace
