@@ -35,13 +35,20 @@ void ScrollBar::follow(Point pointer) {
 }
 
 void ScrollBar::control(Flicking& list) {
-    const auto update = [this, &list](double fraction) {
-        visible = list.canScroll();
+    control(list, [&list] { return list.canScroll(); });
+}
+
+void ScrollBar::control(Flicking& list, std::function<bool()> shows) {
+    const auto update = [this, shows = std::move(shows)](double fraction) {
+        visible = shows();
         setFraction(fraction);
     };
     update(list.fraction());
     list.changed.connect(*this, update);
-    scrolled.connect(list, [&list](double fraction) { list.move(fraction, true); });
+    scrolled.connect(list, [this, &list](double fraction) {
+        list.move(fraction, true);
+        if (!list.canScroll()) setFraction(0);
+    });
 }
 
 }  // namespace glimmora

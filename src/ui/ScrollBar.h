@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Clip.h"
 
 namespace glimmora {
@@ -17,6 +19,8 @@ public:
     /// Ties it to a list, both ways, and shows it only while the list is longer than its window.
     /// The list must live as long as the bar.
     void control(Flicking& list);
+    /// The same, but it shows whenever `shows` says so. While the list fits its window, the thumb stays at the top.
+    void control(Flicking& list, std::function<bool()> shows);
 
     /// While the player drags it.
     Signal<double> scrolled;

@@ -13,8 +13,12 @@ class GameTest : public testing::Test, public Playtest {};
 
 /// A walk through screens, taken once in each language; see GLIMMORA_TOUR.
 class Tour : public GameTest, public testing::WithParamInterface<Language> {
+public:
+    /// Twelve of the widest letters that a name may have, so that every place that shows it is seen at its fullest.
+    static constexpr auto WIDE_NAME = "WWWWWWWWWWWW";
+
 protected:
-    void start() { GameTest::start(language()); }
+    void start() { GameTest::start(language(), WIDE_NAME); }
     static Language language() { return GetParam(); }
 
     /// Fails when a visible text does not fit. When the environment's GLIMMORA_SCREENS names a folder,

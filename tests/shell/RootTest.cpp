@@ -122,6 +122,21 @@ TEST_F(RootTest, TheTopBarShowsTheLargestPurseWholeAndLegible) {
     }
 }
 
+TEST_F(RootTest, TheLastDayStandsClearOfTheLevelSparkle) {
+    constexpr double GAP = 8;
+    for (const Language language : {Language::ENGLISH, Language::KOREAN, Language::JAPANESE}) {
+        start(language);
+        player().setDay(100);
+        player().addGold(0);
+        open(Constant::MISSION);
+        const auto& day = objectAs<TextField>("topUI.dayField");
+        ASSERT_EQ(day.text(), "100");
+        const double right = day.parent()->localToGlobal(day.position()).x + day.textWidth() / 2;
+        EXPECT_LE(right + GAP, object("topUI.levelIcon").stageBounds().x) << languageCode(language);
+        EXPECT_FALSE(day.isClipped()) << languageCode(language);
+    }
+}
+
 TEST_F(RootTest, SavesWhenSleepBeginsWhenItEndsAndInTheBackground) {
     start();
     const auto survivesACrash = [this](int gold, const Action& moment) {

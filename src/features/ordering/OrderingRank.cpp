@@ -15,6 +15,8 @@ using StringUtil::setNotation;
 constexpr double THIS_WEEK_TOP = 300;
 constexpr double LAST_WEEK_TOP = 238;
 constexpr double ROW_PITCH = 76;
+/// A list of more rows than this has a scroll bar, even where the rest of them would fit.
+constexpr std::size_t ROWS_WITHOUT_BAR = 4;
 constexpr double PRIZE_CENTRE = 465;
 constexpr double PRIZE_PICTURE_WIDTH = 65;
 constexpr double PRIZE_TRACKING_JA = -5;
@@ -34,7 +36,7 @@ OrderingRank::OrderingRank() : View("ordering/rank"), _list(_rows, THIS_WEEK_TOP
     }
 
     _rows.hitByBounds = true;
-    _scrollBar.control(_list);
+    _scrollBar.control(_list, [this] { return _rows.children().size() > ROWS_WITHOUT_BAR; });
     const auto toggle = [this] { load(isThisWeek() ? CloudClient::Week::LAST : CloudClient::Week::THIS); };
     const auto leave = [this] { changePage(Constant::MISSION); };
     const auto start = [this] { started.emit(); };

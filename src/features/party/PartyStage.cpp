@@ -9,8 +9,10 @@
 namespace glimmora::party {
 namespace {
 
-/// What the banner leaves of the screen. A guest standing outside it belongs to the half not on view.
+/// What the banner leaves of the screen.
 constexpr Rect IN_SIGHT{0, 0, Stage::WIDTH, Stage::HEIGHT - ad::ADLocal::H0};
+/// How far a guest's face lies above her spot. She can be told apart, and so picked, while her face is in sight.
+constexpr double FACE_HEIGHT = 125;
 
 }  // namespace
 
@@ -70,16 +72,17 @@ void PartyStage::allowDragging() {
 void PartyStage::moveScene(Scrolling::Button button) {
     const bool away = button == _scrolling->awayButton;
     turnedTo(away);
-    for (Clip* slot : _slots) slot->mouseEnabled = false;
-    _glide = _scene.tween(MOVETIME, Ease::SINE_OUT).position(away ? _scrolling->away : Point{}).then([this] {
-        reachOnlyInSight();
-    });
+    _glide = _scene.tween(MOVETIME, Ease::SINE_OUT)
+                 .position(away ? _scrolling->away : Point{})
+                 .onUpdate([this](double /*progress*/) { reachOnlyInSight(); });
 }
 
 void PartyStage::reachOnlyInSight() {
-    // A guest of the other half may peek in at an edge, her feet under the banner or off the screen: she is
-    // out of reach, and a press there drags the room instead. The room lies at the screen's origin.
-    for (Clip* slot : _slots) slot->mouseEnabled = IN_SIGHT.contains(_scene.position() + slot->position());
+    // Wherever the room stopped, and while it glides, a guest whose face shows above the banner takes a press.
+    // One who only peeks in at an edge, or stands behind the banner, is out of reach, and a press there drags the
+    // room instead. The room lies at the screen's origin.
+    const Point face{0, -FACE_HEIGHT};
+    for (Clip* slot : _slots) slot->mouseEnabled = IN_SIGHT.contains(_scene.position() + slot->position() + face);
 }
 
 }  // namespace glimmora::party

@@ -33,7 +33,7 @@ private:
     static constexpr auto MOVETIME = 500ms;
 
     void moveScene(Scrolling::Button button);
-    /// Only the guests who stand within the view take a press; none while the room glides.
+    /// Only the guests who can be seen in the view take a press.
     void reachOnlyInSight();
 
     std::optional<Scrolling> _scrolling;

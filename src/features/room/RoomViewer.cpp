@@ -17,7 +17,7 @@ constexpr Color COLOR_DOWN = Color::rgb(0x0029ff);
 constexpr double SPENT_ARROW_ALPHA = 0.3;
 constexpr int BLINK_FRAME = 2;
 /// From the middle of the outfit's gem to the bonus beside it.
-constexpr double GEM_GAP = 20;
+constexpr double GEM_GAP = 18;
 
 struct Slot {
     Category category;

@@ -93,6 +93,11 @@ GLIMMORA_TOUR(Mission) {
     player().addMissionRecord(MISSION_SHOP);
     open(Constant::MISSION);
     stop("mission");
+
+    player().setDay(100);
+    player().addGold(0);
+    open(Constant::MISSION);
+    stop("mission-last-day");
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST_F(Scenes, TheWeeklyReportShowsOnlyTheWeekJustEndedAndStartsTheNext) {
 }
 
 GLIMMORA_TOUR(Guide) {
-    GameTest::start(language(), "Wilhelmina12");
+    start();
     player().setFollow(1234);
     const Info info{{"charm", 650}, {"gold", 3900}, {"catchFly", 3}, {"id", 4}, {"follow", 1234}, {"inning", 1}};
     for (const char* scene :

@@ -325,6 +325,14 @@ TEST_F(LessonTest, TheLongestPuzzleCanBeFinishedAtTheHardestLevel) {
     EXPECT_EQ(page(), Constant::LESSON_CLEAR);
 }
 
+TEST_F(LessonTest, TheClearPageKeepsItsMasteryAndItsButtonAboveTheBanner) {
+    constexpr double BANNER_TOP = 560;
+    open(Constant::LESSON_CLEAR, {{"id", 5}, {"master", 4}, {"skill", 2}, {"charm", 1500}}, 2200ms);
+    for (const char* part : {"progressMc", "skillTxt", "okMc"}) {
+        EXPECT_LE(object(part).stageBounds().bottom(), BANNER_TOP) << part;
+    }
+}
+
 TEST_F(LessonTest, AnyCardOfTheRightLetterWillDoAndTheNextOneIsNeverBuried) {
     auto& answers = Stage::getInstance().add();
     answers.name = "answers";

@@ -297,13 +297,25 @@ TEST_F(OrderingTest, LastWeeksPrizeIsPaidExactlyOnce) {
     EXPECT_EQ(textOf("topField"), "0") << "last week's winner is not this week's top";
 }
 
-TEST_F(OrderingTest, FourthPlaceWinsNothingAndOnlyALongListScrolls) {
+TEST_F(OrderingTest, FourthPlaceWinsNothingAndMoreThanFourRowsHaveAScrollBar) {
     answer(ranking(4, 4));
     open(Constant::ORDER);
     EXPECT_FALSE(isShown("scrollbar"));
     press("buttonToggle");
     EXPECT_FALSE(canTap("buttonMe"));
     EXPECT_FALSE(isShown("row4.buttonDummy"));
+    EXPECT_FALSE(isShown("scrollbar"));
+
+    // Last week's five rows fit its taller window; the bar shows all the same, and its thumb moves no row.
+    answer(ranking(5, 5));
+    press("buttonToggle");
+    press("buttonToggle");
+    ASSERT_TRUE(isShown("row5"));
+    EXPECT_TRUE(isShown("scrollbar"));
+    const Point first = object("row1").stageBounds().centre();
+    drag(object("scrollbar.thumb").stageBounds().centre(), {935, 639});
+    EXPECT_EQ(object("row1").stageBounds().centre(), first);
+    EXPECT_LT(object("scrollbar.thumb").stageBounds().y, object("scrollbar.track").stageBounds().centre().y);
 
     answer(ranking(12, 12));
     press("buttonToggle");
@@ -404,6 +416,11 @@ GLIMMORA_TOUR_OF(OrderingWalk, Ordering) {
     waitFor("result.buttonClose");
     wait(1s);
     stop("order_result");
+
+    answer(ranking(5, 0));
+    open(Constant::ORDER);
+    press("buttonToggle");
+    stop("order_last_five");
 }
 
 }  // namespace

@@ -362,6 +362,27 @@ TEST_F(PartyTest, OnlyTheGuestsOfTheHalfInViewTakeAPress) {
     }
 }
 
+TEST_F(PartyTest, AGuestInSightTakesAPressWhereverTheRoomStoppedAndWhileItGlides) {
+    // Half-way down the gala's stair, the street's guests show above the banner and two of the terrace's stand
+    // off the screen.
+    wearSet(11);
+    visit(4, 1);
+    drag({480, 300}, {750, 170});
+    ASSERT_EQ(object("scene").position(), (Point{270, -130}));
+    const std::set<int> inSight{0, 1, 2, 8, 9};
+    ASSERT_TRUE(std::ranges::any_of(idleSlots(), [](int index) { return index >= 8; })) << "nobody on the street";
+    for (const int index : idleSlots()) EXPECT_EQ(canTap(slot(index)), inSight.contains(index)) << "p" << index;
+
+    visit(4, 1);
+    tap("buttonDown");
+    wait(100ms);
+    ASSERT_TRUE(object("scene").position() != Point{}) << "the room glides";
+    const int passing = idleSlots().front();
+    ASSERT_TRUE(canTap(slot(passing))) << "p" << passing << " while the room glides";
+    tap(slot(passing));
+    EXPECT_FALSE(isShown(slot(passing))) << "the chat began";
+}
+
 TEST_F(PartyTest, EachArrowOfALargeRoomPointsWhereItTakesTheView) {
     // An arrow is drawn along the x axis of its topmost piece.
     const auto pointing = [](const DisplayObject& arrow) {
@@ -438,6 +459,10 @@ GLIMMORA_TOUR(PartyRooms) {
             stop(name + "-far");
         }
     }
+    // Half-way down the gala's stair, where guests of both halves are in view.
+    open(Constant::PARTY, {{"city", 4}, {"id", 1}}, 1s);
+    drag({480, 300}, {750, 170});
+    stop("party-room-22-half-way");
 }
 
 }  // namespace

@@ -236,6 +236,43 @@ TEST_F(RoomTest, TheTallestHeadwearStaysClearOfTheTopBar) {
     }
 }
 
+TEST_F(RoomTest, TheSetGemAndItsBonusKeepClearOfThePanelsRimAndCorners) {
+    // The rim and its cream edge take the outer 13 of the panel, whose shadow reaches 4 beyond its sides and 10
+    // below; each corner's flourish fills the square from 15 to 52 in.
+    constexpr double RIM = 13;
+    constexpr double FLOURISH_FROM = 15;
+    constexpr double FLOURISH_TO = 52;
+    ownEverything();
+    for (const int set : {1, 11}) {
+        const PackItemData& items = *PackItemList::getInstance().getItem(set);
+        avatar().avatarInfo() = {.skin = 105,
+                                 .hair = items.hair[0],
+                                 .clothing = items.clothing[0],
+                                 .shoes = items.shoes[0],
+                                 .eyes = items.eyes[0],
+                                 .neck = items.neck[0],
+                                 .bag = items.bag[0]};
+        open(Constant::MYROOM, {{"mode", CLOTHING}}, 2s);
+        const Rect drawn = object("outfitPanel").stageBounds();
+        const Rect panel{drawn.x + 4, drawn.y, drawn.width - 8, drawn.height - 10};
+        const Rect inside = panel.inflated(-RIM, -RIM);
+        const Rect corner{panel.right() - FLOURISH_TO, panel.bottom() - FLOURISH_TO, FLOURISH_TO - FLOURISH_FROM,
+                          FLOURISH_TO - FLOURISH_FROM};
+        const auto& bonus = objectAs<TextField>("setField");
+        const Point end = bonus.parent()->localToGlobal(bonus.position());
+        const Rect number{end.x - bonus.textWidth(), end.y - bonus.textHeight() / 2, bonus.textWidth(),
+                          bonus.textHeight()};
+        for (const auto& [what, box] :
+             {std::pair{"the gem", object("outfitGem.gem").stageBounds()}, {"the bonus", number}}) {
+            const bool within = box.x >= inside.x && box.y >= inside.y && box.right() <= inside.right() &&
+                                box.bottom() <= inside.bottom();
+            EXPECT_TRUE(within) << what << " of set " << set << " meets the rim: " << box.x << ".." << box.right()
+                                << " in " << inside.x << ".." << inside.right();
+            EXPECT_FALSE(box.intersects(corner)) << what << " of set " << set << " meets the corner's flourish";
+        }
+    }
+}
+
 GLIMMORA_TOUR(Room) {
     start();
     open(Constant::MYROOM, {}, 2s);
