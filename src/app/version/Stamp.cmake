@@ -4,8 +4,9 @@
 set(commit "unknown")
 find_program(GIT git)
 if(GIT)
-  # Local changes on top of the commit are marked, as they are in no commit.
-  execute_process(COMMAND ${GIT} -C ${SOURCE} describe --always --dirty --abbrev=12 --exclude=*
+  # Local changes on top of the commit are marked, as they are in no commit. Without optional locks, git does not
+  # write its index meanwhile, which a git command of one's own could find locked.
+  execute_process(COMMAND ${GIT} --no-optional-locks -C ${SOURCE} describe --always --dirty --abbrev=12 --exclude=*
                   OUTPUT_VARIABLE described OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
   if(NOT failed AND described)
     set(commit ${described})
