@@ -2,9 +2,11 @@
 
 // NOLINTBEGIN(bugprone-reserved-identifier)
 
-/// Fontconfig links its live objects by offsets, which the leak checker cannot follow.
+/// Fontconfig links its live objects by offsets, which the leak checker cannot follow. SDL opens the session's message
+/// bus with its video on X (for the screen saver and input methods), and the bus's library does not give all that it
+/// took back before the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <array>
@@ -29,6 +30,12 @@ void dropBeginning(Mix_Chunk& chunk, Duration time) {
     chunk.alen -= bytes;
     std::memmove(chunk.abuf, chunk.abuf + bytes, chunk.alen);
 }
+
+/// ALSA's library has lines of its own for standard error, eight of them where there is no sound card, which say
+/// no more than the one line that the game writes when it plays without sound. Where SDL plays through it, it is the
+/// same library, so this quiets them too.
+void quietAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+               ...) {}
 
 void warnUnplayable(const std::string& path) {
     logging::warn("cannot play " + path + ": " + Mix_GetError());
@@ -109,6 +116,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioOutput> openMixerOutput() {
+    snd_lib_error_set_handler(quietAlsa);
     const bool hasAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasAudio && Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, SPEAKERS, BUFFER_SAMPLES, nullptr, 0) == 0) {
         return std::make_unique<MixerOutput>();

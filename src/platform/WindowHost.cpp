@@ -1,6 +1,7 @@
 #include "platform/WindowHost.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,16 @@ bool hasDisplay() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+/// The window's size as the X server has it; nothing under another video driver.
+std::optional<std::pair<int, int>> sizeOnDisplay(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0) return std::nullopt;
+    return std::pair(attributes.width, attributes.height);
 }
 
 }  // namespace
@@ -140,6 +151,7 @@ void WindowHost::handle(const SDL_Event& event, Application& application) {
 
 void WindowHost::handleWindow(int kind, Application& application) {
     if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SIZE_CHANGED) _exposed = true;
+    if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) _sizeUnsettled = true;
     if (kind == SDL_WINDOWEVENT_FOCUS_GAINED) {
         SDL_DisableScreenSaver();
         application.activate();
@@ -170,6 +182,7 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& key, Application& applicatio
 }
 
 void WindowHost::switchFullscreen() {
+    _sizeUnsettled = true;
     if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) == 0) {
         SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
         SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -181,18 +194,48 @@ void WindowHost::switchFullscreen() {
     SDL_SetWindowSize(_window, _windowedWidth, _windowedHeight);
 }
 
-Point WindowHost::toStage(int x, int y) const {
-    // The pointer is reported in window units, which on a dense display are larger than pixels.
+std::pair<int, int> WindowHost::shownSize() const {
+    if (_trueSize) return *_trueSize;
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(_window, &width, &height);
+    return {width, height};
+}
+
+void WindowHost::checkShownSize() {
+    if (!_sizeUnsettled) return;
+    _trueSize.reset();
+    const auto onDisplay = sizeOnDisplay(_window);
+    if (!onDisplay || *onDisplay == shownSize()) {
+        _sizeUnsettled = false;
+    } else {
+        // A window manager may still be at work on it, so this is asked again until the two agree.
+        _trueSize = onDisplay;
+    }
+}
+
+Point WindowHost::toStage(int x, int y) const {
+    // The pointer is reported in window units, which on a dense display are larger than pixels.
+    const auto [width, height] = shownSize();
     const Rect area = fitStage(width, height);
     return {(x - area.x) * Stage::WIDTH / area.width, (y - area.y) * Stage::HEIGHT / area.height};
 }
 
 void WindowHost::present(bool touched) {
-    SDL_Surface* screen = SDL_GetWindowSurface(_window);
-    if (!screen) return;
+    SDL_Surface* whole = SDL_GetWindowSurface(_window);
+    if (!whole) return;
+    checkShownSize();
+    // Where the window is smaller than SDL takes it for, only the part of its surface that the window shows is drawn.
+    SdlSurface part(nullptr, SDL_FreeSurface);
+    SDL_Surface* screen = whole;
+    if (_trueSize) {
+        const int width = std::min(whole->w, _trueSize->first);
+        const int height = std::min(whole->h, _trueSize->second);
+        part.reset(
+            SDL_CreateRGBSurfaceWithFormatFrom(whole->pixels, width, height, 32, whole->pitch, whole->format->format));
+        if (!part) return;
+        screen = part.get();
+    }
     const Rect area = fitStage(screen->w, screen->h);
     if (!_renderer || area != std::exchange(_picture, area)) {
         _renderer.emplace(static_cast<int>(area.width), static_cast<int>(area.height));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Renderer.h"
 #include "platform/Application.h"
@@ -41,6 +42,10 @@ private:
     void handleWindow(int kind, Application& application);
     void handleKey(const SDL_KeyboardEvent& key, Application& application);
     void switchFullscreen();
+    /// The window's size in window units, as the display has it.
+    std::pair<int, int> shownSize() const;
+    /// Asks the display for the window's size while SDL may take it for another.
+    void checkShownSize();
     Point toStage(int x, int y) const;
     /// `touched`: input has come since the last frame, so the stage may have changed though no clock stirred it.
     void present(bool touched);
@@ -55,6 +60,11 @@ private:
     Duration _letterboxDue{};
     /// The picture has changed since the bars last looked at it.
     bool _letterboxStale = false;
+    /// Where no window manager fills the screen with a window asked to, SDL goes on taking it for as large as the
+    /// screen: this is then the size that the window really has.
+    std::optional<std::pair<int, int>> _trueSize;
+    /// Until the display and SDL agree on the window's size after a change, the display is asked at every frame.
+    bool _sizeUnsettled = true;
     /// The window's size before it filled the screen, to go back to.
     int _windowedWidth;
     int _windowedHeight;

@@ -3,6 +3,10 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/Package.h"
@@ -13,6 +17,30 @@ namespace {
 TEST(MixerOutput, IsNullWithoutADevice) {
     setenv("SDL_AUDIODRIVER", "absent", 1);
     EXPECT_EQ(openMixerOutput(), nullptr);
+}
+
+TEST(MixerOutput, SaysInOneLineOfItsOwnThatItPlaysWithoutSound) {
+    // A device that no sound card has, so that ALSA's library fails to open it as it does where there is none.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "glimmora_no_such_device", 1);
+    std::FILE* caught = std::tmpfile();
+    ASSERT_NE(caught, nullptr);
+    std::fflush(stderr);
+    const int before = dup(STDERR_FILENO);
+    dup2(fileno(caught), STDERR_FILENO);
+    const auto output = openMixerOutput();
+    std::fflush(stderr);
+    dup2(before, STDERR_FILENO);
+    close(before);
+
+    std::string said(4096, '\0');
+    std::rewind(caught);
+    said.resize(std::fread(said.data(), 1, said.size(), caught));
+    std::fclose(caught);
+    EXPECT_EQ(output, nullptr);
+    EXPECT_NE(said.find("playing without sound"), std::string::npos) << said;
+    EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 TEST(MixerOutput, ControlsASoundAndTheMusicUnderItApart) {

@@ -1,12 +1,22 @@
 #include "platform/WindowHost.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
 
+#include "XDisplay.h"
 #include "engine/Engine.h"
 #include "platform/Letterbox.h"
+#include "support/TempFolder.h"
 
 namespace glimmora {
 namespace {
@@ -48,6 +58,137 @@ TEST(WindowHost, FullScreenAndBackGivesTheStageItsWindowAgain) {
     EXPECT_EQ(stageAfter({SDLK_F11, SDLK_F11}), WindowHost::fitStage(Stage::WIDTH, Stage::HEIGHT));
     EXPECT_EQ(stageAfter({}, true), WindowHost::fitStage(screen.w, screen.h));
     EXPECT_EQ(stageAfter({SDLK_F11}, true), WindowHost::fitStage(Stage::WIDTH, Stage::HEIGHT));
+}
+
+/// An X display of 1280 × 800 in memory for this process alone, with a window manager or without one.
+class VirtualDisplay {
+public:
+    static constexpr int WIDTH = 1280;
+    static constexpr int HEIGHT = 800;
+
+    explicit VirtualDisplay(bool managed) {
+        int pipe[2];
+        if (::pipe(pipe) != 0) return;
+        const std::string fd = std::to_string(pipe[1]);
+        const std::string size = std::to_string(WIDTH) + 'x' + std::to_string(HEIGHT) + "x24";
+        _server = spawn({"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp"});
+        close(pipe[1]);
+        // It writes its number once it takes connections.
+        std::string number;
+        pollfd ready{.fd = pipe[0], .events = POLLIN};
+        for (char c = 0; poll(&ready, 1, 10'000) == 1 && read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
+        close(pipe[0]);
+        if (number.empty()) return;
+        setenv("DISPLAY", (':' + number).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        if (!managed) {
+            _ready = true;
+            return;
+        }
+        // It claims the display before it takes windows in hand; the command given it to start with runs once
+        // it does.
+        const TempFolder folder;
+        const std::string started = folder.path("started");
+        _manager = spawn({"openbox", "--startup", ("touch '" + started + "'").c_str()});
+        for (int tries = 0; tries < 200 && !(_ready = std::filesystem::exists(started)); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay() {
+        for (const pid_t process : {_manager, _server}) {
+            if (process <= 0) continue;
+            kill(process, SIGTERM);
+            waitpid(process, nullptr, 0);
+        }
+    }
+
+    bool ready() const { return _ready; }
+
+private:
+    static pid_t spawn(std::vector<const char*> words) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        words.push_back(nullptr);
+        pid_t process = 0;
+        const int failed =
+            posix_spawnp(&process, words[0], &actions, nullptr, const_cast<char* const*>(words.data()), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        return failed ? 0 : process;
+    }
+
+    pid_t _server = 0;
+    pid_t _manager = 0;
+    bool _ready = false;
+};
+
+/// Runs the game's window on that display and presses F11 as many times, each time once the window has the size
+/// that the window manager gives it, if there is one. Gives where the stage was last drawn, or nothing when there
+/// is no such display.
+std::optional<Rect> stageAfterSwitches(bool managed, int switches) {
+    const VirtualDisplay display(managed);
+    if (!display.ready()) return std::nullopt;
+    const Engine engine;
+    SDL_InitSubSystem(SDL_INIT_TIMER);
+    WindowHost host("test", false);
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; !window && id < 16; ++id) window = SDL_GetWindowFromID(id);
+    if (!window) return Rect{};
+
+    // Pressed from another thread while the window runs, which looks at the window on a connection of its own.
+    struct Presser {
+        XDisplay display;
+        unsigned long window;
+        bool managed;
+        int switches;
+        int pressed = 0;
+        int ticks = 0;
+        std::pair<int, int> wanted{Stage::WIDTH, Stage::HEIGHT};
+    } presser{.window = XDisplay::windowOf(window), .managed = managed, .switches = switches};
+    const SDL_TimerCallback tick = [](Uint32 interval, void* data) -> Uint32 {
+        auto& state = *static_cast<Presser*>(data);
+        const bool settled = state.display.sizeOf(state.window) == state.wanted;
+        constexpr int GIVE_UP = 200;
+        SDL_Event event{};
+        if (++state.ticks == GIVE_UP || (settled && state.pressed == state.switches)) {
+            event.type = SDL_QUIT;
+            SDL_PushEvent(&event);
+            return 0;
+        }
+        if (!settled) return interval;
+        event.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_F11}};
+        SDL_PushEvent(&event);
+        // Only a window manager gives the window the screen's size.
+        const bool full = ++state.pressed % 2 == 1 && state.managed;
+        state.wanted =
+            full ? std::pair(VirtualDisplay::WIDTH, VirtualDisplay::HEIGHT) : std::pair(Stage::WIDTH, Stage::HEIGHT);
+        return interval;
+    };
+    const SDL_TimerID timer = SDL_AddTimer(50, tick, &presser);
+    Quiet application;
+    host.run(application);
+    SDL_RemoveTimer(timer);
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
+    EXPECT_EQ(presser.pressed, switches) << "the window never took the size it was given";
+    return host.stageArea();
+}
+
+TEST(WindowHost, FullScreenWithoutAWindowManagerLeavesTheStageInTheWindowItHas) {
+    const auto once = stageAfterSwitches(false, 1);
+    if (!once) GTEST_SKIP() << "Xvfb is missing";
+    const Rect window = WindowHost::fitStage(Stage::WIDTH, Stage::HEIGHT);
+    EXPECT_EQ(*once, window);
+    EXPECT_EQ(stageAfterSwitches(false, 2), window);
+}
+
+TEST(WindowHost, FullScreenUnderAWindowManagerFillsTheScreenAndComesBack) {
+    const auto once = stageAfterSwitches(true, 1);
+    if (!once) GTEST_SKIP() << "Xvfb or openbox is missing";
+    EXPECT_EQ(*once, WindowHost::fitStage(VirtualDisplay::WIDTH, VirtualDisplay::HEIGHT));
+    EXPECT_EQ(stageAfterSwitches(true, 2), WindowHost::fitStage(Stage::WIDTH, Stage::HEIGHT));
 }
 
 class LetterboxTest : public testing::Test {

@@ -1,5 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <regex>
+#include <sstream>
+
 #include "harness/GameTest.h"
 #include "platform/WindowHost.h"
 
@@ -27,6 +31,28 @@ TEST_F(DriverTest, AnswersEveryLineAndSurvivesBadOnes) {
     EXPECT_EQ(run("open vacation id=2")["page"], "vacation");
     EXPECT_EQ(run("quit")["ok"], true);
     EXPECT_TRUE(_folder.read("userinfo"));
+}
+
+TEST_F(DriverTest, ItsHelpNamesOnlyCommandsThatItTakes) {
+    launch();
+    // A line of the list begins with two spaces and a command, perhaps more after commas, then what they do.
+    std::vector<std::string> named;
+    std::istringstream help{std::string(Driver::COMMANDS)};
+    const std::regex command(R"((?:^  |, )([a-z]+))");
+    for (std::string line; std::getline(help, line);) {
+        if (!std::regex_search(line, std::regex("^  [a-z]"))) continue;
+        line.resize(std::min(line.size(), line.find("  ", 2)));
+        for (std::sregex_iterator found(line.begin(), line.end(), command), end; found != end; ++found) {
+            named.push_back((*found)[1]);
+        }
+    }
+    // Quitting last, since nothing is carried out after it.
+    std::ranges::stable_partition(named, [](const std::string& name) { return name != "quit"; });
+    EXPECT_GE(named.size(), 13U);
+    for (const std::string& name : named) {
+        const Json answer = run(name);
+        EXPECT_EQ(answer.value("error", "").find("unknown command"), std::string::npos) << name;
+    }
 }
 
 TEST_F(DriverTest, LookGivesPointsThatHitAndLeavesOutWhatAShieldCovers) {

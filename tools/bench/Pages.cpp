@@ -11,6 +11,8 @@
 #include "engine/Stage.h"
 #include "engine/TurnedPictures.h"
 #include "model/UserInfoManager.h"
+#include "net/CloudClient.h"
+#include "net/CloudInfo.h"
 #include "shell/HistoryProxy.h"
 #include "shell/PageRegistry.h"
 #include "support/TempFolder.h"
@@ -19,6 +21,7 @@ namespace glimmora {
 namespace {
 
 constexpr int FRAMES_EACH = 2 * FRAME_RATE;
+constexpr auto PLAYER = "Bench";
 
 /// Every page once, and every shop, party room and vacation.
 std::vector<PageData> itinerary() {
@@ -38,8 +41,24 @@ std::vector<PageData> itinerary() {
 /// The game in a data folder of its own, drawn as a window would draw it.
 struct Playing {
     explicit Playing(int scale = 1) : renderer{Stage::WIDTH * scale, Stage::HEIGHT * scale} {
-        UserInfoManager::getInstance().create("Bench");
+        UserInfoManager::getInstance().create(PLAYER);
         UserInfoManager::getInstance().setLessonLanguage(Language::ENGLISH);
+    }
+
+    /// Registers her on the built-in server, as a new player does when she chooses her name, so that the pages
+    /// that ask the server about her are answered as they are in play.
+    void registerPlayer() {
+        CloudInfo& online = CloudInfo::getInstance();
+        const Owner waiter;
+        bool answered = false;
+        CloudClient::getInstance().join(waiter, PLAYER, [&](const Result<ResultJoin>& member) {
+            answered = true;
+            if (!member || member->taken) return;
+            online.userName = PLAYER;
+            online.userCode = member->code;
+        });
+        for (int frames = 0; !answered && frames < 10 * FRAME_RATE; ++frames) Driver::wait(FRAME_TIME);
+        if (online.userCode.empty()) throw std::runtime_error("the built-in server did not register the player");
     }
 
     void open(const PageData& page) {
@@ -75,6 +94,7 @@ void firstVisits(benchmark::State& state) {
     std::vector<double> switches;
     for (auto _ : state) {
         Playing game;
+        game.registerPlayer();
         for (const PageData& page : itinerary()) {
             switches.push_back(millisecondsFor([&] { game.open(page); }));
             if (listsPages()) {

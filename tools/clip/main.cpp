@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/version/Version.h"
 #include "engine/Clip.h"
 #include "engine/Engine.h"
 #include "engine/Renderer.h"
@@ -67,6 +68,8 @@ void draw(const Request& request) {
 int main(int argc, char** argv) try {
     Request request;
     CLI::App app("Draws a clip of the built package into a PNG file.");
+    app.set_version_flag("--version", std::string("glimmora-clip ") + BUILD_VERSION,
+                         "Print the release and the commit of this build, and exit");
     app.add_option("clip", request.clip, "Such as day/mission or kit/icons#gold")->required();
     app.add_option("output", request.output, "The PNG file")->required();
     app.add_option("--language", request.language)->check(CLI::IsMember({"en", "ko", "ja"}));

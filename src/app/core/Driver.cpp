@@ -67,6 +67,25 @@ Json look() {
     return seen;
 }
 
+}  // namespace
+
+// Kept beside the commands themselves, so that the help changes with them.
+const std::string_view Driver::COMMANDS = R"(Commands, one a line on standard input, each answered by one line of JSON:
+  wait MS                      advance the clock
+  tap X Y, down X Y, move X Y, up X Y
+                               pointer input in stage coordinates (960 x 640)
+  tap PATH                     tap the object whose dotted path ends so
+  type TEXT                    type into the text field that has the keyboard
+  key back|enter|backspace
+  look                         what shows: its texts, the targets that take a press, the music
+  shot FILE                    write the stage as a PNG
+  open PAGE [KEY=VALUE ...]    ask for that page
+  deactivate, activate         as losing and regaining the focus
+  quit                         as closing the window; so is the end of input
+)";
+
+namespace {
+
 /// Gives whatever the command adds to its answer.
 Json carryOut(Driver& driver, std::string_view command, std::string_view rest) {
     const Words words = svg::split(rest, " \t");

@@ -38,6 +38,8 @@ public:
 
     /// Carries out one command line and gives its one line of JSON.
     std::string execute(std::string_view line);
+    /// What `execute` takes, a line each, for the program's help.
+    static const std::string_view COMMANDS;
     bool hasQuit() const { return _quit; }
 
 private:

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/core/Driver.h"
 #include "engine/Url.h"
 #include "util/SettingsFile.h"
 
@@ -37,18 +38,6 @@ void describe(CLI::App& app, Settings& settings) {
         ->type_name("URL")
         ->check(checkWebAddress);
     app.add_flag("--fullscreen", settings.fullscreen, "Start in full screen (F11 switches)");
-    app.add_option("--market", root.market, "The store build, 1 to 4; 4 unpacks the expansion package at first start")
-        ->check(CLI::Range(ADConstant::MARKET_APPLE, ADConstant::MARKET_GOOGLE))
-        ->capture_default_str();
-    app.add_option("--user-dir", root.userFolder, "The folder under whose Android/obb the expansion package lies")
-        ->type_name("DIR")
-        ->capture_default_str();
-    app.add_option("--app-id", root.appName, "Names the expansion package")
-        ->check(checkFileNamePart)
-        ->capture_default_str();
-    app.add_option("--app-version", root.appVer, "Names the expansion package")
-        ->check(checkFileNamePart)
-        ->capture_default_str();
     app.add_option("--local-key", settings.localKey, "The cipher key of the save files")
         ->type_name("KEY")
         ->check(checkKey);
@@ -57,32 +46,55 @@ void describe(CLI::App& app, Settings& settings) {
         ->check(checkKey);
 }
 
+void describeExpansion(CLI::App& app, InitSetter& root) {
+    constexpr auto GROUP = "To start as a store build does, which unpacks its expansion package at first start";
+    app.add_option("--market", root.market, "The store build, 1 to 4; 4 unpacks the expansion package")
+        ->check(CLI::Range(ADConstant::MARKET_APPLE, ADConstant::MARKET_GOOGLE))
+        ->capture_default_str()
+        ->group(GROUP);
+    app.add_option("--user-dir", root.userFolder, "The folder under whose Android/obb the expansion package lies")
+        ->type_name("DIR")
+        ->capture_default_str()
+        ->group(GROUP);
+    app.add_option("--app-id", root.appName, "Names the expansion package")
+        ->check(checkFileNamePart)
+        ->capture_default_str()
+        ->group(GROUP);
+    app.add_option("--app-version", root.appVer, "Names the expansion package")
+        ->check(checkFileNamePart)
+        ->capture_default_str()
+        ->group(GROUP);
+}
+
 void describeAdverts(CLI::App& app, Settings& settings) {
-    const auto add = [&app](const std::string& name, std::string& value, const std::string& help) {
-        return app.add_option("--" + name, value, help)->group("Adverts");
+    constexpr auto SERVICES = "The platform's advert services";
+    constexpr auto STORES = "Where the banners for two other games send the player; left empty, they open nothing";
+    const auto add = [&app](const std::string& name, std::string& value, const std::string& help, const char* group) {
+        return app.add_option("--" + name, value, help)->group(group);
     };
     AdServices::Settings& services = settings.adServices;
     app.add_flag("--banner-fails", services.bannerFails, "Let the platform's banner fail, so the game's own shows")
-        ->group("Adverts");
-    add("banner-id", services.publisherId, "The publisher id for a platform's banner service");
-    add("offer-wall-id", services.offerWallId, "The application id for a platform's offer wall");
-    add("offer-wall-key", services.offerWallKey, "Its secret key");
+        ->group(SERVICES);
+    add("banner-id", services.publisherId, "The publisher id for a platform's banner service", SERVICES);
+    add("offer-wall-id", services.offerWallId, "The application id for a platform's offer wall", SERVICES);
+    add("offer-wall-key", services.offerWallKey, "Its secret key", SERVICES);
 
     constexpr std::array COUNTRIES{"kr", "jp", "us"};
     for (std::size_t game = 0; game < settings.storeLinks.size(); ++game) {
         const std::string name = ad::StoreLinks::NAMES.at(game);
         ad::StoreLinks::Game& links = settings.storeLinks.at(game);
         for (std::size_t i = 0; i < COUNTRIES.size(); ++i) {
-            add(name + "-apple-" + COUNTRIES.at(i), links.apple.at(i), "That game's page in the Apple store")
+            add(name + "-apple-" + COUNTRIES.at(i), links.apple.at(i), "That game's page in the Apple store", STORES)
+                ->type_name("URL")
                 ->check(checkWebAddress);
         }
-        add(name + "-android", links.android, "That game's Android package id");
+        add(name + "-android", links.android, "That game's Android package id", STORES)->type_name("ID");
     }
 }
 
 }  // namespace
 
-std::optional<Settings> Settings::read(Program program, int argc, const char* const* argv) {
+std::optional<Settings> Settings::read(Program program, int argc, const char* const* argv, const std::string& version) {
     const std::string home = environment("HOME", ".");
     Settings settings;
     settings.root.userFolder = home;
@@ -94,14 +106,23 @@ std::optional<Settings> Settings::read(Program program, int argc, const char* co
                    "The settings file; its keys are the names of these options")
         ->type_name("FILE");
     SettingsFile::use(app);
+    if (!version.empty())
+        app.set_version_flag("--version", version, "Print the release and the commit of this build, and exit");
     describe(app, settings);
+    if (program == Program::DRIVER) {
+        app.add_option("--seed", settings.seed, "Of all chance")->capture_default_str();
+        app.footer(std::string(Driver::COMMANDS));
+    }
+    describeExpansion(app, settings.root);
     describeAdverts(app, settings);
-    if (program == Program::DRIVER) app.add_option("--seed", settings.seed, "Of all chance")->capture_default_str();
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
+        return std::nullopt;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << version << '\n';
         return std::nullopt;
     }
     return settings;

@@ -27,9 +27,11 @@ struct Settings {
 
     enum class Program { GAME, DRIVER };
 
-    /// From the settings file, overridden by the options. Gives nothing after printing the help, and throws
-    /// a one-line message that names the setting when one is bad.
-    static std::optional<Settings> read(Program program, int argc, const char* const* argv);
+    /// From the settings file, overridden by the options. Gives nothing after printing the help, or the
+    /// `version` (a program's name, release and commit) where one is given, and throws a one-line message that
+    /// names the setting when one is bad.
+    static std::optional<Settings> read(Program program, int argc, const char* const* argv,
+                                        const std::string& version = "");
 };
 
 }  // namespace glimmora

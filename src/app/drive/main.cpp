@@ -3,11 +3,13 @@
 #include <iostream>
 
 #include "app/core/Driver.h"
+#include "app/version/Version.h"
 
 using namespace glimmora;
 
 int main(int argc, char** argv) try {
-    const auto settings = Settings::read(Settings::Program::DRIVER, argc, argv);
+    const auto settings =
+        Settings::read(Settings::Program::DRIVER, argc, argv, std::string("glimmora-drive ") + BUILD_VERSION);
     if (!settings) return 0;
 
     Driver driver(*settings);

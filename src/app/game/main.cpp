@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/core/Game.h"
+#include "app/version/Version.h"
 #include "platform/MixerOutput.h"
 #include "platform/NativeServices.h"
 #include "platform/WindowHost.h"
@@ -11,7 +12,7 @@
 using namespace glimmora;
 
 int main(int argc, char** argv) try {
-    auto settings = Settings::read(Settings::Program::GAME, argc, argv);
+    auto settings = Settings::read(Settings::Program::GAME, argc, argv, std::string("glimmora ") + BUILD_VERSION);
     if (!settings) return 0;
     settings->seed = std::random_device()();
 

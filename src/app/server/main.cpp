@@ -4,6 +4,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/version/Version.h"
 #include "engine/Package.h"
 #include "server/Listener.h"
 #include "server/Server.h"
@@ -114,6 +115,8 @@ void serveUntilStopped(const Options& options) {
 int main(int argc, char** argv) try {
     CLI::App app("The game server and advert server of Glimmora Friends");
     Options options;
+    app.set_version_flag("--version", std::string("glimmora-server ") + BUILD_VERSION,
+                         "Print the release and the commit of this build, and exit");
     app.set_config("--config", "", "A settings file; its keys are the names of these options")->type_name("FILE");
     SettingsFile::use(app);
     declare(app, options);
@@ -121,6 +124,9 @@ int main(int argc, char** argv) try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion& version) {
+        std::cout << version.what() << '\n';
         return 0;
     }
     serveUntilStopped(options);
