@@ -117,6 +117,7 @@ public:
     int battleLevel() const { return _info.battleLevel; }
     /// A win moves on to the next rival, and stays at the last.
     void battleComplete(bool win, int rivals = ConfigConstant::BATTLE_FINISH);
+    void setBattleLevel(int level) { _info.battleLevel = level; }
     /// The index of the price game's next target. A save may hold any number here.
     int coordiLevel() const { return _info.coordiLevel; }
     /// A win moves on to the next target, and from the last to the first.

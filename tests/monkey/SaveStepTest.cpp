@@ -220,6 +220,20 @@ const Action ACTIONS[] = {
          game.press("buttonOK");
          if (Playtest::isShown("buttonStop")) game.press("buttonStop");
      }},
+    {"BattlePlayedOn",
+     [](GameTest&) {
+         Playtest::player().setCharm(1000);
+         // Worth more than the first rival in any round.
+         Playtest::avatar().avatarInfo() = {101, 264, 386, 457, 529, 632, 746};
+     },
+     [](GameTest& game) {
+         game.open(Constant::BATTLE, {{"id", 2}});
+         for (int round = 1; round <= 2; ++round) {
+             fightRound(game);
+             game.press("buttonOK");
+         }
+         game.waitFor("buttonStop");
+     }},
     {"SeekFound", [](GameTest&) {},
      [](GameTest& game) {
          game.open(Constant::SEEK);

@@ -1,5 +1,7 @@
 #include "features/battle/BattlePage.h"
 
+#include <utility>
+
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
 #include "features/battle/BattleConstant.h"
@@ -21,6 +23,19 @@ constexpr auto PAUSE = 500ms;
 constexpr auto DARKEN_TIME = 0.2s;
 constexpr double LOSER_BRIGHTNESS = -0.8;
 constexpr double CHEER_Y0 = 600;
+
+Reward wealth() {
+    const auto& player = UserInfoManager::getInstance();
+    return {player.charm(), player.gold(), player.bill()};
+}
+
+/// Pays or takes the amounts and gives what they changed, which the floor at 0 may make less.
+Reward pay(const Reward& amounts) {
+    const Reward before = wealth();
+    payReward(amounts);
+    const Reward after = wealth();
+    return {after.charm - before.charm, after.gold - before.gold, after.bill - before.bill};
+}
 
 }  // namespace
 
@@ -73,6 +88,7 @@ void BattlePage::initialize(const Info& info) {
 
 void BattlePage::startRound() {
     ++_round;
+    decide();
     sounds().stopFX();
     _popupLayer.removeChildren();
     _effects.removeChildren();
@@ -89,11 +105,32 @@ void BattlePage::startRound() {
     });
 }
 
-void BattlePage::drawValues() {
+/// The round is decided the moment she chooses to play it, long before the gauges tell it.
+void BattlePage::decide() {
     _yours.value = floorToInt(_yourCharm * BattleConstant::getRivalFactor(_round - 1));
+    settle(isWin() ? _stake->pot(_round) : _stake->loss(_round));
+}
+
+/// The player record always holds the battle as it would end now, on disk too. A won round is booked as its pot
+/// taken, with the next rival and the day's battle; a lost one as its loss. The outcome of a further round takes the
+/// place of the last in one save: what that one changed is taken back exactly, then the new one is booked. So a death
+/// at the choice keeps the pot she was shown, and one during a further round leaves that round's outcome, never the
+/// pot without its risk; and when the battle ends, she has what paying only at its end would have left her.
+void BattlePage::settle(const Reward& outcome) {
+    UserInfoManager& me = player();
+    payReward({-_booked.charm, -_booked.gold, -_booked.bill});
+    if (_levelBefore) me.setBattleLevel(*std::exchange(_levelBefore, std::nullopt));
+    _booked = pay(outcome);
+    if (isWin()) {
+        _levelBefore = me.battleLevel();
+        me.battleComplete(true, BattleList::getInstance().length());
+    }
+    me.addEventRecord(ConfigConstant::BATTLE_ID);
+    me.save();
+}
+
+void BattlePage::drawValues() {
     for (Side* side : {&_mine, &_yours}) side->gauge.initialize(side->value, loser().value, winner().value);
-    // Booked as it is decided, long before the gauges tell it, so that a death while they rise cannot take it back.
-    if (!isWin()) book(_stake->loss(_round));
 }
 
 void BattlePage::countTogether() {
@@ -154,7 +191,7 @@ void BattlePage::prepareResult() {
 }
 
 void BattlePage::winRound() {
-    const auto close = [this] { _round < TOTAL_ROUND ? askAgain() : takePot(FXConstant::BATTLE_VICTORY); };
+    const auto close = [this] { _round < TOTAL_ROUND ? askAgain() : showVictory(FXConstant::BATTLE_VICTORY); };
     popIn(openPopup<BattlePop>(true, _mine.who, _yours.who, _stake->pot(_round), close), Ease::BACK_OUT);
     _effects.add<Clip>("battle/cheer").y = CHEER_Y0;
     _resultAhead.clear();
@@ -177,22 +214,14 @@ void BattlePage::askAgain() {
     _intro.drawAhead();
     playFX(FXConstant::BATTLE_BET);
     openPopup<PopupAgain>(
-        _round, _stake->pot(_round), [this] { startRound(); }, [this] { takePot(FXConstant::BATTLE_STOP); });
+        _round, _stake->pot(_round), [this] { startRound(); }, [this] { showVictory(FXConstant::BATTLE_STOP); });
 }
 
-void BattlePage::takePot(std::string_view sound) {
+/// The pot of the last round, booked as it was won.
+void BattlePage::showVictory(std::string_view sound) {
     sounds().stopBGM();
     playFX(sound);
-    player().battleComplete(true, BattleList::getInstance().length());
-    book(_stake->pot(_round));
     openPopup<PopupVictory>(_round, _stake->pot(_round));
-}
-
-/// Settles the battle, which cannot be fought again today, on disk too.
-void BattlePage::book(const Reward& amounts) {
-    payReward(amounts);
-    player().addEventRecord(ConfigConstant::BATTLE_ID);
-    player().save();
 }
 
 }  // namespace glimmora::battle

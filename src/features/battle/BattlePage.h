@@ -12,7 +12,7 @@
 namespace glimmora::battle {
 
 /// The nightly fashion battle: up to three rounds of outfit against outfit, for a pot that grows with each.
-/// Nothing is booked until a round is lost or the pot is taken.
+/// Each round is booked as it is decided: see `settle`.
 class BattlePage final : public AbstractPage {
 public:
     BattlePage();
@@ -39,6 +39,8 @@ private:
     Side& loser() { return isWin() ? _yours : _mine; }
 
     void startRound();
+    void decide();
+    void settle(const Reward& outcome);
     void drawValues();
     void countTogether();
     void countWinner();
@@ -50,8 +52,7 @@ private:
     void winRound();
     void loseRound();
     void askAgain();
-    void takePot(std::string_view sound);
-    static void book(const Reward& amounts);
+    void showVictory(std::string_view sound);
 
     template <class Popup, class... Args>
     Popup& openPopup(Args&&... args);
@@ -68,6 +69,10 @@ private:
     int _yourCharm = 0;
     /// The round under way, from 1.
     int _round = 0;
+    /// What the last outcome changed, exactly, to be taken back when the next round's takes its place.
+    Reward _booked;
+    /// The battle level before a won round moved it on.
+    std::optional<int> _levelBefore;
 };
 
 }  // namespace glimmora::battle

@@ -91,16 +91,20 @@ TEST_F(BattleTest, ThreeWonRoundsPaySixTimesThePrizeAndMoveOnByOneRival) {
     wait(100ms);
     EXPECT_EQ(textOf("winField") + textOf("loseField"), "+250-250");
 
-    for (const char* pot : {"+30 +250 +1", "+60 +500 +2", "+180 +1,500 +6"}) {
+    // Each pot is hers as it shows, and the next round's outcome takes its place.
+    for (const auto& [row, pot] : {std::pair{"+30 +250 +1", Reward{30, 250, 1}},
+                                   {"+60 +500 +2", {60, 500, 2}},
+                                   {"+180 +1,500 +6", {180, 1500, 6}}}) {
         moves::fightRound(*this);
-        EXPECT_EQ(rewardRow(), pot);
-        EXPECT_EQ(gain(), Reward{});
-        EXPECT_FALSE(foughtToday());
+        EXPECT_EQ(rewardRow(), row);
+        EXPECT_EQ(gain(), pot);
+        EXPECT_EQ(player().battleLevel(), 1);
+        EXPECT_TRUE(foughtToday());
         press("buttonOK");
     }
+    EXPECT_EQ(rewardRow(), "+180 +1,500 +6");
     EXPECT_EQ(gain(), (Reward{180, 1500, 6}));
     EXPECT_EQ(player().battleLevel(), 1);
-    EXPECT_TRUE(foughtToday());
     EXPECT_EQ(SoundManager::getInstance().music(), "");
     press("buttonClose");
     EXPECT_EQ(page(), Constant::GUIDE_BATTLE_WIN);
@@ -146,11 +150,83 @@ TEST_F(BattleTest, ADeathWhileTheGaugesRiseToALossKeepsTheLoss) {
     EXPECT_TRUE(foughtToday());
 }
 
+/// Worth 50 with the first set's bonus.
+constexpr AvatarInfo FIRST_OUTFIT{101, 201, 301, 401, 501, 601, 701};
+/// Worth 41, without a set: a rival in the first outfit (30) falls short of her in the first round, whose factor stays
+/// below 1.4, and beats her in the second, whose factor is at least 1.4.
+constexpr AvatarInfo FIRST_BUT_EYES{101, 201, 301, 401, 502, 601, 701};
+/// Charm 10, gold 100, bill 1, in the first outfit.
+constexpr auto FIRST_OUTFIT_RIVAL =
+    "<item><charm>10</charm><gold>100</gold><bill>1</bill><skin>101</skin><hair>201</hair>"
+    "<clothing>301</clothing><shoes>401</shoes><eyes>501</eyes><neck>601</neck><bag>701</bag></item>";
+
+struct Death {
+    const char* what;
+    AvatarInfo outfit;
+    /// The shipped list, whose first rival is Kim, when empty.
+    const char* rivals = "";
+    int stake = 0;
+    /// Rounds won and closed; she plays on after each but the last.
+    int roundsWon = 1;
+    /// Whether she then chooses to play on, and how long that round runs before the death.
+    bool playsOn = false;
+    Duration into{};
+    Reward gain;
+    int level = 0;
+};
+
+class BattleDeaths : public BattleTest, public testing::WithParamInterface<Death> {};
+INSTANTIATE_TEST_SUITE_P(
+    Battle, BattleDeaths,
+    testing::Values(Death{.what = "AtTheChoice", .outfit = COUTURE, .stake = 2, .gain = {30, 250, 1}, .level = 1},
+                    Death{.what = "AsAWonRoundBegins",
+                          .outfit = COUTURE,
+                          .stake = 2,
+                          .playsOn = true,
+                          .gain = {60, 500, 2},
+                          .level = 1},
+                    Death{.what = "AsALostRoundBegins",
+                          .outfit = FIRST_BUT_EYES,
+                          .rivals = FIRST_OUTFIT_RIVAL,
+                          .playsOn = true,
+                          .gain = {-20, -200, -2}},
+                    Death{.what = "WhileTheLastRoundIsLost",
+                          .outfit = FIRST_OUTFIT,
+                          .rivals = FIRST_OUTFIT_RIVAL,
+                          .roundsWon = 2,
+                          .playsOn = true,
+                          .into = 2s,
+                          .gain = {-60, -600, -6}}),
+    [](const auto& each) { return std::string(each.param.what); });
+
+/// A death at any moment leaves her the outcome she was shown, or that of the round she chose to play next: never the
+/// pot without its risk, nor the battle to be fought again.
+TEST_P(BattleDeaths, LeaveTheOutcomeOfTheLastRoundShownOrBegun) {
+    const Death& death = GetParam();
+    if (*death.rivals) replaceRivals(death.rivals);
+    avatar().avatarInfo() = death.outfit;
+    player().save();
+    open(Constant::BATTLE, {{"id", death.stake}});
+    for (int round = 1; round <= death.roundsWon; ++round) {
+        moves::fightRound(*this);
+        ASSERT_TRUE(rewardRow().starts_with("+")) << "round " << round << " was lost";
+        press("buttonOK");
+    }
+    waitFor("buttonStop");
+    if (death.playsOn) {
+        tap("buttonGo");
+        wait(death.into);
+    }
+    kill();
+    launch();
+    EXPECT_EQ(gain(), death.gain);
+    EXPECT_EQ(player().battleLevel(), death.level);
+    EXPECT_TRUE(foughtToday());
+}
+
 TEST_F(BattleTest, ARivalInTheSameSetGetsNoBonusAndWinsOnlyByALaterRound) {
     // Both wear the first outfit: 30, and 50 with the bonus. She reaches 51 from a factor of 1.7.
-    replaceRivals(
-        "<item><charm>10</charm><gold>100</gold><bill>1</bill><skin>101</skin><hair>201</hair>"
-        "<clothing>301</clothing><shoes>401</shoes><eyes>501</eyes><neck>601</neck><bag>701</bag></item>");
+    replaceRivals(FIRST_OUTFIT_RIVAL);
     open(Constant::BATTLE);
     for (int round = 1; round < TOTAL_ROUND; ++round) {
         moves::fightRound(*this);
