@@ -141,7 +141,9 @@ void ADClient::startClaim(const ADItem& item, const Callback<Claim>& done) {
         return;
     }
     // The server would take a second claim of what it has just granted for the first one sent again.
-    if (_paidUnheard == claim) return done(Claim::OVERUSED);
+    if (_paidUnheard && _paidUnheard->user == claim.user && _paidUnheard->item.code == claim.item.code) {
+        return done(Claim::OVERUSED);
+    }
     if (!pending()) keep(claim);
     sendPending(done);
 }
