@@ -94,14 +94,15 @@ struct UnansweredClaim : ADClientTest {
 
     UnansweredClaim() {
         openSaves();
-        http.mount("http://ads.invalid", [this](const std::string& path, const std::string& body) -> Result<std::string> {
-            request = path + ' ' + Base64::decode(formValue(body, "data").value());
-            const bool isClaim = path.find("fill_result") != std::string::npos;
-            asked.push_back(isClaim ? "claim" : "list");
-            if (!isClaim) return Base64::encode("code\tB1\r");
-            if (!word) return Failure{Failure::TRANSPORT, "cut"};
-            return Base64::encode(*word);
-        });
+        http.mount("http://ads.invalid",
+                   [this](const std::string& path, const std::string& body) -> Result<std::string> {
+                       request = path + ' ' + Base64::decode(formValue(body, "data").value());
+                       const bool isClaim = path.find("fill_result") != std::string::npos;
+                       asked.push_back(isClaim ? "claim" : "list");
+                       if (!isClaim) return Base64::encode("code\tB1\r");
+                       if (!word) return Failure{Failure::TRANSPORT, "cut"};
+                       return Base64::encode(*word);
+                   });
     }
 
     /// As a new start finds the folder.
@@ -147,7 +148,9 @@ TEST_F(UnansweredClaim, IsSentAgainBeforeTheNextListAndPaidOnce) {
     const auto shown = list();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->at(0).code, "B1");
-    EXPECT_EQ(request, "/app/swf_ad_list.aspx game_code\tqtlwn\rmarket\t4\rlang\tENG\ruser_no\tsomeone else\rchar_name\t0\rposition\t99\r");
+    EXPECT_EQ(request,
+              "/app/swf_ad_list.aspx game_code\tqtlwn\rmarket\t4\rlang\tENG\ruser_no\tsomeone "
+              "else\rchar_name\t0\rposition\t99\r");
     EXPECT_EQ(asked.size(), 4U);
     EXPECT_EQ(player.bill(), 12);
     EXPECT_NE(saved().find("bill=12&"), std::string::npos) << "the reward and the end of the claim are saved together";
