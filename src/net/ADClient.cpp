@@ -63,8 +63,8 @@ void ADClient::keep(const Pending& claim) {
     LocalDataManager::getInstance().write(CLAIM_FILE, record.text());
 }
 
-void ADClient::enqueue(bool isClaim, Action start) {
-    _waiting.push_back({isClaim, std::move(start)});
+void ADClient::enqueue(Waiting waiting) {
+    _waiting.push_back(std::move(waiting));
     startWaiting();
 }
 
@@ -81,9 +81,14 @@ void ADClient::startWaiting() {
 
 void ADClient::getADList(const Owner& owner, Position position, const std::string& language,
                          Callback<std::vector<ADItem>> done) {
-    enqueue(false, [this, watch = owner.watch(), position, language, done = std::move(done)] {
-        if (watch.alive()) startList(watch, position, language, done);
-    });
+    const auto watch = owner.watch();
+    enqueue({false,
+             [this, watch, position, language, done] {
+                 if (watch.alive()) startList(watch, position, language, done);
+             },
+             [watch, done](const Failure& failure) {
+                 if (watch.alive() && done) done(failure);
+             }});
 }
 
 void ADClient::startList(const Owner::Watch& watch, Position position, const std::string& language,
@@ -94,8 +99,14 @@ void ADClient::startList(const Owner::Watch& watch, Position position, const std
             if (outcome) {
                 if (*outcome == Claim::PAID) leftoverPaid.emit(_paidUnheard->item);
                 if (watch.alive()) startList(watch, position, language, done);
-            } else if (watch.alive() && done) {
-                done(outcome.failure());
+                return;
+            }
+            if (watch.alive() && done) done(outcome.failure());
+            // The lists that waited meanwhile end alike, rather than each wait for the claim again.
+            while (!_waiting.empty() && !_waiting.front().isClaim) {
+                const auto fail = std::move(_waiting.front().fail);
+                _waiting.pop_front();
+                fail(outcome.failure());
             }
         });
         return;
@@ -119,11 +130,13 @@ void ADClient::startList(const Owner::Watch& watch, Position position, const std
 
 void ADClient::sendADData(const Owner& owner, const ADItem& item, Callback<Claim> done) {
     // The claim goes even if the view has gone: the player has asked for it.
-    enqueue(true, [this, watch = owner.watch(), item, done = std::move(done)] {
-        startClaim(item, [watch, done](const Result<Claim>& outcome) {
-            if (watch.alive() && done) done(outcome);
-        });
-    });
+    enqueue({true,
+             [this, watch = owner.watch(), item, done = std::move(done)] {
+                 startClaim(item, [watch, done](const Result<Claim>& outcome) {
+                     if (watch.alive() && done) done(outcome);
+                 });
+             },
+             {}});
 }
 
 void ADClient::startClaim(const ADItem& item, const Callback<Claim>& done) {

@@ -54,9 +54,11 @@ private:
     struct Waiting {
         bool isClaim;
         Action start;
+        /// For a list: ends it as the claim before it ended.
+        std::function<void(const Failure&)> fail;
     };
 
-    void enqueue(bool isClaim, Action start);
+    void enqueue(Waiting waiting);
     void startWaiting();
     void startList(const Owner::Watch& watch, ADConstant::Position position, const std::string& language,
                    const Callback<std::vector<ADItem>>& done);

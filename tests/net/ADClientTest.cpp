@@ -134,7 +134,14 @@ TEST_F(UnansweredClaim, IsSentAgainBeforeTheNextListAndPaidOnce) {
     EXPECT_EQ(player.bill(), 10);
 
     // Until the server has answered it, no list is asked for: it would tell the server that the answer was kept.
+    // Lists that wait together end together, with one try of the claim.
+    std::vector<bool> ended;
+    for (int each = 0; each < 2; ++each) {
+        client->getADList(view, ADConstant::POS_LIST, "ENG",
+                          [&](const auto& list) { ended.push_back(static_cast<bool>(list)); });
+    }
     EXPECT_FALSE(list());
+    EXPECT_EQ(ended, (std::vector<bool>{false, false}));
     EXPECT_EQ(asked, (std::vector<std::string>{"claim", "claim"}));
 
     // A start after a death finds it, and sends it as it was made.
