@@ -29,10 +29,15 @@ Response reply(std::string_view text) {
 
 }  // namespace
 
-Response AdvertServer::list(std::string_view data) const {
+Response AdvertServer::list(std::string_view data) {
     auto request = ADFormat::readPairs(Base64::decode(data));
     const auto position = strictNumber(request[VAR_POSITION]);
     if (!position) return {Response::BAD_REQUEST};
+    // Most lists come from users with no claim open, and need not write.
+    const auto& asker = request[VAR_USER];
+    if (_database.number("SELECT COUNT(*) FROM open_claims WHERE user = ?", asker) > 0) {
+        _database.change("DELETE FROM open_claims WHERE user = ?", asker);
+    }
 
     std::vector<ADItem> items;
     for (const auto& advert : _adverts) {
@@ -68,13 +73,31 @@ Response AdvertServer::claim(std::string_view data, std::string_view client) {
     if (!known || user.empty() || user.size() > LONGEST_USER) return reply(CloudDataConstant::RESULT_ERROR);
 
     const auto today = this->today();
-    // Old claims go a few at a time, so that no request has a whole day's worth to delete.
-    _database.change(R"(DELETE FROM claims WHERE (day, user, advert) IN
-                        (SELECT day, user, advert FROM claims WHERE day < ? LIMIT 4))",
-                     today);
-    const bool first =
-        _database.change("INSERT OR IGNORE INTO claims (day, user, advert) VALUES (?, ?, ?)", today, user, code);
-    return reply(first ? SUCCESS : EXIST);
+    bool granted = false;
+    _database.transaction([&] {
+        // Old claims go a few at a time, so that no request has a whole day's worth to delete.
+        _database.change(R"(DELETE FROM claims WHERE (day, user, advert) IN
+                            (SELECT day, user, advert FROM claims WHERE day < ? LIMIT 4))",
+                         today);
+        _database.change("DELETE FROM open_claims WHERE user IN (SELECT user FROM open_claims WHERE day < ? LIMIT 4)",
+                         today);
+        if (_database.change("INSERT OR IGNORE INTO claims (day, user, advert) VALUES (?, ?, ?)", today, user, code)) {
+            granted = true;
+            _database.change("INSERT OR REPLACE INTO open_claims (user, day, advert) VALUES (?, ?, ?)", user, today,
+                             code);
+        } else if (isOpen(user, today, code)) {
+            granted = true;
+        } else {
+            // She asks for another advert, so she has kept the answer to the last.
+            _database.change("DELETE FROM open_claims WHERE user = ?", user);
+        }
+    });
+    return reply(granted ? SUCCESS : EXIST);
+}
+
+bool AdvertServer::isOpen(const std::string& user, std::int64_t day, const std::string& code) const {
+    return _database.number("SELECT COUNT(*) FROM open_claims WHERE user = ? AND day = ? AND advert = ?", user, day,
+                            code) > 0;
 }
 
 }  // namespace glimmora::server

@@ -16,14 +16,19 @@ public:
         : _database(database), _throttle(throttle), _adverts(std::move(adverts)), _clock(std::move(clock)) {}
 
     /// The adverts of a position in the file's order, in the language asked for or else in English.
-    /// Start adverts that the user has claimed today come last.
-    Response list(std::string_view data) const;
+    /// Start adverts that the user has claimed today come last. Asking for a list shows that the user has kept
+    /// the answer to her last claim.
+    Response list(std::string_view data);
 
     /// Grants each user each advert once a day (UTC). The throttle counts the claim under `client`.
+    /// The claim that a user was granted last is granted again when she repeats it before anything else:
+    /// a device may die before it keeps the answer. The game pays only for a claim that it has not kept yet.
     Response claim(std::string_view data, std::string_view client);
 
 private:
     bool claimedToday(const std::string& user, const std::string& code) const;
+    /// Whether the claim is the user's last one granted, and she has not been heard from since.
+    bool isOpen(const std::string& user, std::int64_t day, const std::string& code) const;
     std::int64_t today() const;
 
     Database& _database;

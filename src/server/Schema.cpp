@@ -87,6 +87,14 @@ constexpr Sql ADDITIONS = R"(
         won INTEGER NOT NULL,
         PRIMARY KEY (member, week)
     ) WITHOUT ROWID;
+
+    -- The last advert that each user was granted, until she is heard from again: a device that died before it
+    -- kept the answer, and asks again, is answered as it was the first time. Days count as in claims.
+    CREATE TABLE IF NOT EXISTS open_claims (
+        user TEXT PRIMARY KEY,
+        day INTEGER NOT NULL,
+        advert TEXT NOT NULL
+    ) WITHOUT ROWID;
 )";
 
 }  // namespace

@@ -12,7 +12,6 @@
 namespace glimmora {
 namespace {
 
-constexpr auto A_MONDAY_NOON = std::chrono::sys_days(std::chrono::year(2026) / 1 / 5) + 12h;
 constexpr auto GLANCE = 250ms;
 /// More than any page takes to be done with.
 constexpr int MOST_PRESSES = 50;
@@ -26,7 +25,7 @@ Playtest::Playtest() {
 void Playtest::launch() {
     _driver.reset();
     _driver = std::make_unique<Driver>(
-        _settings, [this] { return A_MONDAY_NOON + _calendar; }, makeAudioOutput());
+        _settings, [this] { return CALENDAR_START + _calendar; }, makeAudioOutput());
     Scheduler::getInstance().frameEnded.connect(_connections, [this] { frameEnded.emit(); });
 }
 

@@ -85,7 +85,10 @@ protected:
     TempFolder _folder;
     /// Change these before starting.
     Settings _settings;
-    /// How far the built-in server's calendar has moved on from a Monday noon.
+    /// Where the built-in server's calendar starts: a Monday noon.
+    static constexpr auto CALENDAR_START =
+        std::chrono::sys_days(std::chrono::year(2026) / 1 / 5) + std::chrono::hours(12);
+    /// How far the built-in server's calendar has moved on from CALENDAR_START.
     std::chrono::seconds _calendar{};
 
 private:

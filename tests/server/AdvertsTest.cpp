@@ -32,6 +32,8 @@ struct Adverts : testing::Test {
     std::vector<ADItem> list(const std::string& language, const std::string& position) {
         return ADFormat::readList(post("/app/swf_ad_list.aspx", "lang\t" + language + "\rposition\t" + position), 100);
     }
+    /// A list that the user asks for.
+    void listFor(const std::string& user) { post("/app/swf_ad_list.aspx", "user_no\t" + user + "\rposition\t99"); }
     std::string claim(const std::string& user, const std::string& code) {
         return post("/app/swf_fill_result.aspx", "user_no\t" + user + "\rcode\t" + code);
     }
@@ -47,16 +49,43 @@ TEST_F(Adverts, AreListedByPositionInTheLanguageAskedForOrInEnglish) {
 
 TEST_F(Adverts, CanBeClaimedOncePerUserAndCalendarDay) {
     EXPECT_EQ(claim("mina", "tea"), "SUCCESS");
+    listFor("mina");
     now += 12h - 1s;
     EXPECT_EQ(claim("mina", "tea"), "EXIST");
     EXPECT_EQ(claim("mina", "start"), "SUCCESS");
     EXPECT_EQ(claim("yuki", "tea"), "SUCCESS");
     now += 1s;
     EXPECT_EQ(claim("mina", "tea"), "SUCCESS");
+    EXPECT_EQ(claim("mina", "start"), "SUCCESS");
     EXPECT_EQ(claim("mina", "tea"), "EXIST");
 
     EXPECT_EQ(claim("mina", "unknown"), "error");
     EXPECT_EQ(claim("", "tea"), "error");
+}
+
+TEST_F(Adverts, TheLastClaimGrantedIsGrantedAgainUntilTheUserIsHeardFrom) {
+    // A device that died before it kept the answer asks again, as often as it dies.
+    EXPECT_EQ(claim("mina", "tea"), "SUCCESS");
+    EXPECT_EQ(claim("mina", "tea"), "SUCCESS");
+    EXPECT_EQ(claim("mina", "tea"), "SUCCESS");
+    // Others are heard from, or fail, without closing it.
+    listFor("yuki");
+    EXPECT_EQ(claim("yuki", "tea"), "SUCCESS");
+    EXPECT_EQ(claim("mina", "unknown"), "error");
+    EXPECT_EQ(claim("mina", "tea"), "SUCCESS");
+    // Her list shows that she has kept it.
+    listFor("mina");
+    EXPECT_EQ(claim("mina", "tea"), "EXIST");
+
+    // So does a claim of another advert, granted or not.
+    EXPECT_EQ(claim("mina", "start"), "SUCCESS");
+    EXPECT_EQ(claim("mina", "tea"), "EXIST");
+    EXPECT_EQ(claim("mina", "start"), "EXIST");
+    // Yesterday's open claim is no reason to refuse today's.
+    now += 24h;
+    EXPECT_EQ(claim("yuki", "tea"), "SUCCESS");
+    EXPECT_EQ(claim("yuki", "start"), "SUCCESS");
+    EXPECT_EQ(claim("yuki", "tea"), "EXIST");
 }
 
 TEST_F(Adverts, ABadEntryIsReportedByItsLine) {

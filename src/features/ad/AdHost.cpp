@@ -32,6 +32,8 @@ void AdHost::start() {
     platform.loaded.connect(*this, [slideTo] { slideTo(Stage::HEIGHT); });
     platform.failed.connect(*this, [slideTo](const std::string&) { slideTo(Stage::HEIGHT - ADLocal::H0); });
     platform.showBannerAdBottom();
+    // A claim of the last run, or one that failed, may be paid before the banner comes.
+    ADClient::getInstance().leftoverPaid.connect(*this, [](const ADItem& item) { tellPaid(item); });
     loadBannerAD();
 }
 
