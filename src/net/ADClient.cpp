@@ -80,7 +80,7 @@ void ADClient::startWaiting() {
 }
 
 void ADClient::getADList(const Owner& owner, Position position, const std::string& language,
-                         Callback<std::vector<ADItem>> done) {
+                         const Callback<std::vector<ADItem>>& done) {
     const auto watch = owner.watch();
     enqueue({false,
              [this, watch, position, language, done] {

@@ -38,7 +38,7 @@ public:
     /// The first MOST_ADS adverts for a place in the game; there may be none. `language` is "KOR", "JPN" or "ENG".
     /// While a claim is left unanswered it is sent first, and the list fails as it does until it is answered.
     void getADList(const Owner& owner, ADConstant::Position position, const std::string& language,
-                   Callback<std::vector<ADItem>> done);
+                   const Callback<std::vector<ADItem>>& done);
 
     /// Claims an advert and, if the server agrees, pays its reward before `done` is called.
     /// It pays even if `owner` has ended meanwhile.
