@@ -2,7 +2,7 @@
 
 // NOLINTBEGIN(bugprone-reserved-identifier)
 
-/// Fontconfig links its live objects by offsets, which the leak checker cannot follow. SDL opens the session's message
+/// Fontconfig links its live objects by offsets, which the leak checker cannot follow. SDL opens the desktop's message
 /// bus with its video on X (for the screen saver and input methods), and the bus's library does not give all that it
 /// took back before the process ends.
 extern "C" const char* __lsan_default_suppressions() {
