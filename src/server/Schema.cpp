@@ -64,8 +64,8 @@ constexpr Sql TABLES = R"(
     PRAGMA user_version = 1;
 )";
 
-/// Version 2 remembers where each member that has not yet been heard from was registered from.
-constexpr Sql UNCLAIMED = R"(
+/// What version 2 adds, to a new database as to one of version 1.
+constexpr Sql VERSION_2 = R"(
     -- A member whose registration may not have reached her device, and the address that asked for it
     -- ("" for the game's own player). The row goes with the member's first request.
     CREATE TABLE unclaimed (
@@ -73,13 +73,8 @@ constexpr Sql UNCLAIMED = R"(
         client TEXT NOT NULL
     );
 
-    PRAGMA user_version = 2;
-)";
-
-/// Added to databases of this version as they are opened; a server that does not know it leaves it alone.
-constexpr Sql ADDITIONS = R"(
     -- The last battle result that each member has sent in a week, so that one sent again counts once.
-    CREATE TABLE IF NOT EXISTS last_results (
+    CREATE TABLE last_results (
         member INTEGER NOT NULL REFERENCES members ON DELETE CASCADE,
         week INTEGER NOT NULL,
         opponent TEXT NOT NULL,
@@ -90,11 +85,13 @@ constexpr Sql ADDITIONS = R"(
 
     -- The last advert that each user was granted, until she is heard from again: a device that died before it
     -- kept the answer, and asks again, is answered as it was the first time. Days count as in claims.
-    CREATE TABLE IF NOT EXISTS open_claims (
+    CREATE TABLE open_claims (
         user TEXT PRIMARY KEY,
         day INTEGER NOT NULL,
         advert TEXT NOT NULL
     ) WITHOUT ROWID;
+
+    PRAGMA user_version = 2;
 )";
 
 }  // namespace
@@ -104,16 +101,15 @@ std::chrono::sys_seconds prepareSchema(Database& database, std::chrono::sys_seco
     if (version == 0) {
         database.transaction([&] {
             database.script(TABLES);
-            database.script(UNCLAIMED);
+            database.script(VERSION_2);
             database.change("INSERT INTO server (founded) VALUES (?)", now.time_since_epoch().count());
         });
     } else if (version == 1) {
         // Every member of an older database has been in use for all that the server can tell.
-        database.transaction([&] { database.script(UNCLAIMED); });
+        database.transaction([&] { database.script(VERSION_2); });
     } else if (version != VERSION) {
         throw DatabaseError("the database was written by another version of the server");
     }
-    database.script(ADDITIONS);
     return std::chrono::sys_seconds(std::chrono::seconds(database.number("SELECT founded FROM server")));
 }
 

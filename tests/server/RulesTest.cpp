@@ -122,7 +122,7 @@ TEST_F(Rules, OnlyARequestCarriedOutClaimsANewMember) {
         Database old(older.path("old.db"), Durability::CRASH);
         prepareSchema(old, SATURDAY);
         Members(old).create("Mina", "");
-        old.script("DROP TABLE unclaimed; PRAGMA user_version = 1");
+        old.script("DROP TABLE unclaimed; DROP TABLE last_results; DROP TABLE open_claims; PRAGMA user_version = 1");
     }
     Server upgraded{{.database = older.path("old.db"), .clock = [] { return SATURDAY; }}};
     EXPECT_EQ(join(upgraded), "");
@@ -179,8 +179,9 @@ TEST(Schema, ADatabaseOfAnEarlierServerGainsTheLastResultsAndKeepsItsOwn) {
     }
     {
         Database earlier(file, Durability::CRASH);
-        earlier.script("DROP TABLE last_results");
         Members(earlier).create("Mina", "");
+        earlier.script(
+            "DROP TABLE unclaimed; DROP TABLE last_results; DROP TABLE open_claims; PRAGMA user_version = 1");
     }
     const Server second{{.database = file, .clock = [] { return SATURDAY; }}};
     Database database(file, Durability::CRASH);
