@@ -44,13 +44,13 @@ std::optional<std::vector<SaveChange>> readList(std::string_view list,
     lines.pop_back();
 
     std::vector<SaveChange> changes;
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
+        // Each line is "write NAME" or "delete NAME"; anything else, an empty line included, damages the list.
         const bool writes = line.starts_with(WRITE);
+        if (!writes && !line.starts_with(DELETE)) return std::nullopt;
         const auto name = line.substr((writes ? WRITE : DELETE).size());
-        if ((!writes && !line.starts_with(DELETE)) || !names.contains(name)) {
-            return std::nullopt;
-        }
-        changes.push_back({name, writes ? std::optional<std::string>("") : std::nullopt});
+        if (!names.contains(name)) return std::nullopt;
+        changes.push_back({std::string(name), writes ? std::optional<std::string>("") : std::nullopt});
     }
     return changes;
 }

@@ -180,8 +180,16 @@ TEST(SaveSteps, AStepWithoutItsWholeListIsDropped) {
     EXPECT_THAT(folder.files(), ElementsAre("player", "saves_pending.damaged"));
 }
 
-TEST(SaveSteps, AListThatNamesAnyOtherFileIsDamaged) {
+TEST(SaveSteps, AListWithALineOfAnyOtherFormOrNamingAnyOtherFileIsDamaged) {
     const std::string lists[] = {
+        "write player\n\nend\n",
+        "write player\nx\nend\n",
+        "delete\nend\n",
+        "write\nend\n",
+        "\nend\n",
+        "write player\nend\nend\n",
+        "Write player\nend\n",
+        "write player\r\nend\n",
         "delete server.db\nend\n",
         "write server.db\nend\n",
         "write player\ndelete device_id\nend\n",
