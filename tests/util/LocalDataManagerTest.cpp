@@ -214,6 +214,23 @@ TEST(SaveSteps, AListWithALineOfAnyOtherFormOrNamingAnyOtherFileIsDamaged) {
     }
 }
 
+TEST(SaveSteps, AStartRemovesHalfWrittenFilesButFinishesTheStepThatIsListed) {
+    const TempFolder folder;
+    LocalDataManager{folder.path(), markedBase64(), NAMES}.write("player", "gold=1");
+    folder.write("player.next", "Z29sZD0y.");
+    folder.write(LocalDataManager::PENDING, "write player\nend\n");
+    // Each cut by a death before its rename.
+    for (const char* cut : {"wardrobe.tmp", "lesson.next.tmp", "saves_pending.tmp", "any_other.tmp", "player.tmp"}) {
+        folder.write(cut, "Z29s");
+    }
+    folder.write("save.old", "Z29sZD0w");
+    folder.write("save.damaged", "x");
+    folder.write("nested.tmp/inner", "x");
+
+    EXPECT_EQ(startOn(folder)[0], "gold=2");
+    EXPECT_THAT(folder.files(), ElementsAre("nested.tmp/inner", "player", "save.damaged", "save.old"));
+}
+
 TEST_F(LocalData, AStepIsNotMadeWithAFileThatItsListMayNotName) {
     folder.write("server.db", "members");
     const SaveChange step[] = {{"player", "gold=2"}, {"server.db", std::nullopt}};
