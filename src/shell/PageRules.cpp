@@ -25,7 +25,8 @@ constexpr PageRule RULES[] = {
     {.name = Constant::ENDING, .music = BGM_ENDING},
     {.name = Constant::RANK, .music = BGM_BUTLER, .traits = TOP_BAR},
     {.name = Constant::BIZ, .music = BGM_LOBBY, .traits = NO_ADVERTS | DETOUR},
-    {.name = Constant::TAROT, .music = BGM_TAROT, .event = TAROT_ID},
+    // The reading records the day's tarot itself, with the fortune it draws: left unread, it is still due.
+    {.name = Constant::TAROT, .music = BGM_TAROT},
     {.name = Constant::MAKEUP, .music = SAME_MUSIC, .traits = TOP_BAR},
     {.name = Constant::ORDER, .music = BGM_GAME, .traits = NO_ADVERTS, .event = ORDER_ID},
     {.name = Constant::CLEAN, .music = BGM_COORDI, .traits = NO_ADVERTS | SAVES_ON_ENTRY, .mission = MISSION_GAME},

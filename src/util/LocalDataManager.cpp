@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 
 /// A step's new texts wait under these names until the list of its changes is in place.
 constexpr std::string_view STAGED = ".next";
+/// What a file is written under before it is renamed into place (see `AtomicFile`).
+constexpr std::string_view UNFINISHED = ".tmp";
 constexpr std::string_view WRITE = "write ";
 constexpr std::string_view DELETE = "delete ";
 /// The last line of a list that was written whole.
@@ -44,13 +46,13 @@ std::optional<std::vector<SaveChange>> readList(std::string_view list,
     lines.pop_back();
 
     std::vector<SaveChange> changes;
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
+        // Each line is "write NAME" or "delete NAME"; anything else, an empty line included, damages the list.
         const bool writes = line.starts_with(WRITE);
+        if (!writes && !line.starts_with(DELETE)) return std::nullopt;
         const auto name = line.substr((writes ? WRITE : DELETE).size());
-        if ((!writes && !line.starts_with(DELETE)) || !names.contains(name)) {
-            return std::nullopt;
-        }
-        changes.push_back({name, writes ? std::optional<std::string>("") : std::nullopt});
+        if (!names.contains(name)) return std::nullopt;
+        changes.push_back({std::string(name), writes ? std::optional<std::string>("") : std::nullopt});
     }
     return changes;
 }
@@ -211,10 +213,14 @@ void LocalDataManager::finishPendingStep() {
         if (!dropList()) return;
     }
 
+    // Whatever is staged now belongs to no list, and a file still being written belongs to a write that died:
+    // no later step completes either of them.
     std::error_code error;
     for (fs::directory_iterator entry(_folder, error), end; !error && entry != end; entry.increment(error)) {
+        const auto extension = entry->path().extension();
+        if (extension != STAGED && extension != UNFINISHED) continue;
         std::error_code ignored;
-        if (entry->path().extension() == STAGED && fs::remove(entry->path(), ignored)) took();
+        if (!entry->is_directory(ignored) && fs::remove(entry->path(), ignored)) took();
     }
 }
 

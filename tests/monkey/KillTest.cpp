@@ -80,6 +80,7 @@ TEST_F(KillTest, NoMomentOfDeathSpoilsASaveOrTheBuiltInServer) {
         ASSERT_EQ(player().gold(), 12'345);
         ASSERT_EQ(avatar().getFileData(), wardrobe);
         ASSERT_EQ(CloudInfo::getInstance().userCode, code);
+        for (const auto& file : _folder.files()) ASSERT_FALSE(file.ends_with(".tmp")) << file << " outlived its write";
 
         const Owner waiter;
         bool known = false;

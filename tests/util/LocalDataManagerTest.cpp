@@ -180,8 +180,16 @@ TEST(SaveSteps, AStepWithoutItsWholeListIsDropped) {
     EXPECT_THAT(folder.files(), ElementsAre("player", "saves_pending.damaged"));
 }
 
-TEST(SaveSteps, AListThatNamesAnyOtherFileIsDamaged) {
+TEST(SaveSteps, AListWithALineOfAnyOtherFormOrNamingAnyOtherFileIsDamaged) {
     const std::string lists[] = {
+        "write player\n\nend\n",
+        "write player\nx\nend\n",
+        "delete\nend\n",
+        "write\nend\n",
+        "\nend\n",
+        "write player\nend\nend\n",
+        "Write player\nend\n",
+        "write player\r\nend\n",
         "delete server.db\nend\n",
         "write server.db\nend\n",
         "write player\ndelete device_id\nend\n",
@@ -204,6 +212,23 @@ TEST(SaveSteps, AListThatNamesAnyOtherFileIsDamaged) {
         EXPECT_EQ(folder.read("server.db"), "members") << list;
         EXPECT_EQ(folder.read("device_id"), "1234") << list;
     }
+}
+
+TEST(SaveSteps, AStartRemovesHalfWrittenFilesButFinishesTheStepThatIsListed) {
+    const TempFolder folder;
+    LocalDataManager{folder.path(), markedBase64(), NAMES}.write("player", "gold=1");
+    folder.write("player.next", "Z29sZD0y.");
+    folder.write(LocalDataManager::PENDING, "write player\nend\n");
+    // Each cut by a death before its rename.
+    for (const char* cut : {"wardrobe.tmp", "lesson.next.tmp", "saves_pending.tmp", "any_other.tmp", "player.tmp"}) {
+        folder.write(cut, "Z29s");
+    }
+    folder.write("save.old", "Z29sZD0w");
+    folder.write("save.damaged", "x");
+    folder.write("nested.tmp/inner", "x");
+
+    EXPECT_EQ(startOn(folder)[0], "gold=2");
+    EXPECT_THAT(folder.files(), ElementsAre("nested.tmp/inner", "player", "save.damaged", "save.old"));
 }
 
 TEST_F(LocalData, AStepIsNotMadeWithAFileThatItsListMayNotName) {

@@ -79,10 +79,10 @@ void AdHost::showOpeningAD(const Action& answered) {
 void AdHost::openFullAD(const ADItem& item) {
     const auto claim = [this, item, claimer = Claimer()] {
         claimer.claim(*this, item, [this, item] {
-            // After Cancel the reward is still paid, but the player has said no to the link.
+            // The advert closing with its link is the answer to Get. After Cancel the reward is still paid,
+            // but the player has said no to the link.
             if (_fullAD) openLink(item);
             closeFullAD();
-            tellPaid(item);
         });
     };
     _fullAD = add<ADFull>(item, claim, [this] { closeFullAD(); });
@@ -90,7 +90,8 @@ void AdHost::openFullAD(const ADItem& item) {
 }
 
 void AdHost::tellPaid(const ADItem& item) {
-    // As a shop says what it has delivered. A count that is not above 0 added nothing to tell of.
+    // No screen waits for such a claim, so a popup says what it has delivered, as a shop does. A count that is not
+    // above 0 added nothing to tell of.
     if (item.itemCount <= 0) return;
     const IText texts = GetText::getText();
     const std::string added = item.paysBill() ? texts.addedBill(item.itemCount) : texts.addedGold(item.itemCount);

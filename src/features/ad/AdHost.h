@@ -29,7 +29,7 @@ public:
 private:
     void openFullAD(const ADItem& item);
     void closeFullAD();
-    /// Tells the player what the start advert, or a claim that no view waits for, has paid her.
+    /// Tells the player what a claim of an earlier run, or one sent again after a failure, has paid her.
     static void tellPaid(const ADItem& item);
     void updateBanners();
 

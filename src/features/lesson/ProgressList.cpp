@@ -40,8 +40,10 @@ ProgressList::ProgressList(int master, std::string_view saved) : _master(master)
 }
 
 ProgressList ProgressList::load(Kind kind, const LessonList& lessons) {
-    const auto isKey = [](std::string_view key) { return key == PROGRESS; };
-    // The clears come last, unclosed: one for each lesson that has notes, or more.
+    // A record without its clears reads them as none.
+    const auto isKey = [](std::string_view key) { return key == PROGRESS || noteLesson(key).has_value(); };
+    // The clears come last, unclosed: one for each lesson that has notes, or more. Without them, the record may
+    // have been cut just before them.
     const auto endsWhole = [](std::string_view text) {
         const auto last = text.substr(text.rfind('&') + 1);
         if (!last.starts_with(std::string(PROGRESS) + '=') || last.ends_with('=') || last.ends_with('/')) return false;

@@ -89,9 +89,10 @@ void Tarot::spreadCloth() {
 
 void Tarot::draw() {
     // Saved before a card turns, with the day's record of the reading and the fee of a second one: however the
-    // game ends from now on, the reading stands and was paid for.
+    // game ends from now on, the reading stands and was paid for. Until then the week's reading is still due.
     _fortune = StageData::fortuneFor(random().next());
     player().setTarot(_fortune);
+    player().addEventRecord(ConfigConstant::TAROT_ID);
     if (_feeDue) player().addBill(-TarotAgain::FEE);
     _feeDue = false;
     player().save();

@@ -96,8 +96,7 @@ TEST_F(AdvertsTest, EachPlaceShowsClaimsAndPaysOnceAgainstARealServer) {
     press("adFull.buttonOK");
     EXPECT_EQ(player().bill(), 207);
     EXPECT_FALSE(isShown("adFull"));
-    EXPECT_EQ(textOf("popup.textField"), texts().addedBill(7)) << "the player is told what she was paid";
-    press("popup.buttonClose", 1s);
+    EXPECT_FALSE(isShown("popup")) << "closing with its link is the answer to Get";
 
     waitUntil([] { return isShown("adBottom.pictureArea.picture"); });
     press("adBottom", 1s);
@@ -113,6 +112,23 @@ TEST_F(AdvertsTest, EachPlaceShowsClaimsAndPaysOnceAgainstARealServer) {
     EXPECT_EQ(player().gold(), 30'530);
     EXPECT_EQ(driver().openedLinks(),
               (Links{"https://example.org/start", "https://example.org/band", "https://example.org/offer"}));
+}
+
+TEST_F(AdvertsTest, AStartAdvertsClaimThatOutlivesTheGameIsPaidAndToldOfAtTheNextStart) {
+    _folder.write("adverts.xml",
+                  "<adverts><advert code='start' position='1' reward='bill' count='7'>"
+                  "<text lang='ENG'>Seven bills</text></advert></adverts>");
+    ServerProcess server(serverOptions(_folder));
+    _settings.advertServer = server.url();
+    relaunchAtLevelThree();
+    waitFor("adFull");
+    tap("adFull.buttonOK");
+    kill();
+
+    launch();
+    waitUntil([] { return isShown("popup"); });
+    EXPECT_EQ(textOf("popup.textField"), texts().addedBill(7)) << "no screen was left to tell her";
+    EXPECT_EQ(player().bill(), 207);
 }
 
 TEST_F(AdvertsTest, ASilentServerDelaysTheTitleByNoMoreThanTheTimeLimit) {
@@ -304,7 +320,7 @@ GLIMMORA_TOUR(Adverts) {
     waitFor("adFull");
     stop("start-advert");
     press("adFull.buttonOK", 1s);
-    stop("start-advert-paid");
+    stop("start-advert-got");
     restart();
     waitFor("adFull");
     stop("start-advert-next");

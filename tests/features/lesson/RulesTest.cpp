@@ -7,6 +7,7 @@
 #include "features/lesson/ProgressList.h"
 #include "features/lesson/ReadEngine.h"
 #include "support/RecordingOutput.h"
+#include "support/TempFolder.h"
 
 namespace glimmora::lesson {
 namespace {
@@ -57,6 +58,49 @@ TEST(ProgressList, ALossCostsAClearUntilTheLessonIsMastered) {
     ProgressList progress(4, "progress=0/1/3/4/5");
     for (int lesson = 0; lesson < 5; ++lesson) progress.reduce(lesson);
     EXPECT_EQ(progress.getFileData(), "progress=0/0/2/4/5");
+}
+
+TEST(ProgressList, AnyRecordWithALessonKeyIsReadAndOneThatMayBeCutIsCopiedFirst) {
+    constexpr auto NOTES = "note0=1/0/0/0/0/0/0/0/0/0&note1=0/0/0/0/0/0/0/0/0/0";
+    constexpr auto FRESH = "note0=0/0/0/0/0/0/0/0/0/0&note1=0/0/0/0/0/0/0/0/0/0&progress=1/0";
+    struct Case {
+        std::string text;
+        /// Whether the cipher vouches for the end, as it does for every save of the current form.
+        bool endKnown;
+        /// The record after a won first lesson.
+        std::string won;
+        bool copied;
+    };
+    const Case cases[] = {
+        {std::string(NOTES) + "&", false, std::string(NOTES) + "&progress=1", true},
+        {NOTES, false, std::string(NOTES) + "&progress=1", true},
+        {NOTES, true, std::string(NOTES) + "&progress=1", false},
+        {" Note1 =5&", false, "note0=&note1=5&progress=1", true},
+        {"progress=2/0/1", false, "progress=3/0/1", false},
+        {std::string(NOTES) + "&progress=2/1", false, std::string(NOTES) + "&progress=3/1", false},
+        {std::string(NOTES) + "&progress=2", false, std::string(NOTES) + "&progress=3", true},
+        {std::string(NOTES) + "&progress=", false, std::string(NOTES) + "&progress=1", true},
+        // No key of a lesson record: set aside, and a fresh record in its place.
+        {"notes=1&gold=5&", false, FRESH, false},
+    };
+    const SaveCipher plain{[](std::string_view text) { return std::string(text); },
+                           [](std::string_view content) -> std::optional<Deciphered> {
+                               return Deciphered{std::string(content.substr(1)), content.front() == '!'};
+                           }};
+    const LessonList lessons{.master = 4, .list = std::vector<ListItem>(2)};
+    const std::string name = getName(Kind::SUMMARY);
+    for (const auto& [text, endKnown, won, copied] : cases) {
+        SCOPED_TRACE(text);
+        const TempFolder folder;
+        const std::string content = (endKnown ? "!" : "?") + text;
+        folder.write(name, content);
+        const LocalDataManager saves(folder.path(), plain);
+        ProgressList record = ProgressList::load(Kind::SUMMARY, lessons);
+        record.add(0);
+        EXPECT_EQ(record.getFileData(), won);
+        EXPECT_EQ(folder.read(name + ".old"), copied ? std::optional(content) : std::nullopt);
+        EXPECT_EQ(folder.read(name + ".damaged").has_value(), won == FRESH);
+    }
 }
 
 TEST(ClearData, PaysByLuckFortuneAndLesson) {

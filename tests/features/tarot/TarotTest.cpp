@@ -1,5 +1,6 @@
 #include "features/tarot/StageData.h"
 #include "harness/GameTest.h"
+#include "model/TarotTable.h"
 
 namespace glimmora::tarot {
 namespace {
@@ -104,6 +105,22 @@ TEST_F(TarotTest, ADeathKeepsTheReadingAndChargesForASecondOneOnlyOnceItIsDrawn)
         open(Constant::START);
         EXPECT_EQ(page(), Constant::GUIDE_MAKEUP_START) << "the week's reading was offered again";
     }
+}
+
+TEST_F(TarotTest, LeftUnreadTheWeeksReadingIsDueAgainAndLastWeeksFortuneGoesWithIt) {
+    // Last week's good fortune; today is a Monday, and the page opened but she quit before the orb.
+    player().setTarot(TarotTable::GOOD);
+    restart();
+    open(Constant::START);
+    ASSERT_EQ(page(), Constant::TAROT) << "last week's fortune was kept for this one";
+
+    read(TarotTable::BAD);
+    press("buttonCancel", 2s);
+    press("buttonExit");
+    restart();
+    open(Constant::START);
+    EXPECT_EQ(page(), Constant::GUIDE_MAKEUP_START);
+    EXPECT_EQ(player().tarot(), TarotTable::BAD);
 }
 
 TEST_F(TarotTest, WithoutTheFeeTheFirstFortuneStands) {
