@@ -10,9 +10,10 @@
 namespace glimmora {
 namespace {
 
-// Readers that know no "battle_unsent" pass over it, as they pass over any key they do not know.
-constexpr std::string_view KEYS[] = {"rank",     "score",   "win",        "lose",          "inning",       "usercode",
-                                     "username", "mileage", "battle_npc", "battle_unsent", "cooltime_list"};
+// Readers that know no "battle_unsent" or "order_unsent" pass over them, as they pass over any key they do not know.
+constexpr std::string_view KEYS[] = {"rank",       "score",         "win",           "lose",
+                                     "inning",     "usercode",      "username",      "mileage",
+                                     "battle_npc", "battle_unsent", "cooltime_list", "order_unsent"};
 
 bool isKey(std::string_view key) {
     return std::ranges::find(KEYS, key) != std::end(KEYS);
@@ -45,6 +46,16 @@ std::optional<CloudInfo::UnsentResult> readUnsent(std::string_view text) {
     if (!parts[3].empty() && !CloudInfo::isStorableCode(parts[3])) return std::nullopt;
     return CloudInfo::UnsentResult{
         .opponent = parts[3], .score = std::max(toInt(*score), 0), .won = parts[2] == "1", .week = toInt(*week)};
+}
+
+/// "week/score".
+std::optional<CloudInfo::UnsentScore> readUnsentScore(std::string_view text) {
+    const auto parts = StringUtil::split(text, '/');
+    if (parts.size() != 2) return std::nullopt;
+    const auto week = parseNumber(parts[0]);
+    const auto score = parseNumber(parts[1]);
+    if (!week || !score) return std::nullopt;
+    return CloudInfo::UnsentScore{.score = std::max(toInt(*score), 0), .week = std::max(toInt(*week), 0)};
 }
 
 }  // namespace
@@ -101,6 +112,7 @@ void CloudInfo::setGameTime(const std::string& code, int day) {
 void CloudInfo::convert(std::string_view text) {
     _npcs.clear();
     unsent.reset();
+    orderUnsent.reset();
     for (const auto& [key, value] : readRecord(text)) {
         if (key == "rank") rank = parseCount(value);
         if (key == "score") score = parseCount(value);
@@ -113,6 +125,7 @@ void CloudInfo::convert(std::string_view text) {
         if (key == "battle_npc" && !value.empty()) readNPC(value);
         if (key == "battle_unsent") unsent = readUnsent(value);
         if (key == "cooltime_list") readCoolTimes(value);
+        if (key == "order_unsent") orderUnsent = readUnsentScore(value);
     }
 }
 
@@ -128,6 +141,7 @@ std::string CloudInfo::getFileData() const {
         record.add("battle_unsent",
                    joinInts({unsent->week, unsent->score, unsent->won ? 1 : 0}) + '/' + unsent->opponent);
     }
+    if (orderUnsent) record.add("order_unsent", joinInts({orderUnsent->week, orderUnsent->score}));
     if (_coolTimes) {
         record.append("cooltime_list=");
         for (const auto& [code, day] : *_coolTimes) record.append(code + ':' + std::to_string(day) + '/');

@@ -25,6 +25,16 @@ public:
         auto operator<=>(const UnsentResult&) const = default;
     };
 
+    /// An ordering round's score that the weekly ranking may not have had. It is saved with the round's pay
+    /// before the upload and dropped once the server has taken it, so that a start after a death or a lost
+    /// connection can send it again.
+    struct UnsentScore {
+        int score = 0;
+        /// The week of the ranking read before the round; 0 when none was read.
+        int week = 0;
+        auto operator<=>(const UnsentScore&) const = default;
+    };
+
     static constexpr const char* FILE_NAME = "cloud_index";
     /// The `rank` that a first win stores, so that any place in the next ranking is celebrated as a better one.
     static constexpr int BELOW_EVERYONE = 10'000'000;
@@ -43,6 +53,7 @@ public:
     /// The game day on which the player last left the hub.
     int mileage = 0;
     std::optional<UnsentResult> unsent;
+    std::optional<UnsentScore> orderUnsent;
 
     /// Whether a code can be saved: it is not empty and holds none of the file's separators.
     static bool isStorableCode(std::string_view code);
@@ -68,7 +79,7 @@ public:
     void setNPCBattleTime(int id, int day) { _npcs[id].gameTime = day; }
     void setGameTime(const std::string& code, int day);
 
-    /// Loads a saved text. Fields that it does not name keep their values; rivals and an unsent result are dropped.
+    /// Loads a saved text. Fields that it does not name keep their values; rivals and unsent results are dropped.
     void convert(std::string_view text);
     std::string getFileData() const;
     /// Reads the save file. Without one it changes nothing and gives false.

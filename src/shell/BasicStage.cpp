@@ -8,6 +8,7 @@
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
 #include "net/UnsentResult.h"
+#include "net/UnsentScore.h"
 #include "shell/Overlays.h"
 #include "shell/PageRegistry.h"
 #include "shell/Splash.h"
@@ -75,6 +76,7 @@ void BasicStage::loadPlayer() {
     _isLaunch = true;
     _adverts.start();
     resendUnsentResult(*this);
+    resendUnsentScore(*this);
     showFirstPage(hasPlayed);
 }
 

@@ -56,6 +56,29 @@ TEST(CloudInfo, KeepsAResultToSendAgainBeforeTheLastFieldAndDropsOneItCannotRead
     EXPECT_FALSE(info.unsent) << "a text without it has sent everything";
 }
 
+TEST(CloudInfo, KeepsAnOrderingScoreToSendAgainAndDropsOneItCannotRead) {
+    using Unsent = CloudInfo::UnsentScore;
+    const std::string fields = "rank=3&score=12&win=4&lose=1&inning=41&usercode=c0de&username=Mina&mileage=13&";
+    const std::pair<const char*, std::optional<Unsent>> cases[] = {
+        {"41/250", Unsent{250, 41}}, {"0/0", Unsent{0, 0}},      {"41/x", std::nullopt},
+        {"41", std::nullopt},        {"41/250/1", std::nullopt},
+    };
+    for (const auto& [value, expected] : cases) {
+        CloudInfo info;
+        const std::string text = fields + "order_unsent=" + value + "&cooltime_list=aa:13/";
+        info.convert(text);
+        EXPECT_EQ(info.orderUnsent, expected) << value;
+        EXPECT_EQ(info.getFileData(), expected ? text : fields + "cooltime_list=aa:13/") << value;
+    }
+
+    CloudInfo info;
+    info.convert(fields + "battle_unsent=41/15/1/ab12&order_unsent=41/250&");
+    EXPECT_EQ(info.unsent, (CloudInfo::UnsentResult{"ab12", 15, true, 41})) << "each keeps its own";
+    EXPECT_EQ(info.orderUnsent, (Unsent{250, 41}));
+    info.convert(fields);
+    EXPECT_FALSE(info.orderUnsent) << "a text without it has sent everything";
+}
+
 TEST(CloudInfo, ANewWeekKeepsTheMemberAndTheFriendsBattleDays) {
     CloudInfo info;
     info.convert(SAVED);

@@ -6,7 +6,7 @@
 #include "engine/Renderer.h"
 #include "features/ordering/ResultBoard.h"
 #include "model/LevelTable.h"
-#include "net/CloudClient.h"
+#include "net/UnsentScore.h"
 #include "util/StringUtil.h"
 
 namespace glimmora::ordering {
@@ -108,21 +108,32 @@ void OrderingGame::endPlay() {
     _light.prevFrame();
     _feverTitle.visible = false;
 
-    // The round is paid, and saved, before the ranking can learn of it, and whatever becomes of the upload.
+    // The round is paid, and saved with the score that the ranking is to have, before the ranking can learn of
+    // it and whatever becomes of the upload: a start after a death or a lost connection sends the score again.
     const int charm = charmGain(player().charm());
     player().addGold(_score);
     player().addCharm(charm);
-    player().save();
-
-    if (_week.mine != 0 && _score <= _week.mine) {
+    if (!uploads()) {
+        player().save();
         after(RESULT_DELAY, [this, charm] { showResult(charm); });
         return;
     }
+    markUnsent();
+    CloudInfo& online = CloudInfo::getInstance();
+    player().save({{CloudInfo::FILE_NAME, online.getFileData()}});
+
     setLoading(true);
-    CloudClient::getInstance().saveOrder(*this, _score, [this, charm](const auto&) {
+    sendUnsentScore(*this, {.score = _score, .week = _week.inning}, [this, charm](const auto&) {
         setLoading(false);
         showResult(charm);
     });
+}
+
+void OrderingGame::markUnsent() {
+    auto& unsent = CloudInfo::getInstance().orderUnsent;
+    const CloudInfo::UnsentScore round{.score = _score, .week = _week.inning};
+    if (unsent && unsent->week == round.week && unsent->score >= round.score) return;
+    unsent = round;
 }
 
 void OrderingGame::showResult(int charm) {
@@ -144,6 +155,10 @@ void OrderingGame::retry() {
         popups().open(texts().TAROT_TITLE_POOR_CASH(), texts().TAROT_POOR_CASH());
         return;
     }
+    // Paid and counted as she asks, and saved at once: leaving before the next round takes neither back.
+    player().addOrderRetry();
+    player().addBill(-OrderingConstant::AGAIN_FEE);
+    player().save();
     retried.emit();
 }
 

@@ -12,6 +12,8 @@ namespace glimmora::ordering {
 struct WeekScores {
     int mine = 0;
     int top = 0;
+    /// The ranking's week; 0 when none was read.
+    int inning = 0;
 };
 
 /// One round: the countdown, thirty seconds on the board, the upload and the pay-out.
@@ -19,7 +21,7 @@ class OrderingGame final : public View {
 public:
     explicit OrderingGame(WeekScores week);
 
-    /// The player has asked for another round, and holds its fee.
+    /// The player has paid for another round.
     Signal<> retried;
 
 private:
@@ -34,6 +36,10 @@ private:
     void drawResultAhead();
     /// Pays the round and saves it, then uploads it when it is her first or best of the week.
     void endPlay();
+    /// Whether the ranking is to have this round.
+    bool uploads() const { return _week.mine == 0 || _score > _week.mine; }
+    /// Marks the round's score as unsent, unless a better one of the same week is.
+    void markUnsent();
     void showResult(int charm);
     void retry();
     void close();

@@ -8,7 +8,7 @@ namespace glimmora::ordering {
 /// The ordering game's day: the weekly ranking and a round, in turn.
 class OrderingPage final : public AbstractPage {
 public:
-    void initialize(const Info& info) override;
+    void initialize(const Info& /*info*/) override { showRank(); }
     void clear() override { sounds().stopManual(); }
 
 private:
@@ -16,8 +16,6 @@ private:
     void showGame();
 
     WeekScores _week;
-    /// The next round is a paid retry.
-    bool _retrying = false;
 };
 
 }  // namespace glimmora::ordering

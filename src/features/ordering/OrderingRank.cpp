@@ -88,7 +88,11 @@ void OrderingRank::show(const Ranking& ranking) {
         _title.setText(isThisWeek() ? texts().ORDER_TITLE(ranking.inning)
                                     : texts().ORDER_TITLE_LASTWEEK(ranking.inning));
         for (const RankRow& row : ranking.rows) addRow(row, ranking.inning);
-        if (isThisWeek()) updated.emit({ranking.score, ranking.rows.empty() ? 0 : ranking.rows.front().score});
+        if (isThisWeek()) {
+            updated.emit({.mine = ranking.score,
+                          .top = ranking.rows.empty() ? 0 : ranking.rows.front().score,
+                          .inning = ranking.inning});
+        }
     }
     if (_rows.children().empty()) {
         _rows.add<Clip>("ordering/rows#message")

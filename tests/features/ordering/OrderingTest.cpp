@@ -1,13 +1,20 @@
+#include <csignal>
+#include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/Http.h"
 #include "features/ordering/OrderingKit.h"
 #include "harness/GameTest.h"
 #include "model/LevelTable.h"
+#include "model/RijndaelData.h"
 #include "model/UserInfo.h"
 #include "net/CloudClient.h"
-#include "net/CloudDataConstant.h"
+#include "net/CloudInfo.h"
 #include "server/BuiltInServer.h"
+#include "server/Database.h"
+#include "shell/SaveNames.h"
+#include "support/ServerProcess.h"
 #include "util/Base64.h"
 #include "util/StringUtil.h"
 
@@ -210,52 +217,248 @@ TEST_F(OrderingTest, PaysEachRoundAndUploadsOnlyABest) {
     EXPECT_EQ(player().gold(), gold + 4);
 }
 
-/// What the saved player record holds of the ordering game.
+/// What the disk holds of the ordering game: its part of the player record, and the score still to be sent.
 struct Saved {
-    int retries;
-    int bills;
-    int gold;
-    bool played;
+    int retries = 0;
+    int bills = 0;
+    int gold = 0;
+    /// "week/score" of the online record's score still to be sent; empty for none.
+    std::string unsent;
     auto operator<=>(const Saved&) const = default;
     friend void PrintTo(const Saved& saved, std::ostream* out) {
-        *out << "{retries " << saved.retries << ", bills " << saved.bills << ", gold " << saved.gold
-             << (saved.played ? ", played today}" : ", not played today}");
+        *out << "{retries " << saved.retries << ", bills " << saved.bills << ", gold " << saved.gold << ", unsent "
+             << saved.unsent << "}";
     }
 };
 
-TEST_F(OrderingTest, TheRankingLearnsAScoreOnlyOnceTheDiskHoldsTheRoundItsFeeAndItsPay) {
-    const auto saved = [] {
-        UserInfo disk;
-        disk.convert(LocalDataManager::getInstance().read(UserInfoManager::FILE_NAME, {UserInfo::isKey}).value_or(""));
-        const int today = player().day();
-        return Saved{static_cast<int>(disk.profile.orderRetry), disk.bill, disk.gold,
-                     disk.run.events.read(ConfigConstant::ORDER_ID) >= today};
+std::string unsentIn(const std::string& online) {
+    constexpr std::string_view KEY = "order_unsent=";
+    const auto at = online.find(KEY);
+    if (at == std::string::npos) return "";
+    const auto from = at + KEY.size();
+    return online.substr(from, online.find('&', from) - from);
+}
+
+Saved savedBy(LocalDataManager& saves) {
+    const auto read = [&saves](const char* name) {
+        return saves.read(name, {[](std::string_view) { return true; }}).value_or("");
     };
-    std::vector<Saved> uploads;
-    Http::getInstance().mount(server::BuiltInServer::ORIGIN, [&](const std::string& path, const auto&) {
-        if (path.find(CloudDataConstant::SAVE_ORDER) == std::string::npos) return Result<std::string>(ranking(0, 0));
-        uploads.push_back(saved());
-        return Result<std::string>("1");
-    });
-    player().setBill(10);
+    UserInfo record;
+    record.convert(read(UserInfoManager::FILE_NAME));
+    return {static_cast<int>(record.profile.orderRetry), record.bill, record.gold,
+            unsentIn(read(CloudInfo::FILE_NAME))};
+}
+
+/// What the running game has saved.
+Saved saved() {
+    return savedBy(LocalDataManager::getInstance());
+}
+
+/// What a start on that folder would read; no game may be running.
+Saved savedIn(const std::string& folder) {
+    LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)), gameSaves());
+    return savedBy(saves);
+}
+
+Saved held() {
+    const UserInfoManager& player = UserInfoManager::getInstance();
+    return {player.orderRetry(), player.bill(), player.gold(), unsentIn(CloudInfo::getInstance().getFileData())};
+}
+
+TEST_F(OrderingTest, AgainIsPaidAndCountedAsSheAsksAndTheCountLastsUntilTheBoardIsClosed) {
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"killed",
+         [this] {
+             kill();
+             launch();
+         }},
+        {"quit", [this] { restart(); }},
+        {"by the way out",
+         [this] {
+             press("buttonExit");
+             restart();
+         }},
+    };
+    for (const auto& [how, leave] : leavings) {
+        SCOPED_TRACE(how);
+        player().setBill(200);
+        player().resetOrderRetry();
+        player().save();
+        const int gold = player().gold();
+        open(Constant::ORDER);
+        startRound();
+        takeUpTo(1);
+        waitFor("result.buttonClose");
+        if (std::string_view(how) == "by the way out") answer(std::string("error"));
+        press("buttonAgain");
+        EXPECT_EQ(saved(), (Saved{1, 197, gold + 1})) << "the disk has it before she can leave";
+        leave();
+
+        EXPECT_EQ(held(), (Saved{1, 197, gold + 1}));
+        open(Constant::ORDER);
+        startRound();
+        takeUpTo(1);
+        waitFor("result.buttonClose");
+        EXPECT_EQ(textOf("buttonAgain.textField"), "4/5");
+        press("result.buttonClose");
+        EXPECT_EQ(saved(), (Saved{0, 197, gold + 2}));
+    }
+}
+
+/// The best score of the week that the built-in server of that folder holds; -1 for none.
+int bestOnServerIn(const std::string& folder) {
+    server::Database database(folder + '/' + server::BuiltInServer::FILE_NAME, server::Durability::CRASH);
+    return static_cast<int>(database.number("SELECT ifnull(max(score), -1) FROM scores WHERE board > 0"));
+}
+
+/// A copy of the folder as a death now would leave it: the server's database without its index of the log,
+/// which the log rebuilds.
+void copyAsADeathWould(const std::string& from, const std::string& to) {
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        if (entry.is_regular_file() && !entry.path().string().ends_with("-shm")) {
+            std::filesystem::copy_file(entry.path(), to / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+}
+
+class OrderingDeaths : public OrderingTest {
+protected:
+    /// Starts the game on what a death left there, and lets it send what it has to.
+    void startOn(const std::string& folder) {
+        kill();
+        _settings.root.dataFolder = folder;
+        launch();
+        waitUntil([] { return !CloudInfo::getInstance().orderUnsent; }, 5s, "the score to be sent");
+    }
+
+    /// Her place in this week's ranking, as the server tells it.
+    Ranking askRanking() {
+        std::optional<Result<Ranking>> ranking;
+        const Owner waiter;
+        CloudClient::getInstance().rankOrder(waiter, CloudClient::Week::THIS,
+                                             [&](const auto& answer) { ranking = answer; });
+        waitUntil([&] { return ranking.has_value(); }, 5s, "the ranking");
+        return *ranking ? **ranking : Ranking{.rank = -1};
+    }
+};
+
+/// Two best rounds with a retry between them, then the close. Whatever a death leaves is a state that the game
+/// held, and none earlier than what she was shown or what the server has; a start on it puts her best paid round
+/// in the ranking, and a week later drops it unsent.
+TEST_F(OrderingDeaths, LeaveNothingEarlierThanWhatSheWasShownOrWhatTheServerHas) {
+    player().setBill(200);
+    player().save({{CloudInfo::FILE_NAME, CloudInfo::getInstance().getFileData()}});
     const int gold = player().gold();
     open(Constant::ORDER);
+
+    std::vector<Saved> states{held()};
+    std::vector<std::unique_ptr<TempFolder>> deaths;
+    LocalDataManager::getInstance().stepTaken = [&] {
+        states.push_back(held());
+        copyAsADeathWould(_folder.path(), deaths.emplace_back(std::make_unique<TempFolder>())->path());
+    };
+    // Whatever she is shown, the disk holds already.
+    std::vector<std::string> shown;
+    const auto tell = [&](const std::string& what) {
+        shown.push_back(what);
+        EXPECT_EQ(saved(), held()) << "as she is shown " << what;
+    };
+    auto watcher = std::make_unique<Owner>();
+    frameEnded.connect(*watcher, [&, board = false]() mutable {
+        if (board != isShown("result.goldField") && (board = !board)) tell("a result");
+    });
+
     startRound();
     takeUpTo(2);
     waitFor("buttonAgain");
     press("buttonAgain");
-    EXPECT_EQ(saved(), (Saved{0, 10, gold + 2, true})) << "a retry is charged only as its round begins";
+    tell("the ranking after her retry");
     startRound();
-    takeUpTo(2);
+    takeUpTo(3);
     waitFor("buttonAgain");
-    EXPECT_EQ(uploads, (std::vector<Saved>{{0, 10, gold + 2, true}, {1, 7, gold + 4, true}}));
-
+    const int second = std::stoi(score());
     press("result.buttonClose");
+    tell("the close");
+    watcher.reset();
+    LocalDataManager::getInstance().stepTaken = nullptr;
+    EXPECT_EQ(shown.size(), 4U);
+    EXPECT_EQ(held(), (Saved{0, 197, gold + 2 + second}));
     kill();
+    ASSERT_GE(deaths.size(), 6U);
+    EXPECT_EQ(savedIn(_folder.path()), states.back());
+
+    const std::map<int, int> bestPaid{{gold, -1}, {gold + 2, 2}, {gold + 2 + second, second}};
+    std::set<int> seen;
+    const TempFolder nextWeek;
+    for (std::size_t death = 0; death < deaths.size(); ++death) {
+        SCOPED_TRACE("after change " + std::to_string(death + 1) + " of " + std::to_string(deaths.size()));
+        kill();
+        const std::string& folder = deaths[death]->path();
+        const Saved found = savedIn(folder);
+        EXPECT_NE(std::ranges::find(states, found), states.end()) << testing::PrintToString(found);
+        ASSERT_TRUE(bestPaid.contains(found.gold));
+        const int best = bestPaid.at(found.gold);
+        const int serverHas = bestOnServerIn(folder);
+        seen.insert(serverHas);
+        EXPECT_LE(serverHas, best) << "the server knows more than the disk";
+        if (best == second && serverHas < best && nextWeek.files().empty()) copyAsADeathWould(folder, nextWeek.path());
+
+        startOn(folder);
+        const Ranking ranking = askRanking();
+        EXPECT_EQ(ranking.rank > 0 ? ranking.score : -1, best);
+        EXPECT_EQ(player().gold(), found.gold);
+    }
+    EXPECT_TRUE(seen.contains(-1) && seen.contains(2) && seen.contains(second))
+        << "deaths on both sides of each upload";
+
+    // A score of a week that is over counts for no other.
+    kill();
+    _calendar += std::chrono::days(7);
+    ASSERT_FALSE(nextWeek.files().empty());
+    startOn(nextWeek.path());
+    EXPECT_EQ(askRanking().rank, 0);
+    kill();
+    EXPECT_EQ(savedIn(nextWeek.path()).unsent, "");
+}
+
+/// On the real server program, which stops as the round ends.
+class OrderingServerStopped : public Playing<GameTest> {
+protected:
+    void startServer() {
+        _server.emplace("--listen 127.0.0.1:0 --db '" + _database + "'");
+        _settings.gameServer = _server->url();
+    }
+
+    std::string _database = _folder.path("shared.db");
+    std::optional<ServerProcess> _server;
+};
+
+TEST_F(OrderingServerStopped, TheScoreGoesAtTheNextStart) {
+    startServer();
+    start();
+    player().save({{CloudInfo::FILE_NAME, CloudInfo::getInstance().getFileData()}});
+    const int gold = player().gold();
+    open(Constant::ORDER, {}, 1s);
+    startRound();
+    ASSERT_EQ(_server->stop(SIGTERM), 0);
+    takeUpTo(3);
+    const int points = std::stoi(score());
+    waitFor("result.buttonClose");
+    EXPECT_EQ(player().gold(), gold + points);
+    ASSERT_TRUE(CloudInfo::getInstance().orderUnsent);
+    EXPECT_EQ(CloudInfo::getInstance().orderUnsent->score, points);
+    kill();
+
+    startServer();
     launch();
-    EXPECT_TRUE(player().hasEventCleared(ConfigConstant::ORDER_ID));
-    EXPECT_EQ(player().orderRetry(), 0);
-    EXPECT_EQ(player().bill(), 7);
+    waitUntil([] { return !CloudInfo::getInstance().orderUnsent; }, 10s, "the score to be sent");
+    open(Constant::ORDER, {}, 1s);
+    waitFor("buttonStart");
+    EXPECT_EQ(textOf("myLine.scoreField"), setNotation(points));
+    EXPECT_EQ(textOf("row1.scoreField"), setNotation(points));
+    restart();
+    EXPECT_FALSE(CloudInfo::getInstance().orderUnsent) << "dropped on the disk too";
 }
 
 TEST_F(OrderingTest, AnUnansweredUploadIsStillPaidAndFiveRetriesAreTheLimit) {
