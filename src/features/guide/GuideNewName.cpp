@@ -19,7 +19,7 @@ constexpr std::string_view NAME_KEY = "username";
 
 void GuideNewName::initialize(const Info& /*info*/) {
     field("titleField").setText(texts().GUIDE_NEWNAME());
-    _input.setMaxChars(MemberName::LONGEST);
+    _input.setMaxChars(FIELD_LIMIT);
     TextField& rules = field("ruleField");
     rules.setText(texts().newNameRules(MemberName::SHORTEST, MemberName::LONGEST));
     _alert.y = rules.y + std::round(rules.textHeight()) + ALERT_GAP;

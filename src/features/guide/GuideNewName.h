@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "features/guide/AbstractGuide.h"
@@ -18,6 +19,9 @@ public:
 
 private:
     static constexpr double ALERT_GAP = 6;
+    /// Far more than a name may have, so that a name too long reaches the rule and is refused in words; the
+    /// field stops only a paste or a held key.
+    static constexpr std::size_t FIELD_LIMIT = 64;
 
     std::string typedName() const;
     /// Why the name is not allowed, if it is not.

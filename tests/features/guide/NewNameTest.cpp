@@ -42,34 +42,27 @@ TEST_F(NewName, LeavingTheFieldJudgesTheName) {
         {"Ann Lee", texts().INTRO_ONLY_ENGLISH()},
         {"민지민지", texts().INTRO_ONLY_ENGLISH()},
         {"Ann", texts().INTRO_LESS(4)},
+        {"Abcdefghijklm", texts().INTRO_MUCH(12)},
         {"Tester", texts().INTRO_EXIST_ID()},
+        {"Abcd", texts().INTRO_GOOD_ID()},
         {"Abcdefghijkl", texts().INTRO_GOOD_ID()},
     };
     for (const auto& [name, alert] : cases) EXPECT_EQ(enter(name), alert) << name;
-
-    // Longer than the field takes by typing.
-    press("inputField");
-    objectAs<TextField>("inputField").setText("Abcdefghijklm");
-    driver().key("enter");
-    wait(400ms);
-    EXPECT_EQ(textOf("alertField"), texts().INTRO_MUCH(12));
 }
 
-TEST_F(NewName, TheFieldTakesNoMoreThanTwelveCharacters) {
-    type("Abcdefghijklmn");
-    EXPECT_EQ(textOf("inputField"), "Abcdefghijkl");
-    driver().key("backspace");
-    driver().type("민지");
-    EXPECT_EQ(textOf("inputField"), "Abcdefghijk민") << "characters are counted, not bytes";
-    driver().key("enter");
-    wait(400ms);
-    EXPECT_EQ(textOf("alertField"), texts().INTRO_ONLY_ENGLISH());
-}
-
-TEST_F(NewName, NextRefusesABadNameInAPopup) {
-    enter("Ann");
+TEST_F(NewName, ANameTooLongIsTypedWholeAndRefusedInWords) {
+    // "Too long" on the alert line as she leaves the field, and in the popup at Next; nothing is registered.
+    EXPECT_EQ(enter("Abcdefghijklm"), texts().INTRO_MUCH(12));
+    EXPECT_EQ(textOf("inputField"), "Abcdefghijklm");
     press("buttonNext");
-    EXPECT_EQ(textOf("popup.textField"), texts().INTRO_LESS(4));
+    EXPECT_EQ(textOf("popup.textField"), texts().INTRO_MUCH(12));
+    EXPECT_EQ(textOf("alertField"), texts().INTRO_MUCH(12));
+    EXPECT_EQ(player().name(), "Tester");
+
+    // Only a flood is stopped, far past any name, and it is refused the same way.
+    press("popup.buttonClose");
+    EXPECT_EQ(enter(std::string(100, 'a')), texts().INTRO_MUCH(12));
+    EXPECT_EQ(textOf("inputField").size(), 64U);
 }
 
 TEST_F(NewName, RegistrationStartsAFreshGameThatSurvivesACrash) {
