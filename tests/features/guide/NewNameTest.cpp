@@ -2,6 +2,7 @@
 
 #include "GuideTest.h"
 #include "model/RijndaelData.h"
+#include "net/AskedName.h"
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
 #include "util/LocalDataManager.h"
@@ -79,6 +80,8 @@ TEST_F(NewName, RegistrationStartsAFreshGameThatSurvivesACrash) {
     EXPECT_EQ(avatar().ownedItemsValue().price, 30);
     EXPECT_FALSE(hasSave("story_learn") || hasSave("shop"));
     EXPECT_TRUE(hasSave("picture"));
+    wait(400ms);
+    EXPECT_FALSE(hasSave(AskedName::FILE_NAME));
     // The server has heard from her, so nobody gets the name again, not even from her own address.
     const Owner other;
     std::optional<bool> taken;
@@ -110,7 +113,7 @@ TEST_F(NewName, OnlyTheNameThatWasReportedFreeIsRegistered) {
     EXPECT_EQ(player().name(), "Other");
 }
 
-TEST_F(NewName, ANameTakenAtTheLastMomentChangesNothing) {
+TEST_F(NewName, ANameTakenAtTheLastMomentChangesNothingAndIsNeverReportedFreeAgain) {
     enter("Mina");
     // The built-in server knows no other address, so the one who took it has to have been heard from since.
     const Owner somebodyElse;
@@ -124,6 +127,67 @@ TEST_F(NewName, ANameTakenAtTheLastMomentChangesNothing) {
     press("buttonNext");
     EXPECT_EQ(textOf("alertField"), texts().INTRO_EXIST_ID());
     EXPECT_EQ(player().name(), "Tester");
+
+    // "The name is already in use!", as everyone else hears, now and after a restart.
+    EXPECT_EQ(enter("Mina"), texts().INTRO_EXIST_ID());
+    restart();
+    open(Constant::GUIDE_NEWNAME);
+    EXPECT_EQ(enter("Mina"), texts().INTRO_EXIST_ID());
+}
+
+TEST_F(NewName, ARegistrationWhoseAnswerWasLostIsHersAgainAfterADeath) {
+    enter("Mina");
+    // The request reaches the server from her address, but the answer never comes back.
+    const Owner network;
+    CloudClient::getInstance().join(network, "Mina", [](const auto&) {});
+    wait(400ms);
+    breakServer(Failure::TIMED_OUT);
+    press("buttonNext");
+    ASSERT_EQ(textOf("alertField"), texts().NETWORK_ERROR());
+    EXPECT_TRUE(hasSave(AskedName::FILE_NAME));
+
+    kill();
+    launch();
+    open(Constant::GUIDE_NEWNAME);
+    EXPECT_EQ(enter("Mina"), texts().INTRO_GOOD_ID());
+    press("buttonNext", 1s);
+    EXPECT_EQ(page(), Constant::GUIDE_START);
+    EXPECT_EQ(player().name(), "Mina");
+}
+
+TEST_F(NewName, ARegistrationSavedByARunThatDiedIsClaimedAtTheNextStart) {
+    // What a death right after the save of the new game leaves: her member, saved, but not yet heard from.
+    const Owner asker;
+    std::string code;
+    CloudClient::getInstance().join(asker, "Mina", [&](const auto& result) { code = result->code; });
+    wait(400ms);
+    ASSERT_FALSE(code.empty());
+    AskedName::keep("Mina");
+    CloudInfo::getInstance().userName = "Mina";
+    CloudInfo::getInstance().userCode = code;
+    player().create("Mina");
+    ASSERT_TRUE(player().save({{CloudInfo::FILE_NAME, CloudInfo::getInstance().getFileData()}}));
+    kill();
+
+    // A start that cannot reach the server keeps the name for the next.
+    _settings.gameServer = "http://127.0.0.1:1";
+    launch();
+    wait(1s);
+    kill();
+    EXPECT_TRUE(hasSave(AskedName::FILE_NAME));
+
+    _settings.gameServer.clear();
+    launch();
+    wait(1s);
+    EXPECT_FALSE(hasSave(AskedName::FILE_NAME));
+    std::optional<bool> taken;
+    CloudClient::getInstance().join(asker, "Mina", [&](const auto& result) { taken = result && result->taken; });
+    wait(400ms);
+    EXPECT_EQ(taken, true) << "the name is still open to her address";
+    std::optional<bool> known;
+    CloudClient::getInstance().loadGameInfo(asker, [&](const auto& member) { known = static_cast<bool>(member); });
+    wait(400ms);
+    EXPECT_EQ(known, true) << "her code no longer opens her member";
 }
 
 TEST_F(NewName, AFailingServerNeverLeavesTheShieldUp) {
