@@ -67,8 +67,8 @@ void GuideNewName::checkName(const std::string& candidate) {
         setLoading(false);
         if (!status) return _alert.setText(texts().NETWORK_ERROR());
         // Her own name, if this device asked for it and may not have lived to keep it; the server decides.
-        if (*status == NameStatus::TAKEN && candidate != AskedName::read())
-            return _alert.setText(texts().INTRO_EXIST_ID());
+        const bool askedHere = candidate == AskedName::read();
+        if (*status == NameStatus::TAKEN && !askedHere) return _alert.setText(texts().INTRO_EXIST_ID());
         _freeName = candidate;
         _alert.setText(texts().INTRO_GOOD_ID());
     });
