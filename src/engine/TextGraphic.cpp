@@ -179,12 +179,12 @@ struct TextGraphic::Layout {
     Layout(const std::string& text, TextStyle textStyle, bool editable, bool inJapanese)
         : style(std::move(textStyle)), japanese(inJapanese) {
         setUp(text);
+        const double smallest = style.smallestShare > 0 ? style.smallestShare : SMALLEST_SHARE;
         if (editable) {
             pango_layout_set_ellipsize(pango.get(), PANGO_ELLIPSIZE_START);
-            if (!shrinkToFit(SMALLEST_SHARE, false)) tryLayout(SMALLEST_SHARE, true);
+            if (!shrinkToFit(smallest, false)) tryLayout(smallest, true);
         } else {
             const bool handBroken = text.find_first_of("\r\n") != std::string::npos;
-            const double smallest = style.smallestShare > 0 ? style.smallestShare : SMALLEST_SHARE;
             const bool mayWrap =
                 style.boxHeight == 0 || style.boxHeight >= 2 * LINE_HEIGHT * style.size * SMALLEST_SHARE;
             clipped = !(handBroken && shrinkToFit(HAND_BROKEN_SHARE, false)) && !shrinkToFit(smallest, mayWrap);

@@ -46,6 +46,9 @@ public:
     void inviteAccept(const Owner& owner, const std::string& code, Callback<Done> done);
     void inviteDeny(const Owner& owner, const std::string& code, Callback<Done> done);
 
+    /// The owner of requests that must outlive the screen that makes them. They end with the client.
+    const Owner& lasting() const { return _lasting; }
+
 private:
     template <class T, class Reader>
     void ask(const Owner& owner, const char* endpoint, const std::vector<std::string>& fields, Reader read,
@@ -55,6 +58,7 @@ private:
 
     SendCloudData _transport;
     GetCloudData _protocol;
+    Owner _lasting;
 };
 
 }  // namespace glimmora

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Package.h"
 #include "features/ad/AdHost.h"
+#include "net/AskedName.h"
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
 #include "net/UnsentResult.h"
@@ -77,6 +78,8 @@ void BasicStage::loadPlayer() {
     _adverts.start();
     resendUnsentResult(*this);
     resendUnsentScore(*this);
+    // A registration saved by a run that died before the server heard from her.
+    AskedName::claim();
     showFirstPage(hasPlayed);
 }
 

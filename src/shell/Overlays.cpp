@@ -7,6 +7,8 @@ namespace glimmora {
 namespace {
 
 constexpr auto POPUP_LINGER = 300ms;
+/// A popup that a newer one of the other kind covers.
+constexpr double BEHIND = -0.3;
 /// Most answers come within a frame or two, and a shield shown that briefly is only a dark flash.
 constexpr auto NETWORK_GRACE = 250ms;
 constexpr auto NETWORK_FADE = 150ms;
@@ -46,24 +48,32 @@ void Overlays::openPause() {
 }
 
 void Overlays::openPopup(const PopupManager::Request& request) {
+    const bool offer = PopupManager::panelOf(request.mode) == PopupManager::Panel::OFFER;
+    Ref<>& popup = offer ? _offer : _message;
     // Removing the old popup also ends its pending hide.
-    _popup.remove();
+    popup.remove();
+    // The other kind stays, in the shade of the newer.
+    if (const Ref<>& other = offer ? _message : _offer) other->brightness = BEHIND;
     _pageLoading = false;
     if (request.mode >= PopupManager::GOLDSHOP) {
-        _popup = _popupLayer.add<PopupBuy>(request.mode);
+        popup = _popupLayer.add<PopupBuy>(request.mode);
     } else {
-        _popup = _popupLayer.add<PopupUI>(request);
+        popup = _popupLayer.add<PopupUI>(request);
     }
-    present(*_popup);
+    present(*popup);
 }
 
 void Overlays::closePopup() {
     playFX(FXConstant::CLICK);
-    _popup->mouseChildren = false;
-    _popup->after(POPUP_LINGER, [this] {
-        _popup.remove();
-        updateShields();
-    });
+    for (Ref<>* popup : {&_message, &_offer}) {
+        if (!*popup) continue;
+        (*popup)->mouseChildren = false;
+        // The hide belongs to the popup, so that a new one in its place is not hidden with it.
+        (*popup)->after(POPUP_LINGER, [this, popup] {
+            popup->remove();
+            updateShields();
+        });
+    }
 }
 
 void Overlays::openLanguage() {
@@ -82,7 +92,7 @@ void Overlays::present(DisplayObject& popup) {
 }
 
 void Overlays::updateShields() {
-    _shield.visible = _popup || _pausing || !_languageLayer.children().empty();
+    _shield.visible = isPopupOpen() || _pausing || !_languageLayer.children().empty();
     // Made anew each time, so that its words are in the current language.
     if (!_waiting && !_pageLoading) {
         _shieldNetwork.removeChildren();

@@ -18,7 +18,7 @@ public:
 
     bool isPauseOpen() const { return _pausing; }
     /// From a request until shortly after its answer.
-    bool isPopupOpen() const { return static_cast<bool>(_popup); }
+    bool isPopupOpen() const { return _message || _offer; }
 
     Signal<> pauseChanged;
     Signal<> languageClosed;
@@ -35,7 +35,9 @@ private:
     DisplayObject& _pauseLayer = add();
     DisplayObject& _languageLayer = add();
     DisplayObject& _popupLayer = add();
-    Ref<> _popup;
+    /// A request refills the popup of its kind; the other stays, so that both may show, the newer on top.
+    Ref<> _message;
+    Ref<> _offer;
     bool _waiting = false;
     bool _pageLoading = false;
     bool _pausing = false;

@@ -29,8 +29,8 @@ PopupUI::PopupUI(const PopupManager::Request& request) : View("shell/popup") {
         child("picture.look").gotoAndStop(lookOf(request));
         gotoAndStop(buttons + std::string(heightFor(message.textHeight())));
     }
-    button("buttonOK", SILENT, [] { popups().ok(); });
-    button("buttonClose", SILENT, [] { popups().cancel(); });
+    button("buttonOK", SILENT, [] { popups().ok(PopupManager::Panel::MESSAGE); });
+    button("buttonClose", SILENT, [] { popups().cancel(PopupManager::Panel::MESSAGE); });
 }
 
 std::string_view PopupUI::heightFor(double textHeight) {
@@ -78,8 +78,8 @@ PopupBuy::PopupBuy(PopupManager::Mode mode) : View("shell/popup_buy") {
     child("iconLarge").gotoAndStop(offer);
     child("iconMiddle").gotoAndStop(offer);
     child("iconMiddle").mouseEnabled = false;
-    button("buttonBuy", SILENT, [] { popups().ok(); });
-    button("buttonCancel", SILENT, [] { popups().cancel(); });
+    button("buttonBuy", SILENT, [] { popups().ok(PopupManager::Panel::OFFER); });
+    button("buttonCancel", SILENT, [] { popups().cancel(PopupManager::Panel::OFFER); });
 }
 
 PopupLanguage::PopupLanguage(Action close) : View("shell/popup_language") {

@@ -1,5 +1,6 @@
 #include "ui/PopupManager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace glimmora {
@@ -24,14 +25,18 @@ PopupManager::Answer& PopupManager::cost(std::string title, std::string message,
 
 PopupManager::Answer& PopupManager::request(const Request& request) {
     opened.emit(request);
-    return *_waiting.emplace_back(std::make_unique<Answer>());
+    return *_waiting.emplace_back(Waiting{panelOf(request.mode), std::make_unique<Answer>()}).answer;
 }
 
-void PopupManager::answer(bool accepted) {
+void PopupManager::answer(Panel panel, bool accepted) {
     const auto waiting = std::exchange(_waiting, {});
     if (waiting.empty()) return;
     answered.emit();
-    for (const auto& each : waiting) (accepted && each == waiting.back() ? each->_ok : each->_cancel).emit();
+    const auto shown = std::ranges::find(waiting.rbegin(), waiting.rend(), panel, &Waiting::panel);
+    for (const auto& each : waiting) {
+        const bool heard = accepted && shown != waiting.rend() && &each == &*shown;
+        (heard ? each.answer->_ok : each.answer->_cancel).emit();
+    }
 }
 
 }  // namespace glimmora

@@ -26,6 +26,11 @@ public:
     /// The picture beside a message. By default the popup chooses it by the title.
     enum class Look { BY_TITLE, NAME };
 
+    /// The root's two popups: one for messages, questions and fees, one for the offers. A request refills the
+    /// popup of its mode, so an offer and a message may be shown together.
+    enum class Panel { MESSAGE, OFFER };
+    static Panel panelOf(Mode mode) { return mode >= GOLDSHOP ? Panel::OFFER : Panel::MESSAGE; }
+
     struct Request {
         std::string title;
         std::string message;
@@ -35,8 +40,9 @@ public:
         Look look = Look::BY_TITLE;
     };
 
-    /// Takes the listeners of one request. Each is called at most once. A request that a newer one has
-    /// replaced counts as cancelled when that one is answered.
+    /// Takes the listeners of one request. Each is called at most once. Only the request that the player
+    /// answered hears her answer: one that a newer request has replaced, or whose popup closed because she
+    /// answered the other popup, counts as cancelled.
     class Answer {
     public:
         Answer& onOk(const Owner& owner, Action action);
@@ -59,9 +65,12 @@ public:
     Answer& energyUp() { return request({.mode = ENERGYUP}); }
     void language() const { languageRequested.emit(); }
 
-    /// For the popups' buttons. Only a popup's first answer counts.
-    void ok() { answer(true); }
-    void cancel() { answer(false); }
+    /// For the popups' buttons: the answer to the last request shown in that popup. The first answer closes
+    /// both popups, and only it counts.
+    void ok(Panel panel) { answer(panel, true); }
+    void cancel(Panel panel) { answer(panel, false); }
+    /// Closes whatever is shown, as if its close button were pressed.
+    void cancel() { answer(Panel::MESSAGE, false); }
 
     Signal<const Request&> opened;
     /// Before the caller hears it.
@@ -69,10 +78,15 @@ public:
     Signal<> languageRequested;
 
 private:
-    Answer& request(const Request& request);
-    void answer(bool accepted);
+    struct Waiting {
+        Panel panel;
+        std::unique_ptr<Answer> answer;
+    };
 
-    std::vector<std::unique_ptr<Answer>> _waiting;
+    Answer& request(const Request& request);
+    void answer(Panel panel, bool accepted);
+
+    std::vector<Waiting> _waiting;
 };
 
 }  // namespace glimmora

@@ -72,6 +72,17 @@ TEST_F(InputTest, AnEditableFieldTakesAnyTextWhileItHasTheFocus) {
     EXPECT_EQ(_log, (Log{"in", "out"}));
 }
 
+TEST_F(InputTest, AnEditableFieldStopsAtItsLimitCountingCharactersNotBytes) {
+    auto& field = place(R"(<text id="name" y="20" g:box="200 40" g:editable="true"/>)").text("name");
+    field.setMaxChars(4);
+    tap({150, 20});
+    _stage.typeText("ab한글xyz");
+    EXPECT_EQ(field.text(), "ab한글");
+    _stage.backspace();
+    _stage.typeText("zz");
+    EXPECT_EQ(field.text(), "ab한z");
+}
+
 TEST_F(InputTest, AFloodOfTextIsCutBetweenTwoCharacters) {
     auto& field = place(R"(<text id="name" g:box="200 40"/>)").text("name");
     std::string flood;

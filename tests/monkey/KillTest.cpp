@@ -13,10 +13,12 @@
 #include "harness/GameTest.h"
 #include "model/RijndaelData.h"
 #include "model/UserInfo.h"
+#include "net/AskedName.h"
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
 #include "shell/SaveNames.h"
 #include "support/ServerProcess.h"
+#include "util/Record.h"
 
 namespace glimmora::monkey {
 namespace {
@@ -237,13 +239,50 @@ TEST_F(KillTest, ADeathAfterAnyChangeOfAReadingAndItsPaidSecondLeavesOneOfThem) 
     EXPECT_EQ(states.size(), 3U) << "a death did not fall after each reading";
 }
 
+/// What a registration cut short left in a folder, as the next start reads it.
+struct Registration {
+    /// The name that the device last asked for.
+    std::optional<std::string> asked;
+    /// The online record's.
+    std::string name;
+    bool hasCode = false;
+};
+
+Registration registrationIn(const std::string& folder) {
+    LocalDataManager saves(folder, RijndaelData::saveCipher(std::string(RijndaelData::DEFAULT_LOCAL_KEY)), gameSaves());
+    const SaveShape anyShape{[](std::string_view) { return true; }};
+    Registration left;
+    for (const auto& [key, value] : readRecord(saves.read(AskedName::FILE_NAME, anyShape).value_or(""))) {
+        if (key == "username") left.asked = value;
+    }
+    for (const auto& [key, value] : readRecord(saves.read(CloudInfo::FILE_NAME, anyShape).value_or(""))) {
+        if (key == "username") left.name = value;
+        if (key == "usercode") left.hasCode = !value.empty();
+    }
+    return left;
+}
+
 /// With the built-in server, or with a standalone one on loopback.
 class KilledRegistration : public KillTest, public testing::WithParamInterface<bool> {
 protected:
     static bool standalone() { return GetParam(); }
+
+    /// Waits for the server's answer to a request of the client.
+    template <class T>
+    T ask(const std::function<void(const Owner&, std::function<void(const Result<T>&)>)>& request) {
+        const Owner asker;
+        std::optional<Result<T>> answer;
+        request(asker, [&](const Result<T>& result) { answer = result; });
+        waitUntil([&] { return answer.has_value(); }, 5s, "the server to answer");
+        EXPECT_TRUE(*answer) << "the server failed";
+        return *answer ? **answer : T{};
+    }
 };
 
-TEST_P(KilledRegistration, AfterADeathAtAnyMomentTheSameNameCanBeRegisteredAgain) {
+// Each death must leave a state that the game held, never earlier than what the server has: while the server holds
+// a member under the name, the folder holds her saved game or the name it asked for. The next start, or the
+// registration made again, then gives her the name for good and forgets that it was asked for.
+TEST_P(KilledRegistration, AfterADeathAtAnyMomentTheNameIsHersAlone) {
     std::optional<ServerProcess> server;
     if (standalone()) {
         // Every round registers from the same address.
@@ -255,8 +294,10 @@ TEST_P(KilledRegistration, AfterADeathAtAnyMomentTheSameNameCanBeRegisteredAgain
     }
 
     int deaths = 0;
-    // Deaths after the server had made the member.
+    // Deaths after the server had made the member, before her game was saved.
     int orphans = 0;
+    // Deaths after her game was saved, before the server had heard from her.
+    int unclaimed = 0;
     for (int changes = 1;; ++changes) {
         ASSERT_LT(changes, 50) << "it never ends by itself";
         // A server shared by all the rounds needs a name for each.
@@ -266,17 +307,20 @@ TEST_P(KilledRegistration, AfterADeathAtAnyMomentTheSameNameCanBeRegisteredAgain
         const TempFolder folder;
         const bool died = dieAfter(changes, folder.path());
         deaths += died;
+        const Registration left = registrationIn(folder.path());
+        const bool saved = left.name == name && left.hasCode;
+        unclaimed += saved && left.asked == name;
 
         _settings.root.dataFolder = folder.path();
         launch();
-        if (player().name() != name) {
+        const auto status = ask<NameStatus>(
+            [&](const Owner& owner, auto done) { CloudClient::getInstance().searchName(owner, name, done); });
+        EXPECT_TRUE(status == NameStatus::FREE || saved || left.asked == name)
+            << "after change " << changes << " the server has her member, and her device no way to it";
+        if (!saved) {
             ASSERT_TRUE(died) << "after change " << changes;
-            const Owner asker;
-            std::optional<NameStatus> status;
-            CloudClient::getInstance().searchName(
-                asker, name, [&](const auto& found) { status = found ? *found : NameStatus::FREE; });
-            waitUntil([&] { return status.has_value(); }, 5s, "the server to answer");
-            orphans += *status == NameStatus::TAKEN;
+            EXPECT_NE(player().name(), name);
+            orphans += status == NameStatus::TAKEN;
             open(Constant::GUIDE_NEWNAME);
             tap("inputField");
             driver().type(name);
@@ -285,28 +329,29 @@ TEST_P(KilledRegistration, AfterADeathAtAnyMomentTheSameNameCanBeRegisteredAgain
             ASSERT_EQ(textOf("alertField"), texts().INTRO_GOOD_ID()) << "after change " << changes;
             press("buttonNext", 1s);
             ASSERT_EQ(page(), Constant::GUIDE_START) << "after change " << changes << ": " << textOf("alertField");
-            restart();
         }
         EXPECT_EQ(player().name(), name);
         EXPECT_EQ(CloudInfo::getInstance().userName, name);
+        waitUntil([&] { return !folder.read(AskedName::FILE_NAME); }, 5s, "the name to be claimed");
 
+        // She has been heard from: nobody else gets her name, however he asks, not even from her address.
+        const auto join =
+            ask<ResultJoin>([&](const Owner& owner, auto done) { CloudClient::getInstance().join(owner, name, done); });
+        EXPECT_TRUE(join.taken) << "after change " << changes << " the name is still open to her address";
         const Owner waiter;
         std::optional<bool> known;
         CloudClient::getInstance().loadGameInfo(waiter, [&](const auto& member) { known = static_cast<bool>(member); });
         waitUntil([&] { return known.has_value(); }, 5s, "the server to answer");
         EXPECT_TRUE(*known) << "after change " << changes << " the server does not know her code";
-        // Now that she has been heard from, nobody else gets her name, however he asks.
-        std::optional<bool> taken;
-        CloudClient::getInstance().join(waiter, name, [&](const auto& result) { taken = result && result->taken; });
-        waitUntil([&] { return taken.has_value(); }, 5s, "the server to answer");
-        EXPECT_TRUE(*taken) << "after change " << changes;
         kill();
         if (!died) break;
     }
     EXPECT_GE(deaths, 4);
     EXPECT_GE(orphans, 2);
+    EXPECT_GE(unclaimed, 1);
     RecordProperty("deaths", deaths);
     RecordProperty("orphans", orphans);
+    RecordProperty("unclaimed", unclaimed);
 }
 
 INSTANTIATE_TEST_SUITE_P(On, KilledRegistration, testing::Bool(),

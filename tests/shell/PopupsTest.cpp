@@ -51,6 +51,51 @@ TEST_F(PopupsTest, AReplacedQuestionIsNeverAccepted) {
     EXPECT_EQ(_answers, (std::vector<std::string>{"first cancel", "second ok"}));
 }
 
+TEST_F(PopupsTest, AnOfferAndAMessageShowTogetherAndOnlyThePopupPressedIsAnswered) {
+    const auto offer = [this] {
+        PopupManager::getInstance()
+            .goldShop()
+            .onOk(_owner, [this] { _answers.emplace_back("offer ok"); })
+            .onCancel(_owner, [this] { _answers.emplace_back("offer cancel"); });
+    };
+    // The newer lies on top.
+    const struct {
+        bool offerFirst;
+        std::string pressed;
+        std::vector<std::string> answers;
+    } cases[] = {
+        {false, "popupBuy.buttonBuy", {"question cancel", "offer ok"}},
+        {false, "popupBuy.buttonCancel", {"question cancel", "offer cancel"}},
+        {true, "popup.buttonOK", {"offer cancel", "question ok"}},
+    };
+    for (const auto& [offerFirst, pressed, answers] : cases) {
+        SCOPED_TRACE(pressed);
+        _answers.clear();
+        if (offerFirst) offer();
+        ask("question");
+        if (!offerFirst) offer();
+        wait(400ms);
+        EXPECT_EQ(textOf("popup.textField"), "question");
+        EXPECT_TRUE(isShown("popupBuy"));
+        EXPECT_LT(object(offerFirst ? "popupBuy" : "popup").brightness, 0) << "the older is not in the shade";
+        press(pressed);
+        EXPECT_EQ(_answers, answers);
+        // The first answer closes both.
+        EXPECT_FALSE(isShown("popup") || isShown("popupBuy"));
+        EXPECT_FALSE(isShown("shield"));
+    }
+
+    // A request of one kind refills its own popup and leaves the other's.
+    _answers.clear();
+    offer();
+    ask("first");
+    ask("second");
+    wait(400ms);
+    EXPECT_EQ(textOf("popup.textField"), "second");
+    press("popup.buttonOK");
+    EXPECT_EQ(_answers, (std::vector<std::string>{"offer cancel", "first cancel", "second ok"}));
+}
+
 TEST_F(PopupsTest, AClipAskingForAnEffectNeverChangesTheMusic) {
     open(Constant::MISSION);
     // A silent effect and a track share this id.
@@ -116,6 +161,13 @@ GLIMMORA_TOUR(Popups) {
     see("popup-cash", "popupBuy.buttonCancel");
     popups.energyUp();
     see("popup-energy", "popupBuy.buttonCancel");
+    // Each kind has a popup of its own, and the newer lies on top.
+    popups.open(texts().TITLE_ALERT(), texts().NETWORK_ERROR());
+    popups.goldShop();
+    see("popup-offer-over-message", "popupBuy.buttonCancel");
+    popups.goldShop();
+    popups.open(texts().TITLE_ALERT(), texts().NETWORK_ERROR());
+    see("popup-message-over-offer", "popup.buttonClose");
     popups.language();
     see("popup-language", "popupLanguage.buttonClose");
 

@@ -2,24 +2,18 @@
 
 #include <cmath>
 
+#include "net/AskedName.h"
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
 #include "net/MemberName.h"
-#include "util/LocalDataManager.h"
 #include "util/NativeAlertManager.h"
-#include "util/Record.h"
 #include "util/StringUtil.h"
 
 namespace glimmora::guide {
-namespace {
-
-constexpr std::string_view NAME_KEY = "username";
-
-}  // namespace
 
 void GuideNewName::initialize(const Info& /*info*/) {
     field("titleField").setText(texts().GUIDE_NEWNAME());
-    _input.setMaxChars(MemberName::LONGEST);
+    _input.setMaxChars(FIELD_LIMIT);
     TextField& rules = field("ruleField");
     rules.setText(texts().newNameRules(MemberName::SHORTEST, MemberName::LONGEST));
     _alert.y = rules.y + std::round(rules.textHeight()) + ALERT_GAP;
@@ -73,7 +67,8 @@ void GuideNewName::checkName(const std::string& candidate) {
         setLoading(false);
         if (!status) return _alert.setText(texts().NETWORK_ERROR());
         // Her own name, if this device asked for it and may not have lived to keep it; the server decides.
-        if (*status == NameStatus::TAKEN && candidate != askedName()) return _alert.setText(texts().INTRO_EXIST_ID());
+        const bool askedHere = candidate == AskedName::read();
+        if (*status == NameStatus::TAKEN && !askedHere) return _alert.setText(texts().INTRO_EXIST_ID());
         _freeName = candidate;
         _alert.setText(texts().INTRO_GOOD_ID());
     });
@@ -81,20 +76,25 @@ void GuideNewName::checkName(const std::string& candidate) {
 
 void GuideNewName::joinName(const std::string& candidate) {
     // Kept before the server can know the name, so that the next start knows that it was asked for.
-    LocalDataManager::getInstance().write(ASKED_FILE, RecordWriter().add(NAME_KEY, candidate).text());
+    AskedName::keep(candidate);
     setLoading(true);
     CloudClient::getInstance().join(*this, candidate, [this, candidate](const Result<ResultJoin>& member) {
         setLoading(false);
+        // A failure may have reached the server, and is kept; a refusal leaves no registration to come back to.
         if (!member) return _alert.setText(texts().NETWORK_ERROR());
-        if (member->taken) return _alert.setText(texts().INTRO_EXIST_ID());
-        initGame(candidate, member->code);
-        // Until the server hears from the new member, the address that asked may be handed her name again.
-        CloudClient::getInstance().loadGameInfo(*this, [](const Result<ResultGameData>&) {});
+        if (member->taken) {
+            AskedName::forget();
+            return _alert.setText(texts().INTRO_EXIST_ID());
+        }
+        // Until the server hears from the new member, the address that asked may be handed her name again. So
+        // the name is claimed only once her device holds it, and a registration that it failed to keep may be
+        // asked for again after a restart.
+        if (initGame(candidate, member->code)) AskedName::claim();
         changePage(Constant::GUIDE_START);
     });
 }
 
-void GuideNewName::initGame(const std::string& playerName, const std::string& memberCode) {
+bool GuideNewName::initGame(const std::string& playerName, const std::string& memberCode) {
     auto& online = CloudInfo::getInstance();
     online.userName = playerName;
     online.userCode = memberCode;
@@ -107,21 +107,10 @@ void GuideNewName::initGame(const std::string& playerName, const std::string& me
     player().setItemsMaxStamina(avatar().ownedItemsValue().maxStamina);
 
     // One step. The member exists on the server by now, so the game goes on even if it fails.
-    player().save({{Constant::STORY_LEARN, std::nullopt},
-                   {Constant::PARTY, std::nullopt},
-                   {Constant::SHOP, std::nullopt},
-                   {CloudInfo::FILE_NAME, online.getFileData()}});
-    LocalDataManager::getInstance().deleteFile(ASKED_FILE);
-}
-
-std::optional<std::string> GuideNewName::askedName() {
-    const auto text =
-        LocalDataManager::getInstance().read(ASKED_FILE, {[](std::string_view key) { return key == NAME_KEY; }});
-    if (!text) return std::nullopt;
-    for (const auto& [key, value] : readRecord(*text)) {
-        if (key == NAME_KEY) return value;
-    }
-    return std::nullopt;
+    return player().save({{Constant::STORY_LEARN, std::nullopt},
+                          {Constant::PARTY, std::nullopt},
+                          {Constant::SHOP, std::nullopt},
+                          {CloudInfo::FILE_NAME, online.getFileData()}});
 }
 
 }  // namespace glimmora::guide

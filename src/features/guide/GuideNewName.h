@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "features/guide/AbstractGuide.h"
@@ -12,12 +13,11 @@ public:
     using PanelScene::PanelScene;
     void initialize(const Info& info) override;
 
-    /// The name that this device last asked the server to register. The server keeps a registration that
-    /// a death may have cut short, and hands it over again to the address that asked for it.
-    static constexpr const char* ASKED_FILE = "cloud_join";
-
 private:
     static constexpr double ALERT_GAP = 6;
+    /// Far more than a name may have, so that a name too long reaches the rule and is refused in words; the
+    /// field stops only a paste or a held key.
+    static constexpr std::size_t FIELD_LIMIT = 64;
 
     std::string typedName() const;
     /// Why the name is not allowed, if it is not.
@@ -26,8 +26,8 @@ private:
     void goOn();
     void checkName(const std::string& candidate);
     void joinName(const std::string& candidate);
-    static void initGame(const std::string& playerName, const std::string& memberCode);
-    static std::optional<std::string> askedName();
+    /// Tells whether the new game was saved.
+    static bool initGame(const std::string& playerName, const std::string& memberCode);
 
     TextField& _input = field("inputField");
     TextField& _alert = field("alertField");
