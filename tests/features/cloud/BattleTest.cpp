@@ -106,8 +106,10 @@ TEST_F(Battle, ALossCostsGoldEvenWhenItsUploadIsRefused) {
     EXPECT_TRUE(shows("Send Data Error : "));
     EXPECT_EQ(_server.heard[SAVE_GAME_RESULT], Heard{"me\r0\r0\r0\r1"});
     EXPECT_EQ(player().gold(), 0) << "paid before it was sent";
-    EXPECT_EQ(stored().unsent, (CloudInfo::UnsentResult{.score = 0, .won = false, .week = stored().inning}))
-        << "kept for the next start";
+    EXPECT_EQ(stored().unsent,
+              (CloudInfo::UnsentResult{
+                  .score = 0, .won = false, .week = stored().inning, .before = CloudInfo::WeekCounts{2, 3, 1}}))
+        << "kept for the next start, with the week it began from";
     EXPECT_EQ(stored().getNPCScore(0), 5);
     EXPECT_EQ(stored().getNPCWin(0), 1);
 
@@ -117,6 +119,54 @@ TEST_F(Battle, ALossCostsGoldEvenWhenItsUploadIsRefused) {
     press("verdict.buttonClose", 1s);
     EXPECT_EQ(textOf("row0.nameField"), CloudBattleConstant::NPC_RIVAL_NAME);
     EXPECT_TRUE(isShown("row0.buttonLock"));
+}
+
+/// A result whose upload failed goes again as the hub is next entered, but only while the server's figures are
+/// those that its battle began from; and no battle begins while it cannot be settled.
+TEST_F(Battle, TheHubSendsAResultThatFailedOnlyWhileTheServerLacksIt) {
+    struct Case {
+        const char* what;
+        int score, wins, losses;  // The figures that the server gives as she comes back.
+        bool answered;            // Whether the hub's upload gets an answer.
+        bool sent;
+        const char* lossesShown;
+    };
+    const Case cases[] = {
+        {"the server lacks it", 2, 3, 1, true, true, "2"},
+        {"its answer was lost on the way", 0, 3, 2, true, false, "2"},
+        {"the hub cannot send it either", 2, 3, 1, false, true, "1"},
+    };
+    _server.replyEnciphered(GET_INNING, std::to_string(stored().inning));
+    for (const auto& [what, score, wins, losses, answered, sent, lossesShown] : cases) {
+        SCOPED_TRACE(what);
+        stored().resetMyInfo(stored().inning);
+        _server.heard.clear();
+        _server.setRecord(2, 3, 1);
+        _server.reply(SAVE_GAME_RESULT, Failure{});
+        enterHub();
+        challenge("row2");
+        waitFor("popup.buttonClose");
+        press("popup.buttonClose", 1s);
+
+        _server.setRecord(score, wins, losses);
+        _server.reply(SAVE_GAME_RESULT, answered ? Result<std::string>(std::string("success")) : Failure{});
+        stored().resetMyInfo(stored().inning);  // So that the rival may be challenged again.
+        press("verdict.buttonClose", 1s);
+        EXPECT_EQ(_server.heard[SAVE_GAME_RESULT], Heard(sent ? 2 : 1, "me\r0\r0\r0\r1"));
+        EXPECT_EQ(stored().unsent.has_value(), !answered);
+        EXPECT_EQ(textOf("infoMC.loseField"), lossesShown);
+        if (answered) {
+            EXPECT_EQ(textOf("infoMC.scoreField"), "0");
+            continue;
+        }
+        press("row2.buttonLive");
+        EXPECT_FALSE(isShown("challenge")) << "a new battle would take its place";
+        press("popup.buttonClose", 1s);
+        _server.reply(SAVE_GAME_RESULT, std::string("success"));
+        enterHub();
+        EXPECT_FALSE(stored().unsent);
+        EXPECT_EQ(textOf("infoMC.loseField"), "2");
+    }
 }
 
 TEST_F(Battle, WithoutTheHubItReadsTheRecordBeforeItStarts) {
