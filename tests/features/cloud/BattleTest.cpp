@@ -35,6 +35,16 @@ protected:
 
     void enterHub() { this->open(Constant::CLOUD_INDEX, {}, 1s); }
 
+    /// The ranking's row of the computer rival.
+    static std::string rivalRow() {
+        for (int row = 0; row < 3; ++row) {
+            const std::string path = "row" + std::to_string(row);
+            const std::string name = path + ".nameField";
+            if (Fixture::isShown(name) && Fixture::textOf(name) == CloudBattleConstant::NPC_RIVAL_NAME) return path;
+        }
+        throw std::runtime_error("the rival is not in the first rows");
+    }
+
     /// From a row of the ranking to the end of the walking round.
     void challenge(const std::string& row) {
         this->press(row + ".buttonLive", 1s);
@@ -207,8 +217,8 @@ int battlesIn(const std::string& folder) {
     return static_cast<int>(database.number("SELECT ifnull(sum(wins + losses), 0) FROM battles"));
 }
 
-/// Against the computer rival on the built-in server, lost or won.
-class BattleDeaths : public Duel<GameTest>, public testing::WithParamInterface<bool> {
+/// Against the computer rival on the built-in server, which counts what it is sent.
+class BuiltInServer : public Duel<GameTest> {
 protected:
     int askWeek() {
         std::optional<int> week;
@@ -226,6 +236,34 @@ protected:
         return *record ? **record : ResultGameData{.score = -1};
     }
 
+    /// Loses to the computer rival, who stands first when she has beaten the player or tied with her.
+    void loseToTheRival() {
+        challenge("row0");
+        waitFor("verdict.buttonClose");
+        EXPECT_EQ(textOf("verdict.goldField"), "- 280");
+        press("verdict.buttonClose", 1s);
+    }
+};
+
+TEST_F(BuiltInServer, TwoLossesFromZeroInARowCountAndCostTwice) {
+    start();
+    player().setGold(1'000);
+    stored().inning = askWeek();
+    enterHub();
+    loseToTheRival();
+    EXPECT_EQ(textOf("infoMC.loseField"), "1");
+    player().setDay(8);
+    enterHub();
+    loseToTheRival();
+    EXPECT_EQ(player().gold(), 1'000 - 2 * 280);
+    EXPECT_EQ(textOf("infoMC.scoreField"), "0");
+    EXPECT_EQ(textOf("infoMC.loseField"), "2");
+    EXPECT_EQ(askRecord().lose, 2);
+}
+
+/// Lost or won.
+class BattleDeaths : public BuiltInServer, public testing::WithParamInterface<bool> {
+protected:
     /// Starts the game on what a death left there, and lets it send what it has to.
     void startOn(const std::string& folder) {
         kill();
@@ -263,8 +301,11 @@ TEST_P(BattleDeaths, LeaveWhatTheServerHasOnTheDiskAndCountOnce) {
 
     std::set<Saved> held{{player().getFileData(), stored().getFileData()}};
     std::vector<std::unique_ptr<TempFolder>> deaths;
+    // Whether any score had shown by each change, which tells her how the battle is going.
+    std::vector<bool> scoresShown;
     LocalDataManager::getInstance().stepTaken = [&] {
         held.insert({player().getFileData(), stored().getFileData()});
+        scoresShown.push_back(isShown("board") || isShown("verdict"));
         copy(_folder.path(), deaths.emplace_back(std::make_unique<TempFolder>())->path());
     };
     moves::walkFlawlessly(*this);
@@ -289,6 +330,7 @@ TEST_P(BattleDeaths, LeaveWhatTheServerHasOnTheDiskAndCountOnce) {
         seen.emplace(paid, serverHas);
         EXPECT_TRUE(held.contains(found)) << "after change " << death << ":\n" << testing::PrintToString(found);
         EXPECT_TRUE(paid || !serverHas) << "after change " << death << " the server knows more than the disk";
+        EXPECT_TRUE(paid || !scoresShown[death]) << "after change " << death << " she knows more than the disk";
         if (paid && !serverHas && nextWeek.files().empty()) copy(folder, nextWeek.path());
 
         startOn(folder);
@@ -309,6 +351,37 @@ TEST_P(BattleDeaths, LeaveWhatTheServerHasOnTheDiskAndCountOnce) {
     kill();
     EXPECT_EQ(battlesIn(nextWeek.path()), 0);
     EXPECT_EQ(savedIn(nextWeek.path()).online.find("battle_unsent"), std::string::npos);
+}
+
+/// The outcome is paid and saved before any score shows, so that a death while the scores tell it is no way out.
+TEST_P(BattleDeaths, ADeathOnceAScoreShowsKeepsTheOutcomeAndTheServerCountsIt) {
+    const bool won = GetParam();
+    const std::pair<const char*, std::function<bool()>> moments[] = {
+        {"the board's first count", [] { return isShown("board") && !textOf("board.hairField").empty(); }},
+        {"the comparison's last count", [] { return isShown("myField2") && !textOf("myField2").empty(); }},
+    };
+    start();
+    player().setGold(1'000);
+    player().setStamina(20);
+    const int cash = player().bill();
+    stored().inning = askWeek();
+    for (int battles = 1; const auto& [moment, shows] : moments) {
+        SCOPED_TRACE(moment);
+        if (won) dressUp();
+        player().setDay(1 + 7 * battles);
+        enterHub();
+        declineStartAdvert();
+        if (isShown("overtake")) press("buttonNotice");
+        challenge(rivalRow());
+        waitUntil(shows, 60s, moment);
+        startOn(_folder.path());
+        EXPECT_EQ(player().gold(), won ? 1'000 : 1'000 - battles * 280);
+        EXPECT_EQ(player().stamina(), won ? 20 + battles * 10 : 20);
+        EXPECT_EQ(player().bill(), won ? cash + battles : cash);
+        const ResultGameData record = askRecord();
+        EXPECT_EQ(won ? record.win : record.lose, battles);
+        EXPECT_EQ(record.win + record.lose, battles++);
+    }
 }
 
 /// Two games that take turns, each with its own data folder, against the real server program.
