@@ -357,7 +357,7 @@ TEST_P(BattleDeaths, LeaveWhatTheServerHasOnTheDiskAndCountOnce) {
 TEST_P(BattleDeaths, ADeathOnceAScoreShowsKeepsTheOutcomeAndTheServerCountsIt) {
     const bool won = GetParam();
     const std::pair<const char*, std::function<bool()>> moments[] = {
-        {"the board's first count", [] { return isShown("board") && !textOf("board.hairField").empty(); }},
+        {"the board's first scores", [] { return isShown("board") && !textOf("board.hairField").empty(); }},
         {"the comparison's last count", [] { return isShown("myField2") && !textOf("myField2").empty(); }},
     };
     start();
