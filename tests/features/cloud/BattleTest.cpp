@@ -38,7 +38,7 @@ protected:
     /// The ranking's row of the computer rival.
     static std::string rivalRow() {
         for (int row = 0; row < 3; ++row) {
-            const std::string path = "row" + std::to_string(row);
+            std::string path = "row" + std::to_string(row);
             const std::string name = path + ".nameField";
             if (Fixture::isShown(name) && Fixture::textOf(name) == CloudBattleConstant::NPC_RIVAL_NAME) return path;
         }
