@@ -11,6 +11,7 @@
 #include "net/CloudClient.h"
 #include "server/BuiltInServer.h"
 #include "server/Database.h"
+#include "server/Server.h"
 #include "shell/SaveNames.h"
 #include "support/ServerProcess.h"
 
@@ -236,6 +237,14 @@ protected:
         return *record ? **record : ResultGameData{.score = -1};
     }
 
+    /// Starts the game on what a death left there, and lets it send what it has to.
+    void startOn(const std::string& folder) {
+        kill();
+        _settings.root.dataFolder = folder;
+        launch();
+        waitUntil([] { return !stored().unsent.has_value(); }, 5s, "the result to be sent");
+    }
+
     /// Loses to the computer rival, who stands first when she has beaten the player or tied with her.
     void loseToTheRival() {
         challenge("row0");
@@ -261,17 +270,51 @@ TEST_F(BuiltInServer, TwoLossesFromZeroInARowCountAndCostTwice) {
     EXPECT_EQ(askRecord().lose, 2);
 }
 
+/// Where the answer to a battle's upload is lost on its way back, the server has the result; neither the hub nor the
+/// next start sends it again.
+TEST_F(BuiltInServer, AResultWhoseAnswerWasLostIsNotSentAgain) {
+    start();
+    stored().inning = askWeek();
+    // A second server on the game's database, which takes the upload and loses its answer.
+    server::Server relay{{.database = _folder.path(server::BuiltInServer::FILE_NAME),
+                          .clock = [this] { return CALENDAR_START + _calendar; }}};
+    bool loseTheAnswer = false;
+    const auto mountRelay = [&] {
+        Http::getInstance().mount(server::BuiltInServer::ORIGIN,
+                                  [&](const std::string& path, const std::string& body) -> Result<std::string> {
+                                      auto response = relay.answer(path, body);
+                                      if (path.ends_with(SAVE_GAME_RESULT) && std::exchange(loseTheAnswer, false)) {
+                                          return Failure{};
+                                      }
+                                      return std::move(response.body);
+                                  });
+    };
+    for (int battles = 1; const std::string whoSendsAgain : {"the hub", "the next start"}) {
+        SCOPED_TRACE(whoSendsAgain);
+        player().setDay(1 + 7 * battles);
+        mountRelay();
+        loseTheAnswer = true;
+        enterHub();
+        challenge(rivalRow());
+        waitFor("popup.buttonClose");
+        EXPECT_TRUE(shows("Send Data Error : "));
+        EXPECT_TRUE(stored().unsent);
+        if (whoSendsAgain == "the hub") {
+            press("popup.buttonClose", 1s);
+            press("verdict.buttonClose", 1s);
+            EXPECT_FALSE(stored().unsent);
+            EXPECT_EQ(textOf("infoMC.loseField"), std::to_string(battles));
+        } else {
+            startOn(_folder.path());
+            declineStartAdvert();
+        }
+        EXPECT_EQ(askRecord().lose, battles++);
+    }
+}
+
 /// Lost or won.
 class BattleDeaths : public BuiltInServer, public testing::WithParamInterface<bool> {
 protected:
-    /// Starts the game on what a death left there, and lets it send what it has to.
-    void startOn(const std::string& folder) {
-        kill();
-        _settings.root.dataFolder = folder;
-        launch();
-        waitUntil([] { return !stored().unsent.has_value(); }, 5s, "the result to be sent");
-    }
-
     /// A copy of the folder as a death now would leave it: the server's database without its index of the log,
     /// which the log rebuilds.
     static void copy(const std::string& from, const std::string& to) {
