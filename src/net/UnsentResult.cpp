@@ -59,33 +59,40 @@ ResultGameData withCounts(ResultGameData record, const CloudInfo::WeekCounts& co
     return record;
 }
 
+using Settled = std::function<void(const SettledRecord&)>;
+
+/// Once the server's week is known: sends the result while the record lacks it, or drops it.
+void settleIn(int week, const ResultGameData& record, const Unsent& result, const Settled& done) {
+    if (week != result.week || !result.isMissingFrom(countsOf(record))) {
+        forget(result);
+        done({record});
+        return;
+    }
+    upload(result, [record, result, done](const Result<Done>& answer) {
+        if (answer) {
+            done({withCounts(record, result.countedOn(countsOf(record)))});
+        } else {
+            done({record, true});
+        }
+    });
+}
+
 /// Given the record that the server has just given, decides the unsent result and hands on the record as the
 /// server then holds it.
-void settle(const ResultGameData& record, std::function<void(const SettledRecord&)> done) {
+void settle(const ResultGameData& record, Settled done) {
     const auto& unsent = CloudInfo::getInstance().unsent;
     if (!unsent) {
         done({record});
         return;
     }
-    CloudClient::getInstance().getInning(uploads().requests,
-                                         [record, result = *unsent, done = std::move(done)](const Result<int>& week) {
-                                             if (!week) {
-                                                 done({record, true});
-                                                 return;
-                                             }
-                                             if (*week != result.week || !result.isMissingFrom(countsOf(record))) {
-                                                 forget(result);
-                                                 done({record});
-                                                 return;
-                                             }
-                                             upload(result, [record, result, done](const Result<Done>& answer) {
-                                                 if (answer) {
-                                                     done({withCounts(record, result.countedOn(countsOf(record)))});
-                                                 } else {
-                                                     done({record, true});
-                                                 }
-                                             });
-                                         });
+    const auto withWeek = [record, result = *unsent, done = std::move(done)](const Result<int>& week) {
+        if (week) {
+            settleIn(*week, record, result, done);
+        } else {
+            done({record, true});
+        }
+    };
+    CloudClient::getInstance().getInning(uploads().requests, withWeek);
 }
 
 }  // namespace
