@@ -36,16 +36,24 @@ int unlessLater(int day, int today) {
     return day > today ? 0 : day;
 }
 
-/// "week/score/won/code", the code last, for the computer rival has none.
+/// "week/score/won/code", the code last, for the computer rival has none; since the figures before the battle
+/// are kept too, "week/score/won/before score/before wins/before losses/code".
 std::optional<CloudInfo::UnsentResult> readUnsent(std::string_view text) {
     const auto parts = StringUtil::split(text, '/');
-    if (parts.size() != 4) return std::nullopt;
-    const auto week = parseNumber(parts[0]);
-    const auto score = parseNumber(parts[1]);
-    if (!week || !score || (parts[2] != "0" && parts[2] != "1")) return std::nullopt;
-    if (!parts[3].empty() && !CloudInfo::isStorableCode(parts[3])) return std::nullopt;
-    return CloudInfo::UnsentResult{
-        .opponent = parts[3], .score = std::max(toInt(*score), 0), .won = parts[2] == "1", .week = toInt(*week)};
+    if (parts.size() != 4 && parts.size() != 7) return std::nullopt;
+    std::vector<int> numbers;
+    for (std::size_t at = 0; at + 1 < parts.size(); ++at) {
+        if (at == 2) continue;
+        const auto number = parseNumber(parts[at]);
+        if (!number) return std::nullopt;
+        numbers.push_back(std::max(toInt(*number), 0));
+    }
+    const auto& code = parts.back();
+    if (parts[2] != "0" && parts[2] != "1") return std::nullopt;
+    if (!code.empty() && !CloudInfo::isStorableCode(code)) return std::nullopt;
+    CloudInfo::UnsentResult result{.opponent = code, .score = numbers[1], .won = parts[2] == "1", .week = numbers[0]};
+    if (numbers.size() == 5) result.before = CloudInfo::WeekCounts{numbers[2], numbers[3], numbers[4]};
+    return result;
 }
 
 /// "week/score".
@@ -59,6 +67,19 @@ std::optional<CloudInfo::UnsentScore> readUnsentScore(std::string_view text) {
 }
 
 }  // namespace
+
+CloudInfo::WeekCounts CloudInfo::UnsentResult::countedOn(WeekCounts counts) const {
+    counts.score = score;
+    int& count = won ? counts.win : counts.lose;
+    count = wrappingAdd(count, 1);
+    return counts;
+}
+
+bool CloudInfo::UnsentResult::isMissingFrom(const WeekCounts& counts) const {
+    // Without the figures from before, only a moved score tells. A loss from a score of 0, which moves none, is
+    // then taken as counted: better one loss uncounted than one counted twice.
+    return before ? counts == *before : counts.score != score;
+}
 
 bool CloudInfo::isStorableCode(std::string_view code) {
     return !StringUtil::clearFrontAndBack(code).empty() && code.find_first_of("&=:/") == std::string_view::npos;
@@ -138,8 +159,10 @@ std::string CloudInfo::getFileData() const {
     }
     // A code that the file cannot hold could not have been sent either.
     if (unsent && (unsent->opponent.empty() || isStorableCode(unsent->opponent))) {
-        record.add("battle_unsent",
-                   joinInts({unsent->week, unsent->score, unsent->won ? 1 : 0}) + '/' + unsent->opponent);
+        std::vector<int> numbers{unsent->week, unsent->score, unsent->won ? 1 : 0};
+        if (unsent->before)
+            numbers.insert(numbers.end(), {unsent->before->score, unsent->before->win, unsent->before->lose});
+        record.add("battle_unsent", joinInts(numbers) + '/' + unsent->opponent);
     }
     if (orderUnsent) record.add("order_unsent", joinInts({orderUnsent->week, orderUnsent->score}));
     if (_coolTimes) {

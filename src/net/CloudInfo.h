@@ -1,11 +1,14 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Owner.h"
 #include "engine/Service.h"
 
 namespace glimmora {
@@ -13,8 +16,17 @@ namespace glimmora {
 /// The player's online record: who she is to the game server, and her week so far.
 class CloudInfo final : public Service<CloudInfo> {
 public:
+    /// A week's figures as the server holds them.
+    struct WeekCounts {
+        int score = 0;
+        int win = 0;
+        int lose = 0;
+        auto operator<=>(const WeekCounts&) const = default;
+    };
+
     /// A battle's result that the server may not have had. It is saved with the battle's outcome before the
-    /// upload and dropped once the server has answered, so that a start after a death can send it again.
+    /// upload and dropped once the server has answered, so that it can be sent again after a death or a failed
+    /// upload, but only while the server's figures show that it has not arrived.
     struct UnsentResult {
         /// The opponent's member code; empty for the computer rival.
         std::string opponent;
@@ -22,7 +34,22 @@ public:
         bool won = false;
         /// The week it was fought in; it counts for no other.
         int week = 0;
+        /// The week's figures that the battle began from. A result saved by an earlier release has none.
+        std::optional<WeekCounts> before;
         auto operator<=>(const UnsentResult&) const = default;
+
+        /// The figures once the server has counted it on top of `counts`.
+        WeekCounts countedOn(WeekCounts counts) const;
+        /// Whether figures that the server gives in its week still lack it.
+        bool isMissingFrom(const WeekCounts& counts) const;
+    };
+
+    /// The uploads and reads that decide an unsent result, which go one at a time. They belong to the record,
+    /// which outlives the screens that ask for them, so that the end of each is always heard. Never saved.
+    struct Uploads {
+        Owner requests;
+        bool busy = false;
+        std::deque<std::function<void(Action finish)>> waiting;
     };
 
     /// An ordering round's score that the weekly ranking may not have had. It is saved with the round's pay
@@ -54,6 +81,7 @@ public:
     int mileage = 0;
     std::optional<UnsentResult> unsent;
     std::optional<UnsentScore> orderUnsent;
+    Uploads uploads;
 
     /// Whether a code can be saved: it is not empty and holds none of the file's separators.
     static bool isStorableCode(std::string_view code);

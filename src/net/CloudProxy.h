@@ -22,7 +22,7 @@ public:
     std::optional<std::vector<CloudFriendData>> realList;
     /// By rival id.
     std::vector<NPCInfo> npcItemsList;
-    /// Whether the figures below came from the server. Until then they must be neither stored nor sent back.
+    /// Whether the figures below are the server's whole week. Until then they must be neither stored nor sent back.
     bool hasRecord = false;
     /// The player's weekly figures, as read on entering the hub.
     int score = 0;

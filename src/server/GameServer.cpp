@@ -173,8 +173,7 @@ std::string GameServer::saveGameResult(const Request& request) {
     require(request.text(1) == NPC_CODE || _members.relation(member, other(request)) == Relation::FRIENDS);
     const bool won = request.count(3) == 1;
     require(request.count(3) <= 1 && request.count(4) == (won ? 0 : 1));
-    // A result that is sent again is taken as well as the first time, and counted once.
-    _members.addBattle(member, week().number, request.text(1), request.count(2), won);
+    _members.addBattle(member, week().number, request.count(2), won);
     return RESULT_SUCCESS;
 }
 

@@ -105,22 +105,10 @@ BattleRecord Members::battleRecord(MemberId member, int week) {
     return rows.next() ? readRecord(rows, 0) : BattleRecord{};
 }
 
-bool Members::addBattle(MemberId member, int week, std::string_view opponent, int newScore, bool won) {
-    bool counted = false;
-    _database.transaction([&] {
-        // The same result cannot come twice in a row from two battles but for two losses from a score of 0
-        // against one opponent; wrongly taken for a repeat, such a loss changes only the count of losses.
-        counted = _database.change(R"(INSERT INTO last_results (member, week, opponent, score, won)
-                                      VALUES (?1, ?2, ?3, ?4, ?5)
-                                      ON CONFLICT DO UPDATE SET opponent = ?3, score = ?4, won = ?5
-                                      WHERE (opponent, score, won) IS NOT (?3, ?4, ?5))",
-                                   member, week, opponent, newScore, won ? 1 : 0);
-        if (!counted) return;
-        _database.change(R"(INSERT INTO battles (member, week, score, wins, losses) VALUES (?1, ?2, ?3, ?4, 1 - ?4)
-                            ON CONFLICT DO UPDATE SET score = ?3, wins = wins + ?4, losses = losses + 1 - ?4)",
-                         member, week, newScore, won ? 1 : 0);
-    });
-    return counted;
+void Members::addBattle(MemberId member, int week, int newScore, bool won) {
+    _database.change(R"(INSERT INTO battles (member, week, score, wins, losses) VALUES (?1, ?2, ?3, ?4, 1 - ?4)
+                        ON CONFLICT DO UPDATE SET score = ?3, wins = wins + ?4, losses = losses + 1 - ?4)",
+                     member, week, newScore, won ? 1 : 0);
 }
 
 Relation Members::relation(MemberId one, MemberId other) {

@@ -62,9 +62,9 @@ public:
     void setAppearance(MemberId member, int charm, std::string_view look);
 
     BattleRecord battleRecord(MemberId member, int week);
-    /// Counts a result of the week unless it is the very one that the member sent last, which a game sends again
-    /// when it cannot know whether it arrived. `opponent` is the opponent's public code. Tells whether it counted.
-    bool addBattle(MemberId member, int week, std::string_view opponent, int newScore, bool won);
+    /// Counts a result of the week, every time: two battles may well end alike. Whether a result has come
+    /// already is for the game to tell, from the record before it.
+    void addBattle(MemberId member, int week, int newScore, bool won);
 
     /// INVITED stands for an unanswered invitation in either direction.
     Relation relation(MemberId one, MemberId other);

@@ -73,7 +73,8 @@ constexpr Sql VERSION_2 = R"(
         client TEXT NOT NULL
     );
 
-    -- The last battle result that each member has sent in a week, so that one sent again counts once.
+    -- The last battle result that each member sent in a week. This server neither reads nor writes it; it stays
+    -- so that a database stays open to the servers that took a result sent twice in a row as one.
     CREATE TABLE last_results (
         member INTEGER NOT NULL REFERENCES members ON DELETE CASCADE,
         week INTEGER NOT NULL,

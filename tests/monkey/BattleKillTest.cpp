@@ -13,7 +13,7 @@ namespace glimmora::monkey {
 namespace {
 
 /// The real driver loses a friend battle to the computer rival on its built-in server, killed after each change
-/// of its saves in turn.
+/// of its saves in turn; then the game, started on what is left, loses again from the same score.
 class BattleKill : public GameTest {
 protected:
     void SetUp() override {
@@ -56,6 +56,27 @@ protected:
     }
 
     TempFolder _scripts;
+
+    /// The losses that the server holds for her this week.
+    ResultGameData askRecord() {
+        std::optional<Result<ResultGameData>> record;
+        const Owner waiter;
+        CloudClient::getInstance().loadGameInfo(waiter, [&](const auto& answer) { record = answer; });
+        waitUntil([&] { return record.has_value(); }, 5s, "the record");
+        return *record ? **record : ResultGameData{.lose = -1};
+    }
+
+    /// A second loss, from the same score of 0, a week of game days later.
+    void loseAgain() {
+        declineStartAdvert();
+        player().setDay(player().day() + CloudBattleConstant::COOLDAY);
+        open(Constant::CLOUD_INDEX, {}, 1s);
+        press("row0.buttonLive", 1s);
+        press("buttonStart");
+        press("buttonNext");
+        waitFor("verdict.buttonClose", 200s);
+        press("verdict.buttonClose", 1s);
+    }
 };
 
 TEST_F(BattleKill, NoMomentOfDeathLetsTheServerKnowMoreThanTheDiskOrCountTwice) {
@@ -77,12 +98,11 @@ TEST_F(BattleKill, NoMomentOfDeathLetsTheServerKnowMoreThanTheDiskOrCountTwice) 
         _settings.root.dataFolder = folder.path();
         launch();
         waitUntil([] { return !CloudInfo::getInstance().unsent.has_value(); }, 5s, "the result to be sent");
-        std::optional<Result<ResultGameData>> record;
-        const Owner waiter;
-        CloudClient::getInstance().loadGameInfo(waiter, [&](const auto& answer) { record = answer; });
-        waitUntil([&] { return record.has_value(); }, 5s, "the record");
-        ASSERT_TRUE(*record);
-        EXPECT_EQ((*record)->lose, gold == PAID ? 1 : 0) << "after change " << changes;
+        EXPECT_EQ(askRecord().lose, gold == PAID ? 1 : 0) << "after change " << changes;
+        // The same result again is another battle, which counts and costs as the first did.
+        loseAgain();
+        EXPECT_EQ(askRecord().lose, gold == PAID ? 2 : 1) << "after change " << changes;
+        EXPECT_EQ(player().gold(), gold - 280) << "after change " << changes;
         kill();
         if (!killed) {
             EXPECT_EQ(gold, PAID);

@@ -32,9 +32,14 @@ TEST(CloudInfo, TakesWhatADamagedTextStillHolds) {
 TEST(CloudInfo, KeepsAResultToSendAgainBeforeTheLastFieldAndDropsOneItCannotRead) {
     using Unsent = CloudInfo::UnsentResult;
     const std::string fields = "rank=3&score=12&win=4&lose=1&inning=41&usercode=c0de&username=Mina&mileage=13&";
+    const CloudInfo::WeekCounts before{3, 2, 1};
     const std::pair<const char*, std::optional<Unsent>> cases[] = {
         {"41/15/1/ab12", Unsent{"ab12", 15, true, 41}},
         {"41/0/0/", Unsent{"", 0, false, 41}},
+        {"41/0/0/3/2/1/", Unsent{"", 0, false, 41, before}},
+        {"41/8/1/3/2/1/ab12", Unsent{"ab12", 8, true, 41, before}},
+        {"41/8/1/3/x/1/ab12", std::nullopt},
+        {"41/8/1/3/2/ab12", std::nullopt},
         {"41/15/2/ab12", std::nullopt},
         {"41/x/1/ab12", std::nullopt},
         {"41/15/1", std::nullopt},
@@ -77,6 +82,21 @@ TEST(CloudInfo, KeepsAnOrderingScoreToSendAgainAndDropsOneItCannotRead) {
     EXPECT_EQ(info.orderUnsent, (Unsent{250, 41}));
     info.convert(fields);
     EXPECT_FALSE(info.orderUnsent) << "a text without it has sent everything";
+}
+
+TEST(CloudInfo, AnUnsentResultIsMissingWhileTheWeekIsAsItBeganAndCountsOnTopOfIt) {
+    using Counts = CloudInfo::WeekCounts;
+    const CloudInfo::UnsentResult loss{.score = 0, .won = false, .week = 4, .before = Counts{0, 0, 1}};
+    EXPECT_TRUE(loss.isMissingFrom({0, 0, 1}));
+    EXPECT_FALSE(loss.isMissingFrom({0, 0, 2})) << "a second loss from 0 moves only the count";
+    EXPECT_EQ(loss.countedOn({0, 0, 1}), (Counts{0, 0, 2}));
+
+    // One saved without its figures before is told by its score alone, and never sent where it may have counted.
+    const CloudInfo::UnsentResult older{.score = 5, .won = true, .week = 4};
+    EXPECT_TRUE(older.isMissingFrom({0, 0, 0}));
+    EXPECT_FALSE(older.isMissingFrom({5, 1, 0}));
+    EXPECT_FALSE((CloudInfo::UnsentResult{.score = 0, .week = 4}.isMissingFrom({0, 0, 3})));
+    EXPECT_EQ(older.countedOn({0, 2, 0}), (Counts{5, 3, 0}));
 }
 
 TEST(CloudInfo, ANewWeekKeepsTheMemberAndTheFriendsBattleDays) {

@@ -145,7 +145,7 @@ TEST_F(Rules, NeitherSideGetsMoreThanAHundredFriends) {
     EXPECT_EQ(members.relation(mina.id, asking.id), Relation::STRANGERS);
 }
 
-TEST_F(Rules, AResultSentAgainCountsOnceAndAnyOtherCounts) {
+TEST_F(Rules, EveryResultCountsTwoLossesFromZeroInARowAmongThem) {
     const auto mina = add("Mina");
     const auto yuki = add("Yuki");
     befriend(mina, yuki);
@@ -153,20 +153,20 @@ TEST_F(Rules, AResultSentAgainCountsOnceAndAnyOtherCounts) {
     const auto send = [&](const Member& member, const std::string& opponent, const char* score, bool won) {
         const auto reply =
             post(SAVE_GAME_RESULT, protocol.getData({member.code, opponent, score, won ? "1" : "0", won ? "0" : "1"}));
-        EXPECT_EQ(reply.body, RESULT_SUCCESS) << "a repeat is answered as the first was";
+        EXPECT_EQ(reply.body, RESULT_SUCCESS);
     };
     const auto record = [&](const Member& member) {
         const auto [score, wins, losses] = members.battleRecord(member.id, 1);
         return std::tuple{score, wins, losses};
     };
 
+    send(mina, NPC_CODE, "0", false);
+    send(mina, NPC_CODE, "0", false);
+    EXPECT_EQ(record(mina), std::tuple(0, 0, 2));
     send(mina, NPC_CODE, "5", true);
     send(mina, NPC_CODE, "5", true);
-    EXPECT_EQ(record(mina), std::tuple(5, 1, 0));
-    send(mina, yuki.publicCode, "5", true);
-    send(mina, NPC_CODE, "5", false);
-    send(mina, NPC_CODE, "5", true);
-    EXPECT_EQ(record(mina), std::tuple(5, 3, 1)) << "only the result last counted is a repeat";
+    send(mina, yuki.publicCode, "2", false);
+    EXPECT_EQ(record(mina), std::tuple(2, 2, 3)) << "the score is the last one sent";
     send(yuki, NPC_CODE, "5", true);
     EXPECT_EQ(record(yuki), std::tuple(5, 1, 0)) << "another member's result is her own";
 }
@@ -194,7 +194,7 @@ TEST_F(Rules, FriendsAreRankedByThisWeeksScore) {
     for (const auto& [name, week, score] : {std::tuple{"Anna", 1, 99}, {"Bella", 2, 5}, {"Cleo", 2, 8}}) {
         const auto other = add(name);
         befriend(mina, other);
-        members.addBattle(other.id, week, NPC_CODE, score, true);
+        members.addBattle(other.id, week, score, true);
     }
     std::string order;
     for (const auto& row : members.friendsOf(mina.id, 2)) order += row.profile.name + std::to_string(row.record.score);

@@ -4,6 +4,7 @@
 #include "features/cloud/AbstractCloudPage.h"
 #include "features/cloud/BattleRules.h"
 #include "features/cloud/StageCloudBattle.h"
+#include "net/UnsentResult.h"
 
 namespace glimmora::cloud {
 
@@ -23,10 +24,10 @@ void CloudBattle::initialize(const Info& info) {
 /// The hub reads it on the usual way in. Without it the upload would overwrite the player's score.
 void CloudBattle::readRecord() {
     setLoading(true);
-    CloudClient::getInstance().loadGameInfo(*this, [this](const Result<ResultGameData>& record) {
+    loadSettledRecord(*this, [this](const Result<SettledRecord>& week) {
         setLoading(false);
-        if (record) {
-            CloudProxy::getInstance().setRecord(*record);
+        if (week && !week->pending) {
+            CloudProxy::getInstance().setRecord(week->record);
             begin();
         } else {
             showNetworkError().onClose(*this, [this] { changePage(Constant::CLOUD_INDEX); });

@@ -50,17 +50,22 @@ void CloudIndex::initialize(const Info& /*info*/) {
     cache.npcItemsList = {dressRival()};
 
     setLoading(true);
-    CloudClient::getInstance().loadGameInfo(*this, [this](const Result<ResultGameData>& record) {
+    loadSettledRecord(*this, [this](const Result<SettledRecord>& week) {
         setLoading(false);
-        if (record.timedOut()) leaveAfterTimeOut(*this);
-        if (record || record.failure().kind == Failure::REFUSED) showRecord(record);
+        if (week.timedOut()) leaveAfterTimeOut(*this);
+        if (week || week.failure().kind == Failure::REFUSED) showRecord(week);
     });
 }
 
-void CloudIndex::showRecord(const Result<ResultGameData>& record) {
-    // A refusal shows as an empty week, which is never taken for her real one.
-    if (record) CloudProxy::getInstance().setRecord(*record);
-    _panel.initialize(record ? *record : ResultGameData{});
+void CloudIndex::showRecord(const Result<SettledRecord>& week) {
+    // A refusal shows as an empty week, which is never taken for her real one. A week that lacks a result still
+    // unsent shows as it is, but no battle may start from it.
+    if (week) {
+        CloudProxy& cache = CloudProxy::getInstance();
+        cache.setRecord(week->record);
+        cache.hasRecord = !week->pending;
+    }
+    _panel.initialize(week ? week->record : ResultGameData{});
     // Any answer frees the menu, so a slow ranking does not hold the player here.
     CloudClient::getInstance().saveGameData(*this, player().totalCharm(), _look,
                                             [this](const auto&) { setLoading(false); });

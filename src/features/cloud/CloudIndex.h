@@ -2,6 +2,7 @@
 
 #include "features/cloud/AbstractCloudPage.h"
 #include "features/cloud/InfoPanel.h"
+#include "net/UnsentResult.h"
 #include "ui/AbstractPage.h"
 
 namespace glimmora::cloud {
@@ -14,7 +15,7 @@ public:
     void initialize(const Info& info) override;
 
 private:
-    void showRecord(const Result<ResultGameData>& record);
+    void showRecord(const Result<SettledRecord>& week);
     void show(Screen screen);
     void showPlace(const RankEvent& rank);
     void challenge(const CloudFriendData& opponent);

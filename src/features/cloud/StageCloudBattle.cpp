@@ -39,6 +39,7 @@ StageCloudBattle::StageCloudBattle(const superstar::SuperItemData& contest, int 
     auto likeness = makeFigure(opponent.data);
     likeness->setPosition({-AvatarStage::AREA.x, -AvatarStage::AREA.y});
     foreseeEntrance(std::move(likeness));
+    book(wins());
 }
 
 std::unique_ptr<Clip> StageCloudBattle::look() {
@@ -52,36 +53,39 @@ std::unique_ptr<Clip> StageCloudBattle::look() {
     return round;
 }
 
-void StageCloudBattle::decided(bool win) {
+void StageCloudBattle::book(bool win) {
     CloudInfo& stored = CloudInfo::getInstance();
     if (win && stored.rank == 0) stored.rank = CloudInfo::BELOW_EVERYONE;
     if (_opponent.type == NPC) {
         stored.addNPCScore(NPC_RIVAL_ID, getRewardScore(!win));
         stored.NPCisWin(NPC_RIVAL_ID, !win);
     }
-    const int penalty = getPaneltyGold(player().level());
+    _penalty = getPaneltyGold(player().level());
     if (win) {
         player().addStamina(getRewardEnergy());
         player().addBill(getRewardCash());
     } else {
-        player().addGold(-penalty);
+        player().addGold(-_penalty);
     }
-    // The outcome is on the disk before the server can know it, with the result itself, which a start after
-    // a death sends again until the server has answered.
+    // With the figures that it starts from, by which the server's tell whether it has the result yet.
+    const CloudProxy& week = CloudProxy::getInstance();
     stored.unsent = {.opponent = _opponent.id,
-                     .score = getScore(CloudProxy::getInstance().score, win),
+                     .score = getScore(week.score, win),
                      .won = win,
-                     .week = stored.inning};
+                     .week = stored.inning,
+                     .before = CloudInfo::WeekCounts{week.score, week.win, week.lose}};
     player().save({{CloudInfo::FILE_NAME, stored.getFileData()}});
+}
 
+void StageCloudBattle::decided(bool win) {
     setLoading(true);
-    sendUnsentResult(*this, [this, win, penalty](const Result<Done>& sent) {
+    sendUnsentResult(*this, [this, win](const Result<Done>& sent) {
         setLoading(false);
-        const auto goOn = [this, win, penalty] {
+        const auto goOn = [this, win] {
             if (win) {
                 showReward();
             } else {
-                showPenalty(penalty);
+                showPenalty(_penalty);
             }
         };
         if (sent) {

@@ -6,8 +6,9 @@
 
 namespace glimmora::cloud {
 
-/// The friend battle's costume round. It pays the reward or takes the penalty and saves it, then uploads the
-/// verdict and shows it, whether or not the upload succeeded.
+/// The friend battle's costume round. As it begins, before any score shows, it pays the reward or takes the
+/// penalty and saves that with the result marked unsent; once the scores have told it, it uploads the result
+/// and shows the verdict, whether or not the upload succeeded.
 class StageCloudBattle final : public superstar::CostumeRound {
 public:
     StageCloudBattle(const superstar::SuperItemData& contest, int walkingScore, const CloudFriendData& opponent);
@@ -16,6 +17,8 @@ public:
     static std::unique_ptr<Clip> look();
 
 private:
+    /// Pays or takes what the outcome brings, and saves it with the result still to be sent.
+    void book(bool win);
     void decided(bool win) override;
     void showReward();
     void showPenalty(int penalty);
@@ -23,6 +26,7 @@ private:
     Clip& addPopup(const Art& art);
 
     CloudFriendData _opponent;
+    int _penalty = 0;
 };
 
 }  // namespace glimmora::cloud

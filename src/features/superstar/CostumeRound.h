@@ -24,6 +24,8 @@ protected:
     CostumeRound(std::string title, int walkingScore, Contestant opponent, std::unique_ptr<DisplayObject> figure);
 
     virtual void decided(bool win) = 0;
+    /// How the round ends, known from its start, long before the scores tell it.
+    bool wins() const { return _mine.beats(_opponent); }
 
     /// She comes on from the wings once the board has gone, a good while later, and her entrance lights her podium.
     /// Until then `likeness`, a copy of her placed where all of it is in view, and the round as it will be lit are

@@ -11,6 +11,7 @@
 #include "net/CloudClient.h"
 #include "server/BuiltInServer.h"
 #include "server/Database.h"
+#include "server/Server.h"
 #include "shell/SaveNames.h"
 #include "support/ServerProcess.h"
 
@@ -34,6 +35,16 @@ protected:
     static void dressUp() { Fixture::avatar().avatarInfo() = bestOutfit(); }
 
     void enterHub() { this->open(Constant::CLOUD_INDEX, {}, 1s); }
+
+    /// The ranking's row of the computer rival.
+    static std::string rivalRow() {
+        for (int row = 0; row < 3; ++row) {
+            std::string path = "row" + std::to_string(row);
+            const std::string name = path + ".nameField";
+            if (Fixture::isShown(name) && Fixture::textOf(name) == CloudBattleConstant::NPC_RIVAL_NAME) return path;
+        }
+        throw std::runtime_error("the rival is not in the first rows");
+    }
 
     /// From a row of the ranking to the end of the walking round.
     void challenge(const std::string& row) {
@@ -106,8 +117,10 @@ TEST_F(Battle, ALossCostsGoldEvenWhenItsUploadIsRefused) {
     EXPECT_TRUE(shows("Send Data Error : "));
     EXPECT_EQ(_server.heard[SAVE_GAME_RESULT], Heard{"me\r0\r0\r0\r1"});
     EXPECT_EQ(player().gold(), 0) << "paid before it was sent";
-    EXPECT_EQ(stored().unsent, (CloudInfo::UnsentResult{.score = 0, .won = false, .week = stored().inning}))
-        << "kept for the next start";
+    EXPECT_EQ(stored().unsent,
+              (CloudInfo::UnsentResult{
+                  .score = 0, .won = false, .week = stored().inning, .before = CloudInfo::WeekCounts{2, 3, 1}}))
+        << "kept for the next start, with the week it began from";
     EXPECT_EQ(stored().getNPCScore(0), 5);
     EXPECT_EQ(stored().getNPCWin(0), 1);
 
@@ -117,6 +130,54 @@ TEST_F(Battle, ALossCostsGoldEvenWhenItsUploadIsRefused) {
     press("verdict.buttonClose", 1s);
     EXPECT_EQ(textOf("row0.nameField"), CloudBattleConstant::NPC_RIVAL_NAME);
     EXPECT_TRUE(isShown("row0.buttonLock"));
+}
+
+/// A result whose upload failed goes again as the hub is next entered, but only while the server's figures are
+/// those that its battle began from; and no battle begins while it cannot be settled.
+TEST_F(Battle, TheHubSendsAResultThatFailedOnlyWhileTheServerLacksIt) {
+    struct Case {
+        const char* what;
+        int score, wins, losses;  // The figures that the server gives as she comes back.
+        bool answered;            // Whether the hub's upload gets an answer.
+        bool sent;
+        const char* lossesShown;
+    };
+    const Case cases[] = {
+        {"the server lacks it", 2, 3, 1, true, true, "2"},
+        {"its answer was lost on the way", 0, 3, 2, true, false, "2"},
+        {"the hub cannot send it either", 2, 3, 1, false, true, "1"},
+    };
+    _server.replyEnciphered(GET_INNING, std::to_string(stored().inning));
+    for (const auto& [what, score, wins, losses, answered, sent, lossesShown] : cases) {
+        SCOPED_TRACE(what);
+        stored().resetMyInfo(stored().inning);
+        _server.heard.clear();
+        _server.setRecord(2, 3, 1);
+        _server.reply(SAVE_GAME_RESULT, Failure{});
+        enterHub();
+        challenge("row2");
+        waitFor("popup.buttonClose");
+        press("popup.buttonClose", 1s);
+
+        _server.setRecord(score, wins, losses);
+        _server.reply(SAVE_GAME_RESULT, answered ? Result<std::string>(std::string("success")) : Failure{});
+        stored().resetMyInfo(stored().inning);  // So that the rival may be challenged again.
+        press("verdict.buttonClose", 1s);
+        EXPECT_EQ(_server.heard[SAVE_GAME_RESULT], Heard(sent ? 2 : 1, "me\r0\r0\r0\r1"));
+        EXPECT_EQ(stored().unsent.has_value(), !answered);
+        EXPECT_EQ(textOf("infoMC.loseField"), lossesShown);
+        if (answered) {
+            EXPECT_EQ(textOf("infoMC.scoreField"), "0");
+            continue;
+        }
+        press("row2.buttonLive");
+        EXPECT_FALSE(isShown("challenge")) << "a new battle would take its place";
+        press("popup.buttonClose", 1s);
+        _server.reply(SAVE_GAME_RESULT, std::string("success"));
+        enterHub();
+        EXPECT_FALSE(stored().unsent);
+        EXPECT_EQ(textOf("infoMC.loseField"), "2");
+    }
 }
 
 TEST_F(Battle, WithoutTheHubItReadsTheRecordBeforeItStarts) {
@@ -157,8 +218,8 @@ int battlesIn(const std::string& folder) {
     return static_cast<int>(database.number("SELECT ifnull(sum(wins + losses), 0) FROM battles"));
 }
 
-/// Against the computer rival on the built-in server, lost or won.
-class BattleDeaths : public Duel<GameTest>, public testing::WithParamInterface<bool> {
+/// Against the computer rival on the built-in server, which counts what it is sent.
+class BuiltInServer : public Duel<GameTest> {
 protected:
     int askWeek() {
         std::optional<int> week;
@@ -184,6 +245,76 @@ protected:
         waitUntil([] { return !stored().unsent.has_value(); }, 5s, "the result to be sent");
     }
 
+    /// Loses to the computer rival, who stands first when she has beaten the player or tied with her.
+    void loseToTheRival() {
+        challenge("row0");
+        waitFor("verdict.buttonClose");
+        EXPECT_EQ(textOf("verdict.goldField"), "- 280");
+        press("verdict.buttonClose", 1s);
+    }
+};
+
+TEST_F(BuiltInServer, TwoLossesFromZeroInARowCountAndCostTwice) {
+    start();
+    player().setGold(1'000);
+    stored().inning = askWeek();
+    enterHub();
+    loseToTheRival();
+    EXPECT_EQ(textOf("infoMC.loseField"), "1");
+    player().setDay(8);
+    enterHub();
+    loseToTheRival();
+    EXPECT_EQ(player().gold(), 1'000 - 2 * 280);
+    EXPECT_EQ(textOf("infoMC.scoreField"), "0");
+    EXPECT_EQ(textOf("infoMC.loseField"), "2");
+    EXPECT_EQ(askRecord().lose, 2);
+}
+
+/// Where the answer to a battle's upload is lost on its way back, the server has the result; neither the hub nor the
+/// next start sends it again.
+TEST_F(BuiltInServer, AResultWhoseAnswerWasLostIsNotSentAgain) {
+    start();
+    stored().inning = askWeek();
+    // A second server on the game's database, which takes the upload and loses its answer.
+    server::Server relay{{.database = _folder.path(server::BuiltInServer::FILE_NAME),
+                          .clock = [this] { return CALENDAR_START + _calendar; }}};
+    bool loseTheAnswer = false;
+    const auto mountRelay = [&] {
+        Http::getInstance().mount(server::BuiltInServer::ORIGIN,
+                                  [&](const std::string& path, const std::string& body) -> Result<std::string> {
+                                      auto response = relay.answer(path, body);
+                                      if (path.ends_with(SAVE_GAME_RESULT) && std::exchange(loseTheAnswer, false)) {
+                                          return Failure{};
+                                      }
+                                      return std::move(response.body);
+                                  });
+    };
+    for (int battles = 1; const std::string whoSendsAgain : {"the hub", "the next start"}) {
+        SCOPED_TRACE(whoSendsAgain);
+        player().setDay(1 + 7 * battles);
+        mountRelay();
+        loseTheAnswer = true;
+        enterHub();
+        challenge(rivalRow());
+        waitFor("popup.buttonClose");
+        EXPECT_TRUE(shows("Send Data Error : "));
+        EXPECT_TRUE(stored().unsent);
+        if (whoSendsAgain == "the hub") {
+            press("popup.buttonClose", 1s);
+            press("verdict.buttonClose", 1s);
+            EXPECT_FALSE(stored().unsent);
+            EXPECT_EQ(textOf("infoMC.loseField"), std::to_string(battles));
+        } else {
+            startOn(_folder.path());
+            declineStartAdvert();
+        }
+        EXPECT_EQ(askRecord().lose, battles++);
+    }
+}
+
+/// Lost or won.
+class BattleDeaths : public BuiltInServer, public testing::WithParamInterface<bool> {
+protected:
     /// A copy of the folder as a death now would leave it: the server's database without its index of the log,
     /// which the log rebuilds.
     static void copy(const std::string& from, const std::string& to) {
@@ -213,8 +344,11 @@ TEST_P(BattleDeaths, LeaveWhatTheServerHasOnTheDiskAndCountOnce) {
 
     std::set<Saved> held{{player().getFileData(), stored().getFileData()}};
     std::vector<std::unique_ptr<TempFolder>> deaths;
+    // Whether any score had shown by each change, which tells her how the battle is going.
+    std::vector<bool> scoresShown;
     LocalDataManager::getInstance().stepTaken = [&] {
         held.insert({player().getFileData(), stored().getFileData()});
+        scoresShown.push_back(isShown("board") || isShown("verdict"));
         copy(_folder.path(), deaths.emplace_back(std::make_unique<TempFolder>())->path());
     };
     moves::walkFlawlessly(*this);
@@ -239,6 +373,7 @@ TEST_P(BattleDeaths, LeaveWhatTheServerHasOnTheDiskAndCountOnce) {
         seen.emplace(paid, serverHas);
         EXPECT_TRUE(held.contains(found)) << "after change " << death << ":\n" << testing::PrintToString(found);
         EXPECT_TRUE(paid || !serverHas) << "after change " << death << " the server knows more than the disk";
+        EXPECT_TRUE(paid || !scoresShown[death]) << "after change " << death << " she knows more than the disk";
         if (paid && !serverHas && nextWeek.files().empty()) copy(folder, nextWeek.path());
 
         startOn(folder);
@@ -259,6 +394,37 @@ TEST_P(BattleDeaths, LeaveWhatTheServerHasOnTheDiskAndCountOnce) {
     kill();
     EXPECT_EQ(battlesIn(nextWeek.path()), 0);
     EXPECT_EQ(savedIn(nextWeek.path()).online.find("battle_unsent"), std::string::npos);
+}
+
+/// The outcome is paid and saved before any score shows, so that a death while the scores tell it is no way out.
+TEST_P(BattleDeaths, ADeathOnceAScoreShowsKeepsTheOutcomeAndTheServerCountsIt) {
+    const bool won = GetParam();
+    const std::pair<const char*, std::function<bool()>> moments[] = {
+        {"the board's first scores", [] { return isShown("board") && !textOf("board.hairField").empty(); }},
+        {"the comparison's last count", [] { return isShown("myField2") && !textOf("myField2").empty(); }},
+    };
+    start();
+    player().setGold(1'000);
+    player().setStamina(20);
+    const int cash = player().bill();
+    stored().inning = askWeek();
+    for (int battles = 1; const auto& [moment, shows] : moments) {
+        SCOPED_TRACE(moment);
+        if (won) dressUp();
+        player().setDay(1 + 7 * battles);
+        enterHub();
+        declineStartAdvert();
+        if (isShown("overtake")) press("buttonNotice");
+        challenge(rivalRow());
+        waitUntil(shows, 60s, moment);
+        startOn(_folder.path());
+        EXPECT_EQ(player().gold(), won ? 1'000 : 1'000 - battles * 280);
+        EXPECT_EQ(player().stamina(), won ? 20 + battles * 10 : 20);
+        EXPECT_EQ(player().bill(), won ? cash + battles : cash);
+        const ResultGameData record = askRecord();
+        EXPECT_EQ(won ? record.win : record.lose, battles);
+        EXPECT_EQ(record.win + record.lose, battles++);
+    }
 }
 
 /// Two games that take turns, each with its own data folder, against the real server program.
