@@ -256,8 +256,13 @@ public:
     /// The library refuses the head that it has just read, before it hands it over: the one connection whose head
     /// has come whole but was not handed over is given the answer here, and closed before the library's own follows.
     void refuseHead(Response::Status status) {
-        for (Connection* connection : _headsComing) {
-            if (!MHD_get_connection_info(connection->handle, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE)) continue;
+        for (auto next = _headsComing.begin(); next != _headsComing.end();) {
+            Connection* connection = *next;
+            if (!MHD_get_connection_info(connection->handle, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE)) {
+                ++next;
+                continue;
+            }
+            next = _headsComing.erase(next);
             const auto answer = rawAnswer(status);
             ::send(connection->socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             shutdown(connection->socket, SHUT_WR);
