@@ -14,12 +14,14 @@
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/Log.h"
 #include "server/Request.h"
@@ -194,6 +196,8 @@ public:
         bool cut = false;
         /// Of the request on its way in.
         Target target;
+        /// Its place among the heads that are coming, while its head is.
+        std::optional<std::list<Connection*>::iterator> coming;
     };
 
     /// Statuses that the library gives to a Content-Length that it cannot read, where it sends its answer's head
@@ -239,7 +243,7 @@ public:
     }
 
     void closed(Connection* connection) {
-        _headsComing.erase(connection);
+        headCame(*connection);
         {
             const std::lock_guard lock(_mutex);
             _connections.erase(connection);
@@ -249,26 +253,30 @@ public:
     }
 
     /// A request line has come; its head is on its way. Only the listener's thread calls this and the next two.
-    void headComing(Connection& connection) { _headsComing.insert(&connection); }
+    void headComing(Connection& connection) {
+        headCame(connection);
+        connection.coming = _headsComing.insert(_headsComing.begin(), &connection);
+    }
     /// The library has read the head and hands it over.
-    void headCame(Connection& connection) { _headsComing.erase(&connection); }
+    void headCame(Connection& connection) {
+        if (connection.coming) _headsComing.erase(*std::exchange(connection.coming, std::nullopt));
+    }
 
     /// The library refuses the head that it has just read, before it hands it over: the one connection whose head
     /// has come whole but was not handed over is given the answer here, and closed before the library's own follows.
     void refuseHead(Response::Status status) {
-        for (auto next = _headsComing.begin(); next != _headsComing.end();) {
-            Connection* connection = *next;
-            if (!MHD_get_connection_info(connection->handle, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE)) {
-                ++next;
-                continue;
-            }
-            next = _headsComing.erase(next);
-            const auto answer = rawAnswer(status);
-            ::send(connection->socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-            shutdown(connection->socket, SHUT_WR);
-            const std::lock_guard lock(_mutex);
-            connection->cut = true;
-        }
+        // Mostly the head came with its request line, which was the last to come.
+        const auto refused = std::ranges::find_if(_headsComing, [](const Connection* connection) {
+            return MHD_get_connection_info(connection->handle, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE) != nullptr;
+        });
+        if (refused == _headsComing.end()) return;
+        Connection& connection = **refused;
+        headCame(connection);
+        const auto answer = rawAnswer(status);
+        ::send(connection.socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        shutdown(connection.socket, SHUT_WR);
+        const std::lock_guard lock(_mutex);
+        connection.cut = true;
     }
 
     /// The request is whole; the answer is on its way.
@@ -360,8 +368,8 @@ private:
     std::unordered_map<std::string, unsigned> _perClient;
     Clock::time_point _nextSweep = Clock::time_point::max();
     std::atomic<bool> _toldOfUnreadable = false;
-    /// Connections whose request line has come but whose head the library has not yet handed over.
-    std::unordered_set<Connection*> _headsComing;
+    /// Connections whose request line has come but whose head the library has not yet handed over, the latest first.
+    std::list<Connection*> _headsComing;
     // Last, so that it ends first.
     std::jthread _sweeper{[this](const std::stop_token& stop) { sweep(stop); }};
 };
