@@ -69,6 +69,10 @@ int showMessageBox(const std::string& title, const std::string& text, const std:
     return -1;
 }
 
+void showStartFailure(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 std::map<std::string, std::string> readDeviceProperties(const std::string& dataFolder) {
     return {{"os", SDL_GetPlatform()}, {"UID", installationId(dataFolder + "/device_id")}};
 }

@@ -1,6 +1,8 @@
 #include "server/BuiltInServer.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -31,6 +33,19 @@ void setAside(const std::string& file) {
     logging::error("the built-in server's database is damaged and was moved to " + aside);
 }
 
+/// Makes the database the player's alone, as her save files are, also when an earlier version made it for all to
+/// read. SQLite gives the journals that it makes beside it the same permissions.
+void keepPrivate(const std::string& file) {
+    constexpr mode_t OWNER_ONLY = 0600;
+    if (const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, OWNER_ONLY); made >= 0) close(made);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ignored;
+        if (std::filesystem::exists(file + suffix, ignored))
+            std::filesystem::permissions(
+                file + suffix, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+    }
+}
+
 }  // namespace
 
 BuiltInServer::BuiltInServer(std::string dataFolder, std::string secureKey, WallClock clock)
@@ -59,10 +74,12 @@ void BuiltInServer::open() {
     // The save files survive a power cut, so the member that they name has to as well.
     const Config config{_dataFolder + '/' + FILE_NAME, _secureKey, defaultAdverts(), _clock, Durability::POWER_LOSS};
     try {
+        keepPrivate(config.database);
         _server = std::make_unique<Server>(config);
     } catch (const DamagedDatabase&) {
         // With no server nobody could ever start a new game.
         setAside(config.database);
+        keepPrivate(config.database);
         _server = std::make_unique<Server>(config);
     }
 }

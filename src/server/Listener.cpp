@@ -6,17 +6,22 @@
 #include <netdb.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdarg>
 #include <cstring>
+#include <ctime>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/Log.h"
 #include "server/Request.h"
@@ -57,6 +62,30 @@ Addresses resolve(const std::string& address) {
         cannotListen(address, gai_strerror(error));
     }
     return {found, freeaddrinfo};
+}
+
+/// A socket that listens at the address, not yet served.
+int takeAddress(const std::string& address, const addrinfo& where) {
+    const int socket = ::socket(where.ai_family, where.ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, where.ai_protocol);
+    if (socket < 0) cannotListen(address, std::strerror(errno));
+    const int on = 1, off = 0;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    // An IPv6 address takes IPv4 clients too.
+    if (where.ai_family == AF_INET6) setsockopt(socket, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+    if (bind(socket, where.ai_addr, where.ai_addrlen) != 0 || listen(socket, SOMAXCONN) != 0) {
+        const int error = errno;
+        close(socket);
+        cannotListen(address, std::strerror(error));
+    }
+    return socket;
+}
+
+int portOf(int socket) {
+    sockaddr_storage bound{};
+    socklen_t size = sizeof bound;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &size);
+    return ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6*>(&bound)->sin6_port
+                                             : reinterpret_cast<const sockaddr_in*>(&bound)->sin_port);
 }
 
 /// Raises the limit on open files as far as is allowed: a thousand idle clients would use up the usual one.
@@ -156,6 +185,7 @@ std::optional<std::string> forwardedFor(MHD_Connection* connection, std::string_
 class Listener::Watch {
 public:
     struct Connection {
+        MHD_Connection* handle;
         int socket;
         std::string client;
         /// A proxy in front, whose requests come for others.
@@ -166,15 +196,28 @@ public:
         bool cut = false;
         /// Of the request on its way in.
         Target target;
+        /// Its place among the heads that are coming, while its head is.
+        std::optional<std::list<Connection*>::iterator> coming;
     };
 
-    Watch(Handler handler, ListenerSettings settings) : handler(std::move(handler)), _limits(std::move(settings)) {
+    /// Statuses that the library gives to a Content-Length that it cannot read, where it sends its answer's head
+    /// twice. Known by the words that it logs just before.
+    static std::optional<Response::Status> refusedLength(const char* message) {
+        if (std::strstr(message, "Content-Length") == nullptr) return std::nullopt;
+        if (std::strstr(message, "Failed to parse") != nullptr) return Response::BAD_REQUEST;
+        if (std::strstr(message, "Too large value") != nullptr) return Response::TOO_LARGE;
+        return std::nullopt;
+    }
+
+    explicit Watch(ListenerSettings settings) : _limits(std::move(settings)) {
         for (const auto& proxy : _limits.proxies) {
             const auto address = parseAddress(proxy);
             if (!address) throw std::runtime_error("not a numeric address: " + proxy);
             _proxies.insert(textOf(generic(*address), true));
         }
     }
+
+    const ListenerSettings& settings() const { return _limits; }
 
     bool isProxy(const sockaddr* address) const { return _proxies.contains(textOf(address, true)); }
 
@@ -190,8 +233,8 @@ public:
     Connection* opened(MHD_Connection* connection) {
         const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         const auto* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-        auto* opened = new Connection{info->connect_fd, clientOf(address->client_addr), isProxy(address->client_addr),
-                                      Clock::now() + _limits.deadline};
+        auto* opened = new Connection{connection, info->connect_fd, clientOf(address->client_addr),
+                                      isProxy(address->client_addr), Clock::now() + _limits.deadline};
         const std::lock_guard lock(_mutex);
         ++_perClient[opened->client];
         _connections.insert(opened);
@@ -200,12 +243,40 @@ public:
     }
 
     void closed(Connection* connection) {
+        headCame(*connection);
         {
             const std::lock_guard lock(_mutex);
             _connections.erase(connection);
             if (--_perClient[connection->client] == 0) _perClient.erase(connection->client);
         }
         delete connection;
+    }
+
+    /// A request line has come; its head is on its way. Only the listener's thread calls this and the next two.
+    void headComing(Connection& connection) {
+        headCame(connection);
+        connection.coming = _headsComing.insert(_headsComing.begin(), &connection);
+    }
+    /// The library has read the head and hands it over.
+    void headCame(Connection& connection) {
+        if (connection.coming) _headsComing.erase(*std::exchange(connection.coming, std::nullopt));
+    }
+
+    /// The library refuses the head that it has just read, before it hands it over: the one connection whose head
+    /// has come whole but was not handed over is given the answer here, and closed before the library's own follows.
+    void refuseHead(Response::Status status) {
+        // Mostly the head came with its request line, which was the last to come.
+        const auto refused = std::ranges::find_if(_headsComing, [](const Connection* connection) {
+            return MHD_get_connection_info(connection->handle, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE) != nullptr;
+        });
+        if (refused == _headsComing.end()) return;
+        Connection& connection = **refused;
+        headCame(connection);
+        const auto answer = rawAnswer(status);
+        ::send(connection.socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        shutdown(connection.socket, SHUT_WR);
+        const std::lock_guard lock(_mutex);
+        connection.cut = true;
     }
 
     /// The request is whole; the answer is on its way.
@@ -236,10 +307,24 @@ public:
         return client;
     }
 
-    const Handler handler;
+    /// Set before the library starts, and then never again.
+    Handler handler;
 
 private:
     static constexpr std::size_t MOST_LOGGED = 100;
+
+    /// An answer without a body, head and all, that closes its connection.
+    static std::string rawAnswer(Response::Status status) {
+        const char* reason = status == Response::TOO_LARGE ? "Content Too Large" : "Bad Request";
+        char date[40] = "";
+        const std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", gmtime_r(&now, &utc));
+        return fmt::format(
+            "HTTP/1.1 {} {}\r\nDate: {}\r\nConnection: close\r\nContent-Type: text/plain; charset=utf-8\r\n"
+            "Content-Length: 0\r\n\r\n",
+            static_cast<int>(status), reason, date);
+    }
 
     void wakeFor(Clock::time_point due) {
         if (due >= _nextSweep) return;
@@ -283,6 +368,8 @@ private:
     std::unordered_map<std::string, unsigned> _perClient;
     Clock::time_point _nextSweep = Clock::time_point::max();
     std::atomic<bool> _toldOfUnreadable = false;
+    /// Connections whose request line has come but whose head the library has not yet handed over, the latest first.
+    std::list<Connection*> _headsComing;
     // Last, so that it ends first.
     std::jthread _sweeper{[this](const std::stop_token& stop) { sweep(stop); }};
 };
@@ -322,6 +409,7 @@ MHD_Result receive(void* watch, MHD_Connection* connection, const char* path, co
     auto* incoming = static_cast<Incoming*>(*state);
     Watch::Connection& from = connectionOf(connection);
     if (!incoming) {
+        static_cast<Watch*>(watch)->headCame(from);
         if (const auto unclear = unclearHead(connection, method, from.target, version)) {
             static_cast<Watch*>(watch)->answering(from);
             return send(connection, {*unclear}, true);
@@ -346,7 +434,10 @@ MHD_Result receive(void* watch, MHD_Connection* connection, const char* path, co
         return MHD_YES;
     }
     static_cast<Watch*>(watch)->answering(from);
-    return send(connection, static_cast<Watch*>(watch)->handler(path, incoming->body, incoming->client));
+    // A body too long to keep was one that the client should not have sent, chunked, so what follows it may not be
+    // what the client meant either.
+    const bool tooLarge = incoming->body.size() > Server::LARGEST_REQUEST;
+    return send(connection, static_cast<Watch*>(watch)->handler(path, incoming->body, incoming->client), tooLarge);
 }
 
 void forget(void* watch, MHD_Connection* connection, void** state, MHD_RequestTerminationCode /*why*/) {
@@ -364,9 +455,17 @@ void notice(void* watch, MHD_Connection* connection, void** context, MHD_Connect
 }
 
 /// Called as soon as a request line has come, before the library decodes anything in it.
-void* logTarget(void* /*watch*/, const char* target, MHD_Connection* connection) {
-    connectionOf(connection).target = targetOf(target);
+void* logTarget(void* watch, const char* target, MHD_Connection* connection) {
+    Watch::Connection& from = connectionOf(connection);
+    from.target = targetOf(target);
+    static_cast<Watch*>(watch)->headComing(from);
     return nullptr;
+}
+
+/// The library's own complaints. It says nothing that an operator needs, but one of them comes just before an
+/// answer that it would spoil.
+void hear(void* watch, const char* message, va_list /*arguments*/) {
+    if (const auto status = Watch::refusedLength(message)) static_cast<Watch*>(watch)->refuseHead(*status);
 }
 
 MHD_Result admit(void* watch, const sockaddr* address, socklen_t /*size*/) {
@@ -375,27 +474,45 @@ MHD_Result admit(void* watch, const sockaddr* address, socklen_t /*size*/) {
 
 }  // namespace
 
-Listener::Listener(const std::string& address, Handler handler, const ListenerSettings& settings)
-    : _watch(std::make_unique<Watch>(std::move(handler), settings)), _daemon(nullptr, MHD_stop_daemon) {
+Listener::Listener(const std::string& address, const ListenerSettings& settings)
+    : _watch(std::make_unique<Watch>(settings)), _daemon(nullptr, MHD_stop_daemon) {
     const auto resolved = resolve(address);
-    const unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC |
-                           (resolved->ai_family == AF_INET6 ? MHD_USE_DUAL_STACK : MHD_NO_FLAG);
+    _socket = takeAddress(address, *resolved);
+    _dualStack = resolved->ai_family == AF_INET6;
+    _url = fmt::format("http://{}:{}", address.substr(0, address.rfind(':')), portOf(_socket));
+}
+
+Listener::Listener(const std::string& address, Handler handler, const ListenerSettings& settings)
+    : Listener(address, settings) {
+    serve(std::move(handler));
+}
+
+void Listener::serve(Handler handler) {
+    if (_daemon) throw std::logic_error("the listener serves already");
     Watch* watch = _watch.get();
+    watch->handler = std::move(handler);
+    const ListenerSettings& settings = watch->settings();
     const unsigned room = makeRoomForConnections();
-    _daemon.reset(MHD_start_daemon(flags, 0, admit, watch, receive, watch,   //
-                                   MHD_OPTION_SOCK_ADDR, resolved->ai_addr,  //
+    _daemon.reset(MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC | MHD_USE_ERROR_LOG |
+                                       (_dualStack ? MHD_USE_DUAL_STACK : MHD_NO_FLAG),
+                                   0, admit, watch, receive, watch,    //
+                                   MHD_OPTION_LISTEN_SOCKET, _socket,  //
                                    MHD_OPTION_CONNECTION_LIMIT,
                                    settings.connections ? std::min(settings.connections, room) : room,  //
                                    MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS,                         //
                                    MHD_OPTION_NOTIFY_COMPLETED, forget, watch,                          //
                                    MHD_OPTION_NOTIFY_CONNECTION, notice, watch,                         //
                                    MHD_OPTION_URI_LOG_CALLBACK, logTarget, watch,                       //
+                                   MHD_OPTION_EXTERNAL_LOGGER, hear, watch,                             //
                                    MHD_OPTION_END));
-    if (!_daemon) cannotListen(address, std::strerror(errno));
-    _url = fmt::format("http://{}:{}", address.substr(0, address.rfind(':')),
-                       MHD_get_daemon_info(_daemon.get(), MHD_DAEMON_INFO_BIND_PORT)->port);
+    // The library closes it when it stops, and may have when it could not start.
+    _socket = -1;
+    if (!_daemon) cannotListen(_url, std::strerror(errno));
 }
 
-Listener::~Listener() = default;
+Listener::~Listener() {
+    _daemon.reset();
+    if (_socket >= 0) close(_socket);
+}
 
 }  // namespace glimmora::server

@@ -34,12 +34,19 @@ public:
     /// `client` is the address that the request came from, an IPv6 one cut to its network (/64).
     using Handler = std::function<Response(std::string_view path, std::string_view body, std::string_view client)>;
 
+    /// Takes the address at once and serves nothing until `serve`; clients that come meanwhile wait. A program can
+    /// so find its port taken before it opens anything else.
     /// `address` is HOST:PORT, an IPv6 host in brackets; port 0 takes a free one.
     /// Throws `std::runtime_error` when it cannot listen there, or a proxy is no address.
+    Listener(const std::string& address, const ListenerSettings& settings = {});
+    /// Takes the address and serves at once.
     Listener(const std::string& address, Handler handler, const ListenerSettings& settings = {});
     ~Listener();
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
+
+    /// Begins to call the handler; once only.
+    void serve(Handler handler);
 
     /// "http://HOST:PORT", with the port really taken.
     const std::string& url() const { return _url; }
@@ -49,6 +56,9 @@ public:
 
 private:
     std::string _url;
+    /// Until `serve` hands it to the library.
+    int _socket = -1;
+    bool _dualStack = false;
     std::unique_ptr<Watch> _watch;
     std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> _daemon;
 };

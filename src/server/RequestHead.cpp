@@ -3,6 +3,7 @@
 #include <microhttpd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +25,34 @@ bool isNameCharacter(unsigned char byte) {
     const bool alphanumeric =
         (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
     return alphanumeric || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(byte)) != std::string_view::npos;
+}
+
+/// A character of a host's name (RFC 3986 reg-name), but for the comma, by which the value would read as a list.
+bool isHostCharacter(unsigned char byte) {
+    const bool alphanumeric =
+        (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+    return alphanumeric || std::string_view("-._~%!$&'()*+;=").find(static_cast<char>(byte)) != std::string_view::npos;
+}
+
+/// One value of Host (RFC 9110 7.2): a name or an IPv4 address, or an IPv6 one in brackets, perhaps with a port;
+/// or nothing, for a target without one.
+bool isHost(std::string_view host) {
+    std::string_view port;
+    if (host.starts_with('[')) {
+        const auto close = host.find(']');
+        if (close == std::string_view::npos) return false;
+        const auto inside = host.substr(1, close - 1);
+        if (inside.empty() ||
+            !std::ranges::all_of(inside, [](unsigned char c) { return std::isxdigit(c) != 0 || c == ':' || c == '.'; }))
+            return false;
+        port = host.substr(close + 1);
+    } else {
+        const auto colon = host.find(':');
+        if (!std::ranges::all_of(host.substr(0, colon), isHostCharacter)) return false;
+        port = colon == std::string_view::npos ? "" : host.substr(colon);
+    }
+    return port.empty() || (port.starts_with(':') &&
+                            std::ranges::all_of(port.substr(1), [](unsigned char c) { return std::isdigit(c) != 0; }));
 }
 
 int hexDigit(char digit) {
@@ -49,6 +78,7 @@ struct Head {
     bool badName = false;
     bool badValue = false;
     int hosts = 0;
+    bool badHost = false;
     int lengths = 0;
     int codings = 0;
     std::string_view length;
@@ -67,7 +97,10 @@ MHD_Result look(void* head, MHD_ValueKind /*kind*/, const char* key, std::size_t
     seen.pieces.push_back({placeOf(text.data()), text.size()});
     seen.badName |= name.empty() || !std::ranges::all_of(name, [](unsigned char c) { return isNameCharacter(c); });
     seen.badValue |= std::ranges::any_of(text, [](unsigned char c) { return c != '\t' && isControl(c); });
-    if (strcasecmp(key, MHD_HTTP_HEADER_HOST) == 0) ++seen.hosts;
+    if (strcasecmp(key, MHD_HTTP_HEADER_HOST) == 0) {
+        ++seen.hosts;
+        seen.badHost |= !isHost(text);
+    }
     if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
         ++seen.lengths;
         seen.length = text;
@@ -126,9 +159,12 @@ std::optional<Response::Status> unclearHead(MHD_Connection* connection, const ch
     head.pieces.push_back({placeOf(version), std::strlen(version)});
     const auto* size = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
     if (!size || !nothingHidden(std::move(head.pieces), method, size->header_size)) return Response::BAD_REQUEST;
-    if (head.hosts > 1 || (head.hosts == 0 && std::string_view(version) == MHD_HTTP_VERSION_1_1))
+    const bool old = std::string_view(version) == MHD_HTTP_VERSION_1_0;
+    if (head.hosts > 1 || head.badHost || (head.hosts == 0 && std::string_view(version) == MHD_HTTP_VERSION_1_1))
         return Response::BAD_REQUEST;
     if (head.lengths > 1 || head.codings > 1 || (head.codings > 0 && head.lengths > 0)) return Response::BAD_REQUEST;
+    // HTTP/1.0 has no transfer codings: whoever reads it as 1.0 sees a body of another length.
+    if (head.codings > 0 && old) return Response::BAD_REQUEST;
     if (head.codings > 0 && StringUtil::toLower(head.coding) != "chunked") return Response::NOT_IMPLEMENTED;
 
     std::uint64_t declared = 0;

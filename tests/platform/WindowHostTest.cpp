@@ -11,10 +11,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "XDisplay.h"
 #include "engine/Engine.h"
+#include "platform/FolderLock.h"
 #include "platform/Letterbox.h"
 #include "support/TempFolder.h"
 
@@ -189,6 +191,55 @@ TEST(WindowHost, FullScreenUnderAWindowManagerFillsTheScreenAndComesBack) {
     if (!once) GTEST_SKIP() << "Xvfb or openbox is missing";
     EXPECT_EQ(*once, WindowHost::fitStage(VirtualDisplay::WIDTH, VirtualDisplay::HEIGHT));
     EXPECT_EQ(stageAfterSwitches(true, 2), WindowHost::fitStage(Stage::WIDTH, Stage::HEIGHT));
+}
+
+TEST(WindowHost, ASecondGameOnAFolderInUseSaysSoInAMessageBoxAndOnItsErrorOutput) {
+    const VirtualDisplay display(false);
+    if (!display.ready()) GTEST_SKIP() << "Xvfb is missing";
+    const TempFolder folder;
+    const FolderLock first(folder.path("data"));
+
+    const std::string dataDir = folder.path("data"), errors = folder.path("errors"), home = folder.path();
+    std::vector<std::string> environment{"DISPLAY=" + std::string(std::getenv("DISPLAY")),
+                                         "SDL_VIDEODRIVER=x11",
+                                         "SDL_AUDIODRIVER=dummy",
+                                         "XDG_CONFIG_HOME=" + home,
+                                         "XDG_DATA_HOME=" + home,
+                                         "HOME=" + home};
+    std::vector<char*> variables;
+    for (auto& variable : environment) variables.push_back(variable.data());
+    variables.push_back(nullptr);
+    const char* words[] = {GAME_PROGRAM, "--data-dir", dataDir.c_str(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t game = 0;
+    ASSERT_EQ(posix_spawn(&game, GAME_PROGRAM, &actions, nullptr, const_cast<char* const*>(words), variables.data()),
+              0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    // The line comes once the game's window, if it opened, is gone; the box after it.
+    const XDisplay screen;
+    unsigned long box = 0;
+    for (int tries = 0; tries < 200 && !box; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (std::filesystem::file_size(errors) > 0) box = screen.shownWithTitle("Glimmora Friends");
+    }
+    EXPECT_NE(box, 0U) << "no message box";
+    if (box) screen.pressReturn(box);
+    int status = 0;
+    for (int tries = 0; tries < 100 && waitpid(game, &status, WNOHANG) == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (kill(game, 0) == 0) {
+        kill(game, SIGKILL);
+        waitpid(game, &status, 0);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the box did not end the program";
+    std::ifstream said(errors);
+    std::string line;
+    std::getline(said, line);
+    EXPECT_EQ(line, "glimmora: the game is already running on the data folder " + dataDir);
 }
 
 class LetterboxTest : public testing::Test {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 
 struct SDL_Window;
@@ -20,6 +21,11 @@ public:
     bool open() const { return _display != nullptr; }
     /// The window's size as the server has it.
     std::pair<int, int> sizeOf(unsigned long window) const;
+
+    /// A window shown with that title, the first found; 0 when there is none.
+    unsigned long shownWithTitle(const std::string& title) const;
+    /// Sends the window a press of Return.
+    void pressReturn(unsigned long window) const;
 
     /// The X window of SDL's window; 0 elsewhere.
     static unsigned long windowOf(SDL_Window* window);

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "Players.h"
 #include "engine/Package.h"
 #include "model/UserInfoManager.h"
@@ -43,6 +47,25 @@ TEST_F(BuiltIn, SetsADamagedDatabaseAsideAndStartsAfresh) {
     startGame(folder.path());
     EXPECT_NE(join("Mina"), "");
     EXPECT_EQ(folder.read("server.db.damaged1"), rubbish);
+}
+
+TEST_F(BuiltIn, ItsDatabaseAndJournalsAreThePlayersAlone) {
+    const auto modeOf = [&](const std::string& name) {
+        struct stat status {};
+        return ::stat(folder.path(name).c_str(), &status) == 0 ? status.st_mode & 0777 : 0U;
+    };
+    const mode_t before = umask(022);
+    startGame(folder.path());
+    EXPECT_NE(join("Mina"), "");
+    for (const char* name : {"server.db", "server.db-wal", "server.db-shm"}) EXPECT_EQ(modeOf(name), 0600U) << name;
+
+    // As an earlier version left it.
+    online.reset();
+    std::filesystem::permissions(folder.path("server.db"), std::filesystem::perms(0644));
+    startGame(folder.path());
+    EXPECT_NE(join("Yuki"), "");
+    EXPECT_EQ(modeOf("server.db"), 0600U);
+    umask(before);
 }
 
 TEST_F(BuiltIn, AnUnusableDataFolderIsANetworkError) {

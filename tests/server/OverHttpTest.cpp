@@ -172,6 +172,9 @@ TEST_F(OverHttp, UnclearAndUnwelcomeRequestsGetTheirStatus) {
         {inning + "host:a\r\ncontent-length:5\r\n\r\ndata=", "200"},
         {"\r\n" + host + "Content-Length: 5\r\n\r\ndata=", "200"},
         {"POST /GlimmoraPlus/Multi/Inning/?a=%41%20b HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\ndata=", "200"},
+        {inning + "Host: games.example.org:8080\r\nContent-Length: 5\r\n\r\ndata=", "200"},
+        {inning + "Host: [2001:db8::7]:8080\r\nContent-Length: 5\r\n\r\ndata=", "200"},
+        {inning + "Host:\r\nContent-Length: 5\r\n\r\ndata=", "200"},
         {inning + "Content-Length: 5\r\n\r\ndata=", "400"},
         {host + "Content-Length: 5\r\nContent-Length: 5\r\n\r\ndata=", "400"},
         {host + "Content-Length: 5\r\ncontent-length: 50\r\n\r\ndata=" + std::string(45, 'x'), "400"},
@@ -216,6 +219,14 @@ TEST_F(OverHttp, ARequestThatCouldBeReadTwoWaysIsRefusedAtOnceAndEndsItsConnecti
         {create(join, host + "Transfer-Encoding:\r\n chunked\r\n", chunked + hidden), "400"},
         {create(join, host + "Transfer-Encoding: chunked\r\n", chunked + hidden), "400"},
         {create(join, host + "Host: b\r\n", body), "400"},
+        {create(join, "Host: a, b\r\n", body), "400"},
+        {create(join, "Host: a b\r\n", body), "400"},
+        {create(join, "Host: [::1\r\n", body), "400"},
+        {create(join, "Host: a:80x\r\n", body), "400"},
+        {"POST " + join + " HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked + hidden, "400"},
+        {"POST " + join + " HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\n\r\n" +
+             fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", 9000, std::string(9000, 'x')) + hidden,
+         "413"},
         {create(join, host + "host: a\r\n", body), "400"},
         {create(std::string(PASS) + "/Member/Search/\0x"s, host, body), "400"},
         {create(std::string(PASS) + "/Member/Search/\x01x", host, body), "400"},
@@ -226,6 +237,12 @@ TEST_F(OverHttp, ARequestThatCouldBeReadTwoWaysIsRefusedAtOnceAndEndsItsConnecti
         {create(std::string(PASS) + "/Member/Search/ x", host, body), "400"},
         {create(std::string(PASS) + "/Member/Search/%00x", host, body), "400"},
         {fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: +{}\r\n\r\n{}", join, host, body.size(), body), "400"},
+        {fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: {}, {}\r\n\r\n{}", join, host, body.size(), body.size(),
+                     body),
+         "400"},
+        {fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: {} \r\n\r\n{}", join, host, body.size(), body), "400"},
+        {"POST " + join + " HTTP/1.1\r\n" + host + "Content-Length: -1\r\n\r\n" + body, "400"},
+        {"POST " + join + " HTTP/1.1\r\n" + host + "Content-Length:\r\n\r\n" + body, "400"},
         {"POST " + join + " HTTP/1.1\r\n" + host + "Content-Length: 100000\r\n\r\n" + body, "413"},
         {"POST " + join + " HTTP/1.1\r\n" + host + "Content-Length: 99999999999999999999\r\n\r\n" + body, "413"},
     };
@@ -235,6 +252,10 @@ TEST_F(OverHttp, ARequestThatCouldBeReadTwoWaysIsRefusedAtOnceAndEndsItsConnecti
         const auto answer = socket.receiveUntil(std::string(1, '\0'));
         EXPECT_EQ(answer.size() > 12 ? answer.substr(9, 3) : "none", status)
             << testing::PrintToString(request.substr(0, 120));
+        // One answer, and the hidden request not served after it.
+        std::size_t heads = 0;
+        for (auto at = answer.find("HTTP/1."); at != std::string::npos; at = answer.find("HTTP/1.", at + 1)) ++heads;
+        EXPECT_EQ(heads, 1U) << testing::PrintToString(request.substr(0, 120)) << answer;
         // It was the server that hung up, long before its deadline.
         EXPECT_TRUE(socket.hungUp()) << testing::PrintToString(request.substr(0, 120));
     }

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 
 #include "Players.h"
 #include "support/ServerProcess.h"
@@ -43,6 +44,8 @@ TEST_F(Program, ABadOptionStopsItWithOneLine) {
         const auto line = run.nextLine();
         ASSERT_NE(line.find(complaint), std::string::npos) << line;
         EXPECT_EQ(run.stop(0), 1);
+        // Nor is a database left behind: the port is taken before anything is made.
+        EXPECT_FALSE(std::filesystem::exists(folder.path("test.db"))) << option;
     }
 }
 

@@ -1,6 +1,7 @@
 // glimmora: the game.
 
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "app/core/Game.h"
@@ -11,15 +12,28 @@
 
 using namespace glimmora;
 
-int main(int argc, char** argv) try {
-    auto settings = Settings::read(Settings::Program::GAME, argc, argv, std::string("glimmora ") + BUILD_VERSION);
+namespace {
+constexpr const char* TITLE = "Glimmora Friends";
+}
+
+int main(int argc, char** argv) {
+    std::optional<Settings> settings;
+    try {
+        settings = Settings::read(Settings::Program::GAME, argc, argv, std::string("glimmora ") + BUILD_VERSION);
+    } catch (const std::exception& error) {
+        std::cerr << "glimmora: " << error.what() << '\n';
+        return 1;
+    }
     if (!settings) return 0;
     settings->seed = std::random_device()();
 
-    WindowHost window("Glimmora Friends", settings->fullscreen);
-    Game game(*settings, {openMixerOutput(), showMessageBox, WindowHost::openLink});
-    window.run(game);
-} catch (const std::exception& error) {
-    std::cerr << "glimmora: " << error.what() << '\n';
-    return 1;
+    try {
+        WindowHost window(TITLE, settings->fullscreen);
+        Game game(*settings, {openMixerOutput(), showMessageBox, WindowHost::openLink});
+        window.run(game);
+    } catch (const std::exception& error) {
+        std::cerr << "glimmora: " << error.what() << '\n';
+        showStartFailure(TITLE, error.what());
+        return 1;
+    }
 }

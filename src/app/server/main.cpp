@@ -102,8 +102,11 @@ void serveUntilStopped(const Options& options) {
     sigaddset(&stops, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
-    const auto server = openServer(options);
-    const Listener listener(options.listen, std::bind_front(&Server::answer, server.get()), options.listenerSettings());
+    // The port first, so that a server that cannot listen leaves no database behind, nor upgrades one.
+    std::unique_ptr<Server> server;
+    Listener listener(options.listen, options.listenerSettings());
+    server = openServer(options);
+    listener.serve(std::bind_front(&Server::answer, server.get()));
     std::cout << "listening on " << listener.url() << std::endl;
 
     int received = 0;

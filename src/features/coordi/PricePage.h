@@ -7,13 +7,12 @@
 
 namespace glimmora::coordi {
 
-/// The price game itself: four picks by eye against the clock. It judges them and pays the prize.
+/// The price game itself: four picks by eye against the clock. It judges them and pays the prize. The clock runs on
+/// while the window is away: the game is a race against it.
 class PricePage final : public AbstractPricePage {
 public:
     PricePage();
     void initialize(const Info& info) override;
-    void pause() override { setPaused(true); }
-    void resume() override { setPaused(false); }
 
 private:
     /// After a pick, and after the time has run out.

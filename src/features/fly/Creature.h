@@ -16,10 +16,6 @@ public:
     void release();
     /// Added to a fly's speed from its next move on.
     void setHaste(double haste) { _haste = haste; }
-    /// Hits it, as a press on it does.
-    void swat();
-    /// A fly that is out and can still be hit.
-    bool isCatchable() const { return _kind == Kind::FLY && visible && mouseEnabled; }
     /// It stays where it is and can no longer be hit.
     void freeze();
 
@@ -33,6 +29,8 @@ private:
     Rect body() const { return matrix() * _figure.bounds(); }
     MoveFly nextMove() const;
     void startMove(const MoveFly& move);
+    /// A press on its drawn shape.
+    void swat();
 
     Clip& _figure = child("figure");
     Kind _kind;

@@ -1,10 +1,7 @@
 #include "features/fly/FlyStage.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/Bitmap.h"
-#include "engine/Stage.h"
 #include "util/StringUtil.h"
 
 namespace glimmora::fly {
@@ -13,19 +10,12 @@ namespace {
 constexpr auto START_DELAY = 500ms;
 constexpr auto RESULT_DELAY = 1000ms;
 constexpr auto DOOR_TIME = 3000ms;
-/// A press this close to a fly's middle catches it. A mouse is slower to aim than a finger.
-constexpr double SWAT_REACH = 90;
 
 }  // namespace
 
 FlyStage::FlyStage(const StageData::Plan& plan, Clip& page) : _plan(plan), _page(page) {
     for (int i = 0; i < plan.butterflies; ++i) addCreature(Creature::Kind::BUTTERFLY);
     for (int i = 0; i < plan.flies; ++i) addCreature(Creature::Kind::FLY);
-
-    auto& air = add<Shape>(Stage::AREA, Color{.alpha = 0});
-    air.name = "air";
-    air.setDepth(0);
-    air.on<PressEvent>([this](const PressEvent& press) { swatNear(globalToLocal(press.position)); });
 
     showCount();
     showTime({.seconds = plan.limit});
@@ -47,19 +37,6 @@ void FlyStage::addCreature(Creature::Kind kind) {
         });
     }
     creature.hit.connect(*this, [this] { sounds().playFX(FXConstant::FLY_SLAP, _page); });
-}
-
-void FlyStage::swatNear(Point place) {
-    Creature* nearest = nullptr;
-    double reach = SWAT_REACH;
-    for (const auto& creature : _creatures) {
-        if (!creature || !creature->isCatchable()) continue;
-        const double distance = std::hypot(creature->x - place.x, creature->y - place.y);
-        if (distance > reach) continue;
-        nearest = creature.get();
-        reach = distance;
-    }
-    if (nearest) nearest->swat();
 }
 
 void FlyStage::start() {

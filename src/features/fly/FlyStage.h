@@ -24,7 +24,6 @@ public:
 
 private:
     void addCreature(Creature::Kind kind);
-    void swatNear(Point place);
     void start();
     void releaseOne();
     void releaseRun(int count, Duration interval);

@@ -61,16 +61,14 @@ ItemStage::ItemStage(const Art& art) : Clip(art) {
     watchArea("buttonLeft", -1);
     watchArea("buttonCenter", 0);
     watchArea("buttonRight", 1);
-    onReleaseAnywhere([this] { _pressedSide.reset(); });
 }
 
 void ItemStage::watchArea(std::string_view area, int side) {
     child(area).onPress([this, side] { _pressedSide = side; });
     child(area).on<ReleaseEvent>([this](const ReleaseEvent&) {
-        if (!_pressedSide) return;
-        if (*_pressedSide < 0) {
+        if (_pressedSide < 0) {
             prev();
-        } else if (*_pressedSide > 0) {
+        } else if (_pressedSide > 0) {
             next();
         } else if (frontItem()) {
             puton.emit();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include <vector>
 
 #include "features/room/ItemCell.h"
@@ -34,7 +32,8 @@ public:
     Signal<> puton;
 
 private:
-    /// The area where a press begins decides what its release on any of them does.
+    /// The area where the last press on one of them began decides what a release on any of them does, also when
+    /// that release ends a press that began elsewhere.
     void watchArea(std::string_view area, int side);
     void showPlaceholder();
     void step(int direction);
@@ -47,8 +46,8 @@ private:
     Clip& _container = child("cells");
     std::vector<ItemCell*> _cells;
     int _front = 0;
-    /// While an area is held: -1 for the left one, 0 for the middle, 1 for the right.
-    std::optional<int> _pressedSide;
+    /// Of the last press on an area: -1 for the left one, 0 for the middle, 1 for the right; the middle before any.
+    int _pressedSide = 0;
 };
 
 }  // namespace glimmora::room

@@ -90,13 +90,15 @@ TEST_F(PriceGameTest, ALastPickJustAfterTheTimeIsUpStillWins) {
     EXPECT_EQ(player().gold() - gold, 1055);
 }
 
-TEST_F(PriceGameTest, TheClockWaitsInTheBackgroundAndMissingPicksLose) {
+TEST_F(PriceGameTest, TheClockRunsOnInTheBackgroundAndMissingPicksLose) {
     reachRow(3);
     open(Constant::COORDI);
     pickTarget(3, 2);
     driver().execute("deactivate");
-    wait(60s);
+    wait(25s);
     EXPECT_EQ(page(), Constant::COORDI);
+    wait(6s);
+    EXPECT_EQ(page(), Constant::COORDI_FINISH);
     driver().execute("activate");
 
     waitFor("buttonClose");

@@ -55,14 +55,18 @@ TEST_F(FlyTest, TheFirstStageSendsOneFlyThenOneThenThree) {
     waitForPage(Constant::GUIDE_GAME_FAILED, 1100ms);
 }
 
-TEST_F(FlyTest, ANearMissCatchesAFlyAndAWideOneDoesNot) {
+TEST_F(FlyTest, OnlyAPressOnAFlyCatchesIt) {
     open(Constant::GAME);
     press("button_start", 2s);
-    const Point fly = moves::creaturesOut("fly").at(0)->position();
-    const Point inwards{fly.x < 480 ? 1.0 : -1.0, 0};
-    driver().tap(fly + inwards * 95);
+    const DisplayObject* fly = moves::creaturesOut("fly").at(0);
+    const Point inwards{fly->x < Stage::WIDTH / 2.0 ? 1.0 : -1.0, 0};
+    // Just off its drawn shape.
+    double off = 1;
+    while (off < 80 && Stage::getInstance().hitTest(fly->position() + inwards * off) == fly) ++off;
+    ASSERT_LT(off, 80);
+    driver().tap(fly->position() + inwards * (off + 2));
     EXPECT_EQ(textOf("killTxt"), "00/05");
-    for (int press = 0; press < 2; ++press) driver().tap(fly + inwards * 85);
+    driver().tap(fly->position());
     EXPECT_EQ(textOf("killTxt"), "01/05");
 }
 

@@ -186,7 +186,7 @@ TEST_F(RoomTest, AnEmptyCategoryOffersNothingToWear) {
     EXPECT_EQ(avatar().avatarInfo().shoes, AvatarInfo::DUMMY);
 }
 
-TEST_F(RoomTest, OnlyAPressOnTheCarouselMakesItsReleaseCount) {
+TEST_F(RoomTest, AReleaseOnTheCarouselDoesWhatItsLastPressOnItChose) {
     ownEverything();
     open(Constant::MYROOM, {{"mode", HAIR}}, 1s);
     const auto centreOf = [](const char* area) {
@@ -195,14 +195,19 @@ TEST_F(RoomTest, OnlyAPressOnTheCarouselMakesItsReleaseCount) {
     const Point elsewhere = centreOf("nameField");
     const int first = front();
 
-    drag(elsewhere, centreOf("buttonCenter"));
-    EXPECT_EQ(avatar().avatarInfo().hair, ConfigConstant::HAIR);
+    // Before any press on it, a release there is a tap on the front card.
+    drag(elsewhere, centreOf("buttonRight"));
+    EXPECT_EQ(front(), first);
+    EXPECT_EQ(avatar().avatarInfo().hair, first);
 
+    // The area where the press began decides, and goes on deciding after a press elsewhere.
     drag(centreOf("buttonRight"), centreOf("buttonCenter"));
     const int second = front();
     EXPECT_NE(second, first);
-    drag(elsewhere, centreOf("buttonCenter"));
-    EXPECT_EQ(front(), second);
+    drag(elsewhere, centreOf("buttonLeft"));
+    EXPECT_NE(front(), second);
+    EXPECT_NE(front(), first);
+    EXPECT_EQ(avatar().avatarInfo().hair, first);
 }
 
 TEST_F(RoomTest, TapsDuringTheOpeningMoveLeaveEveryCardInItsSlot) {
