@@ -102,10 +102,10 @@ std::optional<Settings> Settings::read(Program program, int argc, const char* co
 
     CLI::App app(program == Program::GAME ? "Glimmora Friends"
                                           : "Runs Glimmora Friends without a window, by commands.");
-    app.set_config("--config", environment("XDG_CONFIG_HOME", home + "/.config") + "/glimmora/config.toml",
-                   "The settings file; its keys are the names of these options")
-        ->type_name("FILE");
-    SettingsFile::use(app);
+    // A key that no setting has may be one of another version, so it is left out with a warning.
+    SettingsFile file(app, SettingsFile::Stranger::WARN,
+                      environment("XDG_CONFIG_HOME", home + "/.config") + "/glimmora/config.toml",
+                      "The settings file; its keys are the names of these options");
     if (!version.empty())
         app.set_version_flag("--version", version, "Print the release and the commit of this build, and exit");
     describe(app, settings);
@@ -117,7 +117,7 @@ std::optional<Settings> Settings::read(Program program, int argc, const char* co
     describeAdverts(app, settings);
 
     try {
-        app.parse(argc, argv);
+        file.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         return std::nullopt;
