@@ -149,7 +149,7 @@ TEST(Settings, AKeyOfNoSettingIsLeftOutWithAWarningButAnyOtherFaultInTheFileStop
                 "'seed'"},
         {"a word for a number", "seed = 'seven'\n", false, file + ", line 1: Could not convert: --seed"},
         {"a number out of range", "\nmarket = 9\n", false, file + ", line 2: --market: Value 9 not in range"},
-        {"a word for a flag", "fullscreen = 'yes'\n", false, file + ", line 1: \"fullscreen\" must be true or false"},
+        {"a word for a flag", "banner-fails = 'yes'\n", false, file + ", line 1: \"banner-fails\" must be true or false"},
         {"a table for a value", "[seed]\nof = 1\n", false, file + ", line 1: \"seed\" takes a value, not a table"},
         {"not TOML", "seed = 7\nfullscreen\n", false, file + ", line 2, column 11: not TOML"},
         {"a line too long", "\ngame-server = 'https://" + std::string(5'000, 'a') + "'\n", false,
