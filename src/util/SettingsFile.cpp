@@ -13,6 +13,8 @@
 #include <system_error>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/Log.h"
 
 namespace glimmora {
@@ -89,6 +91,16 @@ toml::table parseToml(const std::string& file, std::string_view text) try {
          "not TOML: " + std::string(error.description()));
 }
 
+/// A key in quotes, with any control character in it escaped as TOML does, so that a message stays one line.
+std::string quotedKey(std::string_view key) {
+    std::string text = "\"";
+    for (const char c : key) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += byte < 0x20 || byte == 0x7F ? fmt::format("\\u{:04X}", byte) : std::string(1, c);
+    }
+    return text + "\"";
+}
+
 /// A key of the file, which may lie in tables.
 struct Key {
     toml::source_position at;
@@ -127,16 +139,16 @@ std::optional<std::string> optionText(const toml::node& value) {
 
 /// Gives `option` the value of `key`, with the option's own checks.
 void give(const std::string& where, const Key& key, CLI::Option& option) {
-    const std::string quoted = "\"" + key.name + "\"";
+    const std::string name = quotedKey(key.name);
     const bool flag = option.get_expected_min() == 0;
-    if (flag && !key.value->is_boolean()) stop(where, quoted + " must be true or false");
+    if (flag && !key.value->is_boolean()) stop(where, name + " must be true or false");
 
     std::vector<std::string> values;
     if (const toml::array* list = key.value->as_array()) {
-        if (option.get_items_expected_max() <= 1) stop(where, quoted + " takes one value, not a list");
+        if (option.get_items_expected_max() <= 1) stop(where, name + " takes one value, not a list");
         for (const toml::node& item : *list) {
             auto text = optionText(item);
-            if (!text) stop(where, quoted + " takes a list of values, without lists or tables in it");
+            if (!text) stop(where, name + " takes a list of values, without lists or tables in it");
             values.push_back(std::move(*text));
         }
         // An empty list leaves the option as it was.
@@ -144,7 +156,7 @@ void give(const std::string& where, const Key& key, CLI::Option& option) {
     } else if (auto text = optionText(*key.value)) {
         values.push_back(std::move(*text));
     } else {
-        stop(where, quoted + " takes a value, not a table");
+        stop(where, name + " takes a value, not a table");
     }
 
     try {
@@ -191,7 +203,7 @@ void SettingsFile::apply(const std::string& file, std::string_view text) const {
     for (const Key& key : keys) {
         const std::string where = lineOf(file, key.at.line);
         if (key.option == nullptr) {
-            const std::string said = "\"" + key.name + "\" is no setting";
+            const std::string said = quotedKey(key.name) + " is no setting";
             if (_stranger == Stranger::WARN) {
                 logging::warn(where + ": " + said + ", and is left out");
             } else {

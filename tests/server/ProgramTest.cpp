@@ -92,6 +92,8 @@ TEST_F(Program, StartsOnlyOnASettingsFileWhoseEveryKeyIsASettingThatTakesItsValu
                 "'joins-per-hour'"},
         {"a key of no setting", "joins-per-hour = 1\nproxies = \"127.0.0.1\"\n",
          file + ", line 2: \"proxies\" is no setting"},
+        {"a key that would break the line", "\"proxy\\nlisten\" = 1\n",
+         file + ", line 1: \"proxy\\u000Alisten\" is no setting"},
         {"a setting in a table", "[limits]\njoins-per-hour = 2\n",
          file + ", line 2: \"limits.joins-per-hour\" is no setting; settings lie outside any table"},
         {"an empty table", "joins-per-hour = 2\n[limits]\n", file + ", line 2: \"limits\" is no setting"},
