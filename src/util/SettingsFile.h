@@ -1,28 +1,37 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <string>
+#include <string_view>
 
 namespace glimmora {
 
-/// Reads a program's settings file, in TOML, for its options. A key that names no option is left out with a
-/// warning that names it and the file, a byte-order mark is skipped, and text that is not TOML stops the
-/// program with a line that names the file, the line and TOML.
-class SettingsFile final : public CLI::ConfigBase {
+/// A program's settings file: TOML whose keys are the long names of its options. The command line is read first,
+/// and the file then gives its values to the options that the command line left out. A fault stops the program
+/// with a line that names the file and, within it, the line.
+class SettingsFile final {
 public:
-    /// The options that the file may set are those of `app`.
-    explicit SettingsFile(const CLI::App& app) : _app(app) {}
+    /// What a key that names no option does. The game leaves it out with a warning, since it may be a setting
+    /// of another version; a server stops, so that a mistyped key never starts it on defaults.
+    enum class Stranger { WARN, STOP };
 
-    std::vector<CLI::ConfigItem> from_config(std::istream& input) const override;
+    /// Adds `--config FILE` to `app`. `fallback` is read when no option names another file, unless it is missing.
+    SettingsFile(CLI::App& app, Stranger stranger, const std::string& fallback, const std::string& help);
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
 
-    /// Has `app` read its settings file so.
-    static void use(CLI::App& app);
+    /// Reads the command line into the options, then the file. Throws as `CLI::App::parse` does.
+    void parse(int argc, const char* const* argv);
+
+    /// Gives the options that the command line left out the values of `text`, the settings file `name`.
+    void apply(const std::string& name, std::string_view text) const;
 
 private:
-    std::string nextFileName() const;
-
-    const CLI::App& _app;
-    /// How many files were read: the app reads them from the last one named.
-    mutable std::size_t _read = 0;
+    CLI::App& _app;
+    Stranger _stranger;
+    /// The option's own.
+    std::string _file;
+    CLI::Option* _option;
 };
 
 }  // namespace glimmora

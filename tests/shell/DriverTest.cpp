@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -123,29 +124,66 @@ TEST(Settings, OptionsOverrideTheFileAndABadOneIsNamedWithoutItsValue) {
     }
 }
 
-TEST(Settings, AKeyOfNoSettingOrAByteOrderMarkLeavesTheGameToStartButTextThatIsNotTomlStopsIt) {
+TEST(Settings, AKeyOfNoSettingIsLeftOutWithAWarningButAnyOtherFaultInTheFileStopsTheGame) {
     const TempFolder folder;
-    const std::string config = folder.path("config.toml");
-    const auto read = [&](const std::string& text) {
-        folder.write("config.toml", text);
-        const char* words[] = {"glimmora", "--config", config.c_str()};
-        return *Settings::read(Settings::Program::GAME, 3, words);
+    const std::string file = folder.path("config.toml");
+    std::string deepHeader = "[a";
+    for (int i = 0; i < 300; ++i) deepHeader += ".a";
+    struct Case {
+        const char* what;
+        std::string text;
+        /// Where the game starts, what it warns of, or "" for nothing; else the fault that stops it.
+        bool starts;
+        std::string said;
+        std::uint64_t seed = 1;
     };
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(read("\xEF\xBB\xBFmarket = 3\nmarkte = 2\n").root.market, 3);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find(config + ": \"markte\""), std::string::npos) << said;
-
-    const std::pair<const char*, const char*> stops[] = {
-        {"market = 3\nfullscreen\n", ", line 2: not TOML"},
-        {"market = 9\n", "--market"},
+    const Case cases[] = {
+        {"good", "seed = 7\nmarket = 3\n", true, "", 7},
+        {"a byte-order mark", "\xEF\xBB\xBFseed = 7\r\n", true, "", 7},
+        {"a key of another version", "seed = 7\nmarkte = 2\n", true,
+         file + ", line 2: \"markte\" is no setting, and is left out", 7},
+        {"a setting in a table", "[newer]\nseed = 7\n", true, file + ", line 2: \"newer.seed\" is no setting"},
+        {"a deep dotted header", "\n" + deepHeader + "]\nseed = 7\n", true, file + ", line 3: \"a.a.a."},
+        {"a repeated key", "seed = 7\nseed = 8\n", false,
+         file + ", line 2, column 8: not TOML: Error while parsing key-value pair: cannot redefine existing integer "
+                "'seed'"},
+        {"a word for a number", "seed = 'seven'\n", false, file + ", line 1: Could not convert: --seed"},
+        {"a number out of range", "\nmarket = 9\n", false, file + ", line 2: --market: Value 9 not in range"},
+        {"a word for a flag", "banner-fails = 'yes'\n", false,
+         file + ", line 1: \"banner-fails\" must be true or false"},
+        {"a table for a value", "[seed]\nof = 1\n", false, file + ", line 1: \"seed\" takes a value, not a table"},
+        {"not TOML", "seed = 7\nfullscreen\n", false, file + ", line 2, column 11: not TOML"},
+        {"a line too long", "\ngame-server = 'https://" + std::string(5'000, 'a') + "'\n", false,
+         file + ", line 2: longer than 4096 bytes"},
+        {"lists nested too deeply", "seed = " + std::string(300, '[') + "\n", false, file + ", line 1, column"},
     };
-    for (const auto& [text, complaint] : stops) {
+    for (const Case& run : cases) {
+        folder.write("config.toml", run.text);
+        const char* words[] = {"glimmora-drive", "--config", file.c_str()};
+        testing::internal::CaptureStderr();
         try {
-            read(text);
-            ADD_FAILURE() << text;
+            const auto settings = Settings::read(Settings::Program::DRIVER, 3, words);
+            const std::string warned = testing::internal::GetCapturedStderr();
+            ASSERT_TRUE(run.starts) << run.what;
+            EXPECT_EQ(settings->seed, run.seed) << run.what;
+            EXPECT_EQ(warned.empty(), run.said.empty()) << run.what << ": " << warned;
+            EXPECT_NE(warned.find(run.said), std::string::npos) << run.what << ": " << warned;
         } catch (const std::exception& error) {
-            EXPECT_NE(std::string(error.what()).find(complaint), std::string::npos) << error.what();
+            testing::internal::GetCapturedStderr();
+            EXPECT_FALSE(run.starts) << run.what << ": " << error.what();
+            EXPECT_EQ(std::string(error.what()).find(run.said), 0) << run.what << ": " << error.what();
+        }
+    }
+
+    // A FIFO without a writer would keep a reader that opens it waiting for one, for ever.
+    ASSERT_EQ(mkfifo(folder.path("fifo.toml").c_str(), 0600), 0);
+    for (const std::string& other : {folder.path("fifo.toml"), folder.path()}) {
+        const char* words[] = {"glimmora-drive", "--config", other.c_str()};
+        try {
+            Settings::read(Settings::Program::DRIVER, 3, words);
+            ADD_FAILURE() << other;
+        } catch (const std::exception& error) {
+            EXPECT_EQ(error.what(), other + ": not a regular file");
         }
     }
 }

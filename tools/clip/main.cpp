@@ -72,12 +72,16 @@ int main(int argc, char** argv) try {
                          "Print the release and the commit of this build, and exit");
     app.add_option("clip", request.clip, "Such as day/mission or kit/icons#gold")->required();
     app.add_option("output", request.output, "The PNG file")->required();
-    app.add_option("--language", request.language)->check(CLI::IsMember({"en", "ko", "ja"}));
+    app.add_option("--language", request.language, "The language of its texts")
+        ->check(CLI::IsMember({"en", "ko", "ja"}))
+        ->capture_default_str();
     app.add_option("--frames", request.frames, "Numbers or labels, drawn side by side")->delimiter(',');
     app.add_option("--show", request.shown, "Hidden children to show")->delimiter(',');
     app.add_option("--wait", request.wait, "Milliseconds to let it play first");
     app.add_flag("--whole", request.whole, "Do not crop a scene to the stage");
-    app.add_option("--scale", request.scale)->check(CLI::PositiveNumber);
+    app.add_option("--scale", request.scale, "Pixels for each point of the stage: 2 draws it twice as wide")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     draw(request);
 } catch (const std::exception& error) {

@@ -37,7 +37,6 @@ void describe(CLI::App& app, Settings& settings) {
     app.add_option("--advert-server", settings.advertServer, "An advert server instead of the built-in one")
         ->type_name("URL")
         ->check(checkWebAddress);
-    app.add_flag("--fullscreen", settings.fullscreen, "Start in full screen (F11 switches)");
     app.add_option("--local-key", settings.localKey, "The cipher key of the save files")
         ->type_name("KEY")
         ->check(checkKey);
@@ -67,17 +66,19 @@ void describeExpansion(CLI::App& app, InitSetter& root) {
 }
 
 void describeAdverts(CLI::App& app, Settings& settings) {
-    constexpr auto SERVICES = "The platform's advert services";
+    constexpr auto SERVICES = "A phone's advert services, which this platform does not have";
     constexpr auto STORES = "Where the banners for two other games send the player; left empty, they open nothing";
     const auto add = [&app](const std::string& name, std::string& value, const std::string& help, const char* group) {
         return app.add_option("--" + name, value, help)->group(group);
     };
     AdServices::Settings& services = settings.adServices;
-    app.add_flag("--banner-fails", services.bannerFails, "Let the platform's banner fail, so the game's own shows")
+    app.add_flag("--banner-fails", services.bannerFails,
+                 "Report the missing banner service as failed, so that the game's own banner shows")
         ->group(SERVICES);
-    add("banner-id", services.publisherId, "The publisher id for a platform's banner service", SERVICES);
-    add("offer-wall-id", services.offerWallId, "The application id for a platform's offer wall", SERVICES);
-    add("offer-wall-key", services.offerWallKey, "Its secret key", SERVICES);
+    add("banner-id", services.publisherId, "The publisher id of a banner service; unused on this platform", SERVICES);
+    add("offer-wall-id", services.offerWallId, "The application id of an offer wall; unused on this platform",
+        SERVICES);
+    add("offer-wall-key", services.offerWallKey, "Its secret key; unused on this platform", SERVICES);
 
     constexpr std::array COUNTRIES{"kr", "jp", "us"};
     for (std::size_t game = 0; game < settings.storeLinks.size(); ++game) {
@@ -102,14 +103,17 @@ std::optional<Settings> Settings::read(Program program, int argc, const char* co
 
     CLI::App app(program == Program::GAME ? "Glimmora Friends"
                                           : "Runs Glimmora Friends without a window, by commands.");
-    app.set_config("--config", environment("XDG_CONFIG_HOME", home + "/.config") + "/glimmora/config.toml",
-                   "The settings file; its keys are the names of these options")
-        ->type_name("FILE");
-    SettingsFile::use(app);
+    // A key that no setting has may be one of another version, so it is left out with a warning.
+    SettingsFile file(app, SettingsFile::Stranger::WARN,
+                      environment("XDG_CONFIG_HOME", home + "/.config") + "/glimmora/config.toml",
+                      "The settings file; its keys are the names of these options");
     if (!version.empty())
         app.set_version_flag("--version", version, "Print the release and the commit of this build, and exit");
     describe(app, settings);
+    auto* fullscreen = app.add_flag("--fullscreen", settings.fullscreen, "Start in full screen (F11 switches)");
     if (program == Program::DRIVER) {
+        // It has no window, but takes the settings file that it shares with the game as it stands.
+        fullscreen->group("");
         app.add_option("--seed", settings.seed, "Of all chance")->capture_default_str();
         app.footer(std::string(Driver::COMMANDS));
     }
@@ -117,7 +121,7 @@ std::optional<Settings> Settings::read(Program program, int argc, const char* co
     describeAdverts(app, settings);
 
     try {
-        app.parse(argc, argv);
+        file.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         return std::nullopt;

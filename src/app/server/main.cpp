@@ -39,6 +39,11 @@ struct Options {
     WriteLimits writeLimits() const { return {{joins, 1h}, {claims, 1h}, {writes, 1min}}; }
 };
 
+// Neither message repeats the value, which may be a secret.
+std::string checkKey(const std::string& key) {
+    return key.size() == RijndaelData::KEY_LENGTH ? "" : "must have 24 characters";
+}
+
 // Checked here too, so that a mistake leaves no database behind.
 std::string checkNumericAddress(const std::string& text) {
     in6_addr address{};
@@ -57,7 +62,8 @@ void declare(CLI::App& app, Options& options) {
     app.add_option("--adverts", options.adverts, "The adverts to offer instead of the game's own")->type_name("FILE");
     app.add_option("--server-key", options.key, "The 24-character key that the players' games use")
         ->type_name("KEY")
-        ->envname("GLIMMORA_SERVER_KEY");
+        ->envname("GLIMMORA_SERVER_KEY")
+        ->check(checkKey);
     app.add_option("--proxy", options.proxies,
                    "A reverse proxy in front: it has no limits itself, and its requests count for the address that "
                    "it adds to X-Forwarded-For")
@@ -80,8 +86,6 @@ void declare(CLI::App& app, Options& options) {
 }
 
 std::unique_ptr<Server> openServer(const Options& options) {
-    if (options.key.size() != RijndaelData::KEY_LENGTH)
-        throw std::runtime_error("--server-key must have 24 characters");
     // SQLite takes the empty name for a temporary file, which would lose everything at exit.
     if (options.database.empty()) throw std::runtime_error("--db must name a file");
     try {
@@ -120,11 +124,12 @@ int main(int argc, char** argv) try {
     Options options;
     app.set_version_flag("--version", std::string("glimmora-server ") + BUILD_VERSION,
                          "Print the release and the commit of this build, and exit");
-    app.set_config("--config", "", "A settings file; its keys are the names of these options")->type_name("FILE");
-    SettingsFile::use(app);
+    // An operator's mistyped key must not start the server on defaults.
+    SettingsFile file(app, SettingsFile::Stranger::STOP, "",
+                      "A settings file; its keys are the names of these options");
     declare(app, options);
     try {
-        app.parse(argc, argv);
+        file.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         return 0;

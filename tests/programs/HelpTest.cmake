@@ -1,0 +1,31 @@
+# Reads a program's --help and fails on an option without a description, or on one that it must not offer.
+# Usage: cmake -D PROGRAM=<program> [-D ABSENT=<option>] -P HelpTest.cmake
+
+execute_process(COMMAND "${PROGRAM}" --help OUTPUT_VARIABLE help RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${PROGRAM} --help exited with ${failed}")
+endif()
+if(ABSENT AND help MATCHES "\n  ${ABSENT}[ \n]")
+  message(FATAL_ERROR "${PROGRAM} --help offers ${ABSENT}")
+endif()
+
+# The help puts a description at column 30, or on the next line where the option's name is longer.
+string(REPLACE ";" "," help "${help}")
+string(REPLACE "\n" ";" lines "${help}")
+set(column "                              ")
+set(option "")
+foreach(line IN LISTS lines)
+  if(option AND NOT line MATCHES "^${column}[^ ]")
+    message(FATAL_ERROR "${PROGRAM} --help describes no${option}")
+  endif()
+  set(option "")
+  if(line MATCHES "^  -")
+    string(SUBSTRING "${line}" 29 2 start)
+    if(NOT start MATCHES "^ [^ ]")
+      set(option "${line}")
+    endif()
+  endif()
+endforeach()
+if(option)
+  message(FATAL_ERROR "${PROGRAM} --help describes no${option}")
+endif()
