@@ -39,14 +39,12 @@ ItemThumb::ItemThumb(const ItemData& item) {
             auto& wig = add();
             wig.y = HAIR_Y;
             addItemPart(wig, item.back);
-            wig.add<Clip>("kit/mannequin#head");
             addItemPart(wig, item.front);
             clipRect = SMALL_WINDOW;
             break;
         }
         case ItemConstant::CLOTHING:
             addItemPart(*this, item.back);
-            add<Clip>("kit/mannequin#torso");
             addItemPart(*this, item.inner);
             addItemPart(*this, item.front);
             clipRect = CLOTHING_WINDOW;

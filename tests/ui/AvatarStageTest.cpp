@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/Clip.h"
 #include "engine/Engine.h"
 #include "model/AvatarManager.h"
 #include "ui/AvatarStage.h"
@@ -48,6 +51,27 @@ TEST_F(AvatarStageTest, StacksThePartsAndTheLatestChangeWinsAtOnce) {
 
     _figure.takeOff(item(102), item(208));
     EXPECT_EQ(contents(_figure), (Names{"hb208", "f102", "hf208"}));
+}
+
+TEST_F(AvatarStageTest, AThumbnailIsMadeOfTheItemsOwnPartsAloneFromTheBackForward) {
+    // The clips under its window, bottom up and however deeply held.
+    const auto parts = [](const ItemThumb& thumb) {
+        Names names;
+        const std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& object) {
+            for (const auto& child : object.children()) {
+                if (dynamic_cast<const Clip*>(child.get())) {
+                    names.push_back(child->name);
+                } else {
+                    walk(*child);
+                }
+            }
+        };
+        walk(thumb);
+        return names;
+    };
+    EXPECT_EQ(parts(ItemThumb(*item(201))), (Names{"hb201", "hf201"}));
+    EXPECT_EQ(parts(ItemThumb(*item(387))), (Names{"cb387", "ci387", "cf387"}));
+    EXPECT_EQ(parts(ItemThumb(*item(301))), (Names{"ci301", "cf301"}));
 }
 
 TEST_F(AvatarStageTest, OnlyTheChangedLayerFlashes) {

@@ -139,7 +139,6 @@ CardQuiz::CardQuiz(const Lesson& lesson, const StepHeading& heading)
         if (!isSummary()) sounds().playFX(FXConstant::LESSON_WRONG_CARD, *this);
     });
     _kit.finished.connect(*this, [this](bool correct) { answer(correct); });
-    text("noHint").visible = !lesson.level().hint;
 }
 
 void CardQuiz::ask(const ContentData& question) {

@@ -21,6 +21,8 @@ constexpr int WORDS_IN = 25;
 constexpr int AHEAD_FRAMES = 30;
 /// The frame of the language cards on which the chosen one begins to shrink away.
 constexpr int CARDS_LEAVE = 10;
+/// The cards and the door both rest on their first frame and move from the second, where they are started.
+constexpr int FIRST_MOVE = 2;
 
 std::size_t numberOf(Language language) {
     return static_cast<std::size_t>(language);
@@ -53,7 +55,7 @@ OpeningPage::OpeningPage() : AbstractPage("title/opening") {
     }
     _story.onEvent("next", [this] {
         _story.visible = false;
-        _door.play();
+        _door.gotoAndPlay(FIRST_MOVE);
     });
     _door.onEvent("finish", [this] { changePage(Constant::INTRO); });
 }
@@ -75,7 +77,7 @@ void OpeningPage::choose(Language language) {
         Renderer::drawAhead(_story, _story.frameOf(STORY_LABELS.at(numberOf(language))) + WORDS_IN);
         Renderer::drawAhead(pictures(language), PICTURE_FRAMES.front());
     });
-    _select.play();
+    _select.gotoAndPlay(FIRST_MOVE);
 }
 
 void OpeningPage::tellStory(Language language) {

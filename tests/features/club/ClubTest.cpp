@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -11,6 +13,7 @@
 #include "harness/GameTest.h"
 #include "harness/Moves.h"
 #include "model/TarotTable.h"
+#include "platform/HeadlessHost.h"
 #include "ui/Gauge.h"
 #include "util/Numbers.h"
 
@@ -182,6 +185,21 @@ TEST_F(ClubTest, TheCardShowsTheMarksWonAndChargesOnlyAFeeSheCanPay) {
     press("button_ok");
     EXPECT_EQ(player().stamina(), 0);
     EXPECT_EQ(textOf("textField"), texts().CLUB_INTRO_RYAN());
+}
+
+TEST_F(ClubTest, EachManIntroducesHimselfInHisOwnFrameWithHisWordsAndAnOKAlone) {
+    const std::pair<Man, std::string> introductions[] = {
+        {CHRIS, texts().CLUB_INTRO_CHRIS()}, {RYAN, texts().CLUB_INTRO_RYAN()}, {JOSH, texts().CLUB_INTRO_JOSH()}};
+    for (const auto& [man, words] : introductions) {
+        meet(man, 0);
+        press("button_ok");
+        EXPECT_EQ(objectAs<Clip>("explainMC").currentFrame(), man + 1);
+        std::vector<std::string> said;
+        for (const auto& seen : headless::visibleTexts()) {
+            if (seen.path.find("explainMC") != std::string::npos) said.push_back(seen.text);
+        }
+        EXPECT_THAT(said, testing::UnorderedElementsAre(headless::asRead(words), "OK")) << nameOf(man);
+    }
 }
 
 TEST_F(ClubTest, ChrisAsksEachTopicOnceAndCanBeWonAndLost) {

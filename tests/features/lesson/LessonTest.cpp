@@ -7,8 +7,10 @@
 #include "Pupil.h"
 #include "engine/Package.h"
 #include "engine/Stage.h"
+#include "engine/TextField.h"
 #include "features/lesson/AnswerKits.h"
 #include "model/RijndaelData.h"
+#include "platform/HeadlessHost.h"
 #include "shell/SaveNames.h"
 
 namespace glimmora::lesson {
@@ -81,6 +83,19 @@ TEST_P(EveryKind, IsWonAtItsPassMarkAndLostJustBelowIt) {
     press("okMc");
     EXPECT_EQ(page(), Constant::MISSION);
     EXPECT_EQ(std::ranges::count(_learner.sounds(), "+click"), 0);
+}
+
+TEST_F(LessonTest, WithoutHintsNothingShowsInTheWordsPlace) {
+    setClears(Kind::SUMMARY, {2});
+    beginQuiz(Kind::SUMMARY);
+    wait(1s);
+    EXPECT_EQ(textOf("textTxt"), "");
+    EXPECT_FALSE(textOf("meanField").empty()) << "the meaning still shows";
+    const Point wordsPlace = object("textTxt").localToGlobal({});
+    for (const auto& seen : headless::visibleTexts()) {
+        const auto* field = dynamic_cast<const TextField*>(&object(seen.path));
+        EXPECT_FALSE(field && !seen.text.empty() && field->stageBounds().contains(wordsPlace)) << seen.text;
+    }
 }
 
 TEST_P(EveryKind, ABrokenListOrLessonLeadsBackToTheBoardAndCostsNothing) {

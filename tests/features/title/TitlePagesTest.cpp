@@ -48,6 +48,22 @@ TEST_F(TitlePagesTest, OnlyTheFirstLanguageTappedCountsAndTheStoryIsToldInIt) {
     }
 }
 
+TEST_F(TitlePagesTest, TheOpeningTakesItsCardsStoryAndDoorFrameByFrame) {
+    // From the tap: the cards leave from their frame 2 to 28, the story runs from its language's label to its stop
+    // (2 to 363, 364 to 730, 731 to 1,100), and the door from its frame 2 to 41. Then the title page shows.
+    constexpr int CARDS = 28 - 2;
+    constexpr int DOOR = 41 - 2;
+    const std::pair<Language, int> stories[] = {
+        {Language::KOREAN, 363 - 2}, {Language::JAPANESE, 730 - 364}, {Language::ENGLISH, 1100 - 731}};
+    for (const auto& [language, story] : stories) {
+        launch();
+        tap(cardOf(language));
+        int frames = 0;
+        for (; page() != Constant::INTRO && frames <= CARDS + story + DOOR; ++frames) wait(FRAME_TIME);
+        EXPECT_EQ(frames, CARDS + story + DOOR) << static_cast<int>(language);
+    }
+}
+
 TEST_F(TitlePagesTest, TheRankingNeedsAName) {
     launch();
     open(Constant::INTRO);
