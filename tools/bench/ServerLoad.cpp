@@ -52,7 +52,7 @@ std::vector<std::string> populate(const std::string& file) {
         }
         database.change("INSERT INTO friends SELECT friend, member FROM friends");
         // Players in their second week have long been heard from.
-        database.change("DELETE FROM unclaimed");
+        database.change("UPDATE members SET unclaimed_by = NULL");
     });
     return codes;
 }
