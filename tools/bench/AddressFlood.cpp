@@ -123,8 +123,8 @@ public:
     explicit LogSummary(std::string heading) : _heading(std::move(heading)) {}
     ~LogSummary() {
         if (_lines == 0) return;
-        fmt::print(stderr, "{}: the server logged {} lines, {} of them warnings; the last: {}\n", _heading, _lines,
-                   _warnings, _last);
+        fmt::print(stderr, "{}: the server logged {} line{}, {} of them warnings; the last: {}\n", _heading, _lines,
+                   _lines == 1 ? "" : "s", _warnings, _last);
     }
     LogSummary(const LogSummary&) = delete;
     LogSummary& operator=(const LogSummary&) = delete;

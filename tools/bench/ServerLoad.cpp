@@ -118,12 +118,27 @@ std::vector<double> runClients(const std::string& url, const std::vector<std::st
     return times;
 }
 
+/// The mean time that the server itself takes for Multi/GetGame, in microseconds, over one for each member.
+double serverMicroseconds(Server& server, const std::vector<std::string>& codes) {
+    const GetCloudData protocol{std::string(RijndaelData::DEFAULT_SERVER_KEY)};
+    std::vector<std::string> forms;
+    forms.reserve(codes.size());
+    for (const auto& code : codes) forms.push_back(encodeForm({{FORM_FIELD, protocol.getData({code})}}));
+    const std::string path = std::string(PASS) + LOAD_GAME_INFO;
+    const double milliseconds = millisecondsFor([&] {
+        for (const auto& form : forms) server.answer(path, form);
+    });
+    return 1000 * milliseconds / static_cast<double>(forms.size());
+}
+
 /// The mix of every kind of request, or with the argument 1 only reads that name the asker.
 void serverLoad(benchmark::State& state) try {
     const bool reads = state.range(0) != 0;
     const TempFolder folder;
     const auto& codes = populate(folder.path("load.db"));
     Server server({folder.path("load.db")});
+    // What the server itself takes for a read, before the network has it.
+    if (reads) state.counters["server_us"] = serverMicroseconds(server, codes);
     const Listener listener("127.0.0.1:0", std::bind_front(&Server::answer, &server));
 
     std::vector<double> times;
