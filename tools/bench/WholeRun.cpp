@@ -139,13 +139,13 @@ std::map<int, double> mostOnEachDay() {
 /// Runs this program again to measure the memory alone, and gives what it wrote.
 std::map<int, double> mostOnEachDayAlone() {
     const TempFolder folder;
-    const std::string figures = folder.path("memory");
+    std::string figures = folder.path("memory");
     std::string self = "/proc/self/exe";
     std::string option(MEMORY_ALONE);
-    char* arguments[] = {self.data(), option.data(), const_cast<char*>(figures.c_str()), nullptr};
+    char* arguments[] = {self.data(), option.data(), figures.data(), nullptr};
     pid_t child = 0;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments, environ) != 0) {
-        throw std::system_error(errno, std::generic_category(), "starting the measurement of memory");
+    if (const int error = posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments, environ)) {
+        throw std::system_error(error, std::generic_category(), "starting the measurement of memory");
     }
     int status = 0;
     waitpid(child, &status, 0);
