@@ -24,7 +24,7 @@ Each line is one benchmark with its figures, and ends with its goals, each marke
   serverLoad                 the server over loopback with 100,000 members: a mix of every request, and reads
   addressFlood               a registration attempt from each of many addresses while a member reads; the cost
                              of a refused registration beside an answered read; newcomers afterwards
-The server's benchmarks make databases of some 100 MB in the temporary folder and take minutes.
+The server's benchmarks take about 150 MB of the temporary folder for their databases, and a minute or two.
 --benchmark_filter=REGEX runs some of them, such as --benchmark_filter=serverLoad.
 
 Environment:
