@@ -3,6 +3,8 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <mutex>
+
 namespace glimmora::logging {
 namespace {
 
@@ -11,18 +13,53 @@ spdlog::logger& logger() {
     return instance;
 }
 
+struct Diverted {
+    std::mutex guard;
+    Diversion::Listener listener;
+};
+
+Diverted& diverted() {
+    static Diverted instance;
+    return instance;
+}
+
+void write(Level level, std::string_view message) {
+    {
+        Diverted& to = diverted();
+        const std::scoped_lock lock(to.guard);
+        if (to.listener) {
+            to.listener(level, message);
+            return;
+        }
+    }
+    logger().log(level == Level::INFO      ? spdlog::level::info
+                 : level == Level::WARNING ? spdlog::level::warn
+                                           : spdlog::level::err,
+                 message);
+}
+
 }  // namespace
 
 void info(std::string_view message) {
-    logger().log(spdlog::level::info, message);
+    write(Level::INFO, message);
 }
 
 void warn(std::string_view message) {
-    logger().log(spdlog::level::warn, message);
+    write(Level::WARNING, message);
 }
 
 void error(std::string_view message) {
-    logger().log(spdlog::level::err, message);
+    write(Level::ERROR, message);
+}
+
+Diversion::Diversion(Listener listener) {
+    const std::scoped_lock lock(diverted().guard);
+    diverted().listener = std::move(listener);
+}
+
+Diversion::~Diversion() {
+    const std::scoped_lock lock(diverted().guard);
+    diverted().listener = nullptr;
 }
 
 }  // namespace glimmora::logging

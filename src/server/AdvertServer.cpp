@@ -1,6 +1,7 @@
 #include "server/AdvertServer.h"
 
 #include <algorithm>
+#include <set>
 
 #include "net/CloudDataConstant.h"
 #include "server/Database.h"
@@ -39,23 +40,22 @@ Response AdvertServer::list(std::string_view data) {
         _database.change("DELETE FROM open_claims WHERE user = ?", asker);
     }
 
+    // What she has claimed today she may not claim again, so it is not offered: a start advert makes way for
+    // the next, and the offers show only what would pay.
+    const auto claimed = claimedToday(asker);
     std::vector<ADItem> items;
     for (const auto& advert : _adverts) {
-        if (advert.position == position)
+        if (advert.position == position && !claimed.contains(advert.item.code))
             items.emplace_back(advert.item).explain = textIn(advert, request[VAR_LANGUAGE]);
-    }
-    // Only the first start advert is shown, so one that this player has claimed today makes way for the next.
-    if (position == POS_START) {
-        const auto& user = request[VAR_USER];
-        std::stable_partition(items.begin(), items.end(),
-                              [&](const ADItem& item) { return !claimedToday(user, item.code); });
     }
     return reply(ADFormat::writeList(items));
 }
 
-bool AdvertServer::claimedToday(const std::string& user, const std::string& code) const {
-    return _database.number("SELECT COUNT(*) FROM claims WHERE day = ? AND user = ? AND advert = ?", today(), user,
-                            code) > 0;
+std::set<std::string> AdvertServer::claimedToday(const std::string& user) const {
+    std::set<std::string> codes;
+    Rows rows = _database.query("SELECT advert FROM claims WHERE day = ? AND user = ?", today(), user);
+    while (rows.next()) codes.insert(rows.text(0));
+    return codes;
 }
 
 std::int64_t AdvertServer::today() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "server/AdvertFile.h"
 #include "server/Calendar.h"
 #include "server/Response.h"
@@ -15,9 +17,9 @@ public:
     AdvertServer(Database& database, Throttle& throttle, std::vector<Advert> adverts, WallClock clock)
         : _database(database), _throttle(throttle), _adverts(std::move(adverts)), _clock(std::move(clock)) {}
 
-    /// The adverts of a position in the file's order, in the language asked for or else in English.
-    /// Start adverts that the user has claimed today come last. Asking for a list shows that the user has kept
-    /// the answer to her last claim.
+    /// The adverts of a position in the file's order, in the language asked for or else in English, but for
+    /// those that the user has claimed today. Asking for a list shows that the user has kept the answer to her
+    /// last claim, so she may claim none of those again today.
     Response list(std::string_view data);
 
     /// Grants each user each advert once a day (UTC). The throttle counts the claim under `client`.
@@ -26,7 +28,8 @@ public:
     Response claim(std::string_view data, std::string_view client);
 
 private:
-    bool claimedToday(const std::string& user, const std::string& code) const;
+    /// The codes of the adverts that the user has claimed today.
+    std::set<std::string> claimedToday(const std::string& user) const;
     /// Whether the claim is the user's last one granted, and she has not been heard from since.
     bool isOpen(const std::string& user, std::int64_t day, const std::string& code) const;
     std::int64_t today() const;

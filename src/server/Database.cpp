@@ -91,6 +91,14 @@ std::int64_t Database::lastRowId() const {
     return sqlite3_last_insert_rowid(_connection.get());
 }
 
+std::int64_t Database::steps() const {
+    std::int64_t steps = 0;
+    for (const auto& [text, statement] : _statements) {
+        steps += sqlite3_stmt_status(statement.get(), SQLITE_STMTSTATUS_VM_STEP, 0);
+    }
+    return steps;
+}
+
 std::int64_t Database::generation() {
     return number("PRAGMA data_version") + _rollbacks;
 }

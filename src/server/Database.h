@@ -105,6 +105,10 @@ public:
         }
     }
 
+    /// The steps that this connection's statements have taken so far. They grow with the rows read, and with the
+    /// table for a statement that scans it.
+    std::int64_t steps() const;
+
     /// The id of the row inserted last.
     std::int64_t lastRowId() const;
 

@@ -85,7 +85,7 @@ Response GameServer::answer(std::string_view endpoint, std::string_view data, st
     _asker.reset();
     try {
         Response response{Response::OK, wrap((this->*found->handle)(request), found->wrapping)};
-        if (_asker) _members.claim(*_asker);
+        if (_asker && !_asker->claimed) _members.claim(_asker->id);
         return response;
     } catch (const Refusal&) {
         return {Response::OK, wrap(RESULT_ERROR, found->wrapping)};
@@ -106,7 +106,7 @@ std::string GameServer::wrap(const std::string& reply, Wrapping wrapping) const 
 }
 
 MemberId GameServer::asker(const Request& request) {
-    return *(_asker = require(_members.withMemberCode(request.text(0))));
+    return (_asker = require(_members.withMemberCode(request.text(0))))->id;
 }
 
 MemberId GameServer::other(const Request& request) {

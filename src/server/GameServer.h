@@ -30,7 +30,8 @@ private:
     std::string wrap(const std::string& reply, Wrapping wrapping) const;
 
     Week week() const { return weekAt(_clock(), _founded); }
-    /// The member whose credential is the first field. She is claimed once the request has been carried out.
+    /// The member whose credential is the first field. She is claimed once the request has been carried out,
+    /// which costs a write only the first time.
     MemberId asker(const Request& request);
     /// The member whose public code is the second field.
     MemberId other(const Request& request);
@@ -63,7 +64,7 @@ private:
     std::chrono::sys_seconds _founded;
     /// Of the request being answered.
     std::string_view _client;
-    std::optional<MemberId> _asker;
+    std::optional<Holder> _asker;
 };
 
 }  // namespace glimmora::server

@@ -56,31 +56,27 @@ std::optional<std::string> Members::create(std::string_view name, std::string_vi
     bool created = false;
     _database.transaction([&] {
         // The table's own constraint decides, so of two racing requests exactly one gets the name.
-        created =
-            _database.change(R"(INSERT INTO members (name, code_hash, public_code, look) VALUES (?, ?, ?, ?)
-                                      ON CONFLICT (name) DO NOTHING)",
-                             name, hashOf(code), randomCode<PUBLIC_CODE_BYTES>(), CloudBattleConstant::DEFAULT_ITEMS);
-        if (created) {
-            _database.change("INSERT INTO unclaimed (member, client) VALUES (last_insert_rowid(), ?)", client);
-            return;
-        }
-        created = _database.change(R"(UPDATE members SET code_hash = ?1 WHERE id =
-                                         (SELECT id FROM members JOIN unclaimed ON member = id
-                                          WHERE name = ?2 COLLATE BINARY AND client = ?3))",
+        created = _database.change(
+            R"(INSERT INTO members (name, code_hash, public_code, look, unclaimed_by) VALUES (?, ?, ?, ?, ?)
+               ON CONFLICT (name) DO NOTHING)",
+            name, hashOf(code), randomCode<PUBLIC_CODE_BYTES>(), CloudBattleConstant::DEFAULT_ITEMS, client);
+        if (created) return;
+        // The first comparison, blind to case as the column is, finds the one row by the name's index; the
+        // second asks for the same spelling.
+        created = _database.change(R"(UPDATE members SET code_hash = ?1
+                                      WHERE name = ?2 AND name = ?2 COLLATE BINARY AND unclaimed_by = ?3)",
                                    hashOf(code), name, client);
     });
     return created ? std::optional(code) : std::nullopt;
 }
 
 void Members::claim(MemberId member) {
-    // Most requests come from members long claimed, and need not write.
-    if (_database.query("SELECT 1 FROM unclaimed WHERE member = ?", member).next()) {
-        _database.change("DELETE FROM unclaimed WHERE member = ?", member);
-    }
+    _database.change("UPDATE members SET unclaimed_by = NULL WHERE id = ?", member);
 }
 
-std::optional<MemberId> Members::withMemberCode(std::string_view code) {
-    return firstId(_database.query("SELECT id FROM members WHERE code_hash = ?", hashOf(code)));
+std::optional<Holder> Members::withMemberCode(std::string_view code) {
+    Rows rows = _database.query("SELECT id, unclaimed_by IS NULL FROM members WHERE code_hash = ?", hashOf(code));
+    return rows.next() ? std::optional(Holder{rows.wide(0), rows.whole(1) != 0}) : std::nullopt;
 }
 
 std::optional<MemberId> Members::withPublicCode(std::string_view code) {

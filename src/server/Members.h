@@ -35,6 +35,13 @@ struct Friend {
 
 enum class Relation { STRANGERS, INVITED, FRIENDS };
 
+/// A member found by her member code.
+struct Holder {
+    MemberId id = 0;
+    /// Whether she has been heard from, so that her name is hers alone.
+    bool claimed = false;
+};
+
 /// The registered players with their friendships, invitations and weekly battles.
 ///
 /// A member has two codes. The member code is the credential: only its hash is kept, so it is handed out
@@ -53,7 +60,7 @@ public:
     /// The member has been heard from, so her name is hers alone from now on.
     void claim(MemberId member);
 
-    std::optional<MemberId> withMemberCode(std::string_view code);
+    std::optional<Holder> withMemberCode(std::string_view code);
     std::optional<MemberId> withPublicCode(std::string_view code);
     /// Letter case does not matter.
     std::optional<MemberId> withName(std::string_view name);

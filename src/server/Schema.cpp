@@ -5,7 +5,7 @@
 namespace glimmora::server {
 namespace {
 
-constexpr int VERSION = 2;
+constexpr int VERSION = 3;
 
 constexpr Sql TABLES = R"(
     CREATE TABLE server (founded INTEGER NOT NULL);
@@ -95,6 +95,19 @@ constexpr Sql VERSION_2 = R"(
     PRAGMA user_version = 2;
 )";
 
+/// What version 3 changes, in a new database as in one of an earlier version.
+constexpr Sql VERSION_3 = R"(
+    -- A member whose registration may not have reached her device holds the address that asked for it ("" for
+    -- the game's own player) until her first request. It lies on her own row, so that finding the asker by her
+    -- code also tells whether she is heard from for the first time.
+    ALTER TABLE members ADD COLUMN unclaimed_by TEXT;
+    UPDATE members SET unclaimed_by = (SELECT client FROM unclaimed WHERE member = members.id)
+        WHERE id IN (SELECT member FROM unclaimed);
+    DROP TABLE unclaimed;
+
+    PRAGMA user_version = 3;
+)";
+
 }  // namespace
 
 std::chrono::sys_seconds prepareSchema(Database& database, std::chrono::sys_seconds now) {
@@ -103,11 +116,17 @@ std::chrono::sys_seconds prepareSchema(Database& database, std::chrono::sys_seco
         database.transaction([&] {
             database.script(TABLES);
             database.script(VERSION_2);
+            database.script(VERSION_3);
             database.change("INSERT INTO server (founded) VALUES (?)", now.time_since_epoch().count());
         });
     } else if (version == 1) {
         // Every member of an older database has been in use for all that the server can tell.
-        database.transaction([&] { database.script(VERSION_2); });
+        database.transaction([&] {
+            database.script(VERSION_2);
+            database.script(VERSION_3);
+        });
+    } else if (version == 2) {
+        database.transaction([&] { database.script(VERSION_3); });
     } else if (version != VERSION) {
         throw DatabaseError("the database was written by another version of the server");
     }

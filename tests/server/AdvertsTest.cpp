@@ -110,7 +110,7 @@ TEST_F(Adverts, ABadEntryIsReportedByItsLine) {
     }
 }
 
-TEST_F(Adverts, AStartAdvertClaimedTodayMakesWayForTheNext) {
+TEST_F(Adverts, WhatTheUserClaimedTodayIsLeftOutOfHerLists) {
     Server starts{{.database = folder.path("starts.db"),
                    .adverts = load(R"(
         <advert code="a" position="1" reward="gold" count="1"><text lang="ENG">a</text></advert>
@@ -132,14 +132,16 @@ TEST_F(Adverts, AStartAdvertClaimedTodayMakesWayForTheNext) {
     };
     claim("a");
     claim("c");
-    EXPECT_EQ(order("mina", "1"), "ba");
+    EXPECT_EQ(order("mina", "1"), "b") << "the start advert makes way for the next";
+    EXPECT_EQ(order("mina", "99"), "d");
     EXPECT_EQ(order("yuki", "1"), "ab");
-    EXPECT_EQ(order("mina", "99"), "cd") << "the offers keep their places";
+    EXPECT_EQ(order("", "99"), "cd");
     claim("b");
-    EXPECT_EQ(order("mina", "1"), "ab");
+    EXPECT_EQ(order("mina", "1"), "");
     now += 24h;
+    EXPECT_EQ(order("mina", "99"), "cd") << "yesterday's claims are forgotten";
     claim("a");
-    EXPECT_EQ(order("mina", "1"), "ba") << "yesterday's claims are forgotten";
+    EXPECT_EQ(order("mina", "1"), "b");
 }
 
 TEST_F(Adverts, TheGamesOwnAreTextsInEveryLanguageThatLeadNowhere) {

@@ -26,7 +26,7 @@ struct Rules : testing::Test {
 
     Member add(const std::string& name) {
         const auto code = members.create(name, "").value();
-        const auto id = members.withMemberCode(code).value();
+        const auto id = members.withMemberCode(code).value().id;
         return {id, code, members.profile(id).publicCode};
     }
 
@@ -122,10 +122,71 @@ TEST_F(Rules, OnlyARequestCarriedOutClaimsANewMember) {
         Database old(older.path("old.db"), Durability::CRASH);
         prepareSchema(old, SATURDAY);
         Members(old).create("Mina", "");
-        old.script("DROP TABLE unclaimed; DROP TABLE last_results; DROP TABLE open_claims; PRAGMA user_version = 1");
+        old.script(
+            "DROP TABLE last_results; DROP TABLE open_claims; ALTER TABLE members DROP COLUMN unclaimed_by; "
+            "PRAGMA user_version = 1");
     }
     Server upgraded{{.database = older.path("old.db"), .clock = [] { return SATURDAY; }}};
     EXPECT_EQ(join(upgraded), "");
+}
+
+TEST_F(Rules, ARegistrationOfATakenNameIsALookupWhateverTheMembership) {
+    database.script(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000)
+                       INSERT INTO members (name, code_hash, public_code, look)
+                       SELECT 'member' || i, 'hash' || i, 'public' || i, '' FROM n)");
+    ASSERT_TRUE(members.create("Mina", "1.2.3.4"));
+    ASSERT_TRUE(members.create("Yuki", "1.2.3.4"));
+    members.claim(members.withName("Yuki").value());
+
+    // A scan of the members would take some steps for each of them.
+    constexpr std::int64_t MOST_STEPS = 1000;
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"Mina", "1.2.3.4", true},  // handed again under a new code
+        {"MINA", "1.2.3.4", false}, {"Mina", "1.2.3.5", false}, {"Mina", "", false},
+        {"Yuki", "1.2.3.4", false}, {"member777", "", false},   {"Member777", "1.2.3.4", false},
+    };
+    for (const auto& [name, client, handed] : cases) {
+        const auto before = database.steps();
+        EXPECT_EQ(members.create(name, client).has_value(), handed) << name << " from " << client;
+        EXPECT_LT(database.steps() - before, MOST_STEPS) << name << " from " << client;
+    }
+}
+
+TEST(Schema, TheUpgradeThatMarksTheUnclaimedOnTheirRowsKeepsThemAndIsAllOrNothing) {
+    const TempFolder folder;
+    const auto file = folder.path("test.db");
+    {
+        Database database(file, Durability::CRASH);
+        prepareSchema(database, SATURDAY);
+        Members members(database);
+        members.create("Mina", "1.2.3.4");
+        members.create("Yuki", "1.2.3.4");
+        members.claim(members.withName("Yuki").value());
+        // As the previous version kept them, in a table of their own.
+        database.script(R"(CREATE TABLE unclaimed (member INTEGER PRIMARY KEY REFERENCES members ON DELETE CASCADE,
+                                                   client TEXT NOT NULL);
+                           INSERT INTO unclaimed SELECT id, unclaimed_by FROM members WHERE unclaimed_by IS NOT NULL;
+                           ALTER TABLE members DROP COLUMN unclaimed_by;
+                           PRAGMA user_version = 2;
+                           CREATE TRIGGER refuse BEFORE UPDATE ON members BEGIN SELECT RAISE(ABORT, 'refused'); END)");
+    }
+    const auto open = [&file] { const Server server{{.database = file, .clock = [] { return SATURDAY; }}}; };
+    EXPECT_THROW(open(), DatabaseError) << "the upgrade fails half way";
+    {
+        Database database(file, Durability::CRASH);
+        EXPECT_EQ(database.number("PRAGMA user_version"), 2);
+        EXPECT_EQ(database.number("SELECT count(*) FROM unclaimed"), 1);
+        EXPECT_EQ(database.number("SELECT count(*) FROM pragma_table_info('members') WHERE name = 'unclaimed_by'"), 0);
+        database.script("DROP TRIGGER refuse");
+    }
+    open();
+    Database database(file, Durability::CRASH);
+    Members members(database);
+    EXPECT_EQ(database.number("SELECT count(*) FROM sqlite_master WHERE name = 'unclaimed'"), 0);
+    EXPECT_FALSE(members.create("Yuki", "1.2.3.4"));
+    EXPECT_TRUE(members.create("Mina", "1.2.3.4"));
+    members.claim(members.withName("Mina").value());
+    EXPECT_FALSE(members.create("Mina", "1.2.3.4"));
 }
 
 TEST_F(Rules, NeitherSideGetsMoreThanAHundredFriends) {
@@ -181,7 +242,8 @@ TEST(Schema, ADatabaseOfAnEarlierServerGainsTheLastResultsAndKeepsItsOwn) {
         Database earlier(file, Durability::CRASH);
         Members(earlier).create("Mina", "");
         earlier.script(
-            "DROP TABLE unclaimed; DROP TABLE last_results; DROP TABLE open_claims; PRAGMA user_version = 1");
+            "DROP TABLE last_results; DROP TABLE open_claims; ALTER TABLE members DROP COLUMN unclaimed_by; "
+            "PRAGMA user_version = 1");
     }
     const Server second{{.database = file, .clock = [] { return SATURDAY; }}};
     Database database(file, Durability::CRASH);

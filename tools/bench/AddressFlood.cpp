@@ -1,5 +1,6 @@
-// A crowd of addresses against the server: one registration attempt from each of many loopback addresses, while
-// an honest player reads, and then newcomers who try to register.
+// A crowd of addresses against a server of 100,000 members: one registration attempt from each of many loopback
+// addresses while an honest member reads her ranking, and then newcomers who try to register. Beside it, what the
+// server itself takes for a refused registration and for an answered read.
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
@@ -13,12 +14,16 @@
 
 #include <fmt/format.h>
 
+#include "Measure.h"
+#include "Populated.h"
+#include "engine/Log.h"
 #include "engine/Url.h"
 #include "net/CloudDataConstant.h"
 #include "net/GetCloudData.h"
 #include "server/Listener.h"
 #include "server/Server.h"
 #include "support/TempFolder.h"
+#include "util/Base64.h"
 
 namespace glimmora::server {
 namespace {
@@ -32,11 +37,12 @@ constexpr int FLOODERS = 8;
 constexpr int NEWCOMERS = 100;
 constexpr auto TIME_LIMIT = 120s;
 constexpr auto READ_PAUSE = 2ms;
-/// The crowd comes from 127.10.0.0 on, the newcomers from 127.200.0.0 on; the honest reader is 127.0.0.1.
+constexpr int SAMPLES = 2'000;
+/// The crowd comes from 127.10.0.0 on, the newcomers from 127.200.0.0 on, the samples of what a request costs
+/// from 127.100.0.0 on; the honest reader is 127.0.0.1.
 constexpr std::uint32_t CROWD = 0x7f0a0000;
 constexpr std::uint32_t NEWCOMER = 0x7fc80000;
-/// A name that is taken, so that an attempt that the limits let through stores nothing.
-constexpr auto TAKEN = "Flooded";
+constexpr std::uint32_t SAMPLER = 0x7f640000;
 
 /// One request on its own connection, or on one kept open; nothing waits longer than five seconds.
 class Connection {
@@ -89,35 +95,90 @@ std::uint32_t crowdAddress(int index) {
     return CROWD + static_cast<std::uint32_t>(index);
 }
 
+std::string addressText(std::uint32_t address) {
+    const in_addr bytes{htonl(address)};
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &bytes, text, sizeof text);
+    return text;
+}
+
+/// What the server itself takes to answer, in microseconds: the median of SAMPLES requests, each from an address
+/// of its own. Throws unless every answer is `expected`.
+double serverMicroseconds(Server& server, const std::string& path, const std::function<std::string(int)>& form,
+                          const std::string& expected) {
+    std::vector<double> times;
+    for (int i = 0; i < SAMPLES; ++i) {
+        const auto body = form(i);
+        const auto address = addressText(SAMPLER + static_cast<std::uint32_t>(i));
+        std::string answer;
+        times.push_back(1000 * millisecondsFor([&] { answer = server.answer(path, body, address).body; }));
+        if (!expected.empty() && answer != expected) throw std::runtime_error("unexpected answer to " + path);
+    }
+    return percentile(times, 50);
+}
+
+/// The server's log while it lives, summed up in one line at its end.
+class LogSummary {
+public:
+    explicit LogSummary(std::string heading) : _heading(std::move(heading)) {}
+    ~LogSummary() {
+        if (_lines == 0) return;
+        fmt::print(stderr, "{}: the server logged {} line{}, {} of them warnings; the last: {}\n", _heading, _lines,
+                   _lines == 1 ? "" : "s", _warnings, _last);
+    }
+    LogSummary(const LogSummary&) = delete;
+    LogSummary& operator=(const LogSummary&) = delete;
+
+private:
+    std::string _heading;
+    int _lines = 0;
+    int _warnings = 0;
+    std::string _last;
+    logging::Diversion _diversion{[this](logging::Level level, std::string_view message) {
+        ++_lines;
+        _warnings += level == logging::Level::WARNING;
+        _last = message;
+    }};
+};
 /// Registration attempts from `addresses` addresses in turn, at least 100,000 of them in all, from several threads.
 void addressFlood(benchmark::State& state) try {
     const int addresses = static_cast<int>(state.range(0));
     const int ATTEMPTS = std::max(100'000, addresses);
+    const LogSummary log(fmt::format("addressFlood/{}", addresses));
+    // A member's name, so that an attempt that the limits let through stores nothing.
+    const std::string TAKEN = nameOf(MEMBERS / 2);
     const TempFolder folder;
+    const auto& codes = populate(folder.path("flood.db"));
     // The program's own default limits.
     Server server({.database = folder.path("flood.db"), .limits = {{30, 1h}, {60, 1h}, {60, 1min}}});
     const GetCloudData protocol{std::string(RijndaelData::DEFAULT_SERVER_KEY)};
-    const auto form = [&](const char* name) { return encodeForm({{FORM_FIELD, protocol.getData({name})}}); };
+    const auto form = [&](const std::string& field) { return encodeForm({{FORM_FIELD, protocol.getData({field})}}); };
     const std::string join = std::string(PASS) + JOIN;
-    server.answer(join, form(TAKEN));
     const auto refused = protocol.getData({RESULT_ERROR});
     const auto taken = protocol.getData({RESULT_EXIST});
+
+    const double joinCost = serverMicroseconds(
+        server, join, [&](int) { return form(TAKEN); }, taken);
+    const double readCost = serverMicroseconds(
+        server, std::string(PASS) + LOAD_GAME_INFO, [&](int i) { return form(codes[i]); }, "");
 
     const Listener listener("127.0.0.1:0", std::bind_front(&Server::answer, &server));
     const int port = std::stoi(listener.url().substr(listener.url().rfind(':') + 1));
 
     for (auto _ : state) {
         std::atomic<bool> flooding = false, done = false;
-        // An honest player reads the week's number again and again, a little before and all through the flood.
+        // An honest member reads her friends' ranking again and again, a little before and all through the flood.
         auto reader = std::async(std::launch::async, [&] {
             std::vector<double> quiet, during;
             Connection connection(port, INADDR_LOOPBACK);
-            const auto inning = std::string(PASS) + GET_INNING;
+            const auto ranking = std::string(PASS) + RANK_GAME;
+            const auto asking = form(codes.front());
             const auto end = Clock::now() + TIME_LIMIT;
             while (!done && Clock::now() < end) {
                 const bool flood = flooding;
                 const auto start = Clock::now();
-                if (connection.post(inning, encodeForm({{FORM_FIELD, ""}}), true).empty())
+                const auto answer = connection.post(ranking, asking, true);
+                if (answer.empty() || answer == Base64::encode(RESULT_ERROR))
                     throw std::runtime_error("the honest read got no answer");
                 (flood ? during : quiet).push_back(Milliseconds(Clock::now() - start).count());
                 std::this_thread::sleep_for(READ_PAUSE);
@@ -170,6 +231,11 @@ void addressFlood(benchmark::State& state) try {
         state.counters["read_p50_ms"] = during.empty() ? 0 : during[during.size() / 2];
         state.counters["read_p99_ms"] = during.empty() ? 0 : during[during.size() * 99 / 100];
         state.counters["reads"] = static_cast<double>(during.size());
+        state.counters["refused_join_us"] = joinCost;
+        state.counters["read_us"] = readCost;
+        judge(state, {{"a refused registration costs no more than a read", joinCost <= readCost},
+                      {"no newcomer refused", newcomersRefused == 0},
+                      {"every attempt answered", lost == 0}});
     }
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "Floor.h"
+#include "Measure.h"
 #include "engine/Clip.h"
 #include "engine/Engine.h"
 #include "engine/Renderer.h"
@@ -38,7 +39,7 @@ std::vector<Clip*> fillStage(Engine& engine) {
 
 void movingScene(benchmark::State& state) {
     const auto scale = static_cast<int>(state.range(0));
-    state.SetLabel(scale == 1 ? "960x640, goal 6 ms" : "1920x1280, goal 18 ms");
+    const double goal = scale == 1 ? 6 : 18;
     const double floor = floorMilliseconds(scale);
     Engine engine;
     const auto sprites = fillStage(engine);
@@ -55,11 +56,12 @@ void movingScene(benchmark::State& state) {
         renderer.render();
     }
     const double cpu = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    state.counters["cpu_per_floor"] = cpu / static_cast<double>(state.iterations()) / floor;
+    const double perFrame = cpu / static_cast<double>(state.iterations());
+    state.counters["cpu_per_floor"] = perFrame / floor;
+    judge(state, {{fmt::format("{} ms of CPU a frame", goal), perFrame <= goal}}, scale == 1 ? "960x640" : "1920x1280");
 }
 
 void stillScene(benchmark::State& state) {
-    state.SetLabel("goal 0 patches");
     Engine engine;
     fillStage(engine);
     Renderer renderer(Stage::WIDTH, Stage::HEIGHT);
@@ -68,6 +70,7 @@ void stillScene(benchmark::State& state) {
     std::size_t patches = 0;
     for (auto _ : state) patches += renderer.render().size();
     state.counters["patches"] = static_cast<double>(patches);
+    judge(state, {{"0 patches", patches == 0}});
 }
 
 BENCHMARK(movingScene)->Arg(1)->Arg(2)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);

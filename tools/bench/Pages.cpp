@@ -84,12 +84,12 @@ struct Playing {
 };
 
 void launch(benchmark::State& state) {
-    state.SetLabel("goal 400 ms");
-    for (auto _ : state) Playing().renderer.render();
+    double most = 0;
+    for (auto _ : state) most = std::max(most, millisecondsFor([] { Playing().renderer.render(); }));
+    judge(state, {{"400 ms", most <= 400}});
 }
 
 void firstVisits(benchmark::State& state) {
-    state.SetLabel("goals: p95 60 ms, worst 120 ms");
     floorMilliseconds(1);
     std::vector<double> switches;
     for (auto _ : state) {
@@ -106,34 +106,43 @@ void firstVisits(benchmark::State& state) {
     }
     state.counters["p95_ms"] = percentile(switches, 95);
     state.counters["worst_ms"] = percentile(switches, 100);
+    judge(state, {{"p95 60 ms", percentile(switches, 95) <= 60}, {"worst 120 ms", percentile(switches, 100) <= 120}});
     state.counters["p95_floors"] = inFloors(percentile(switches, 95), 1);
     state.counters["worst_floors"] = inFloors(percentile(switches, 100), 1);
 }
 
 /// An iteration is a second of the mission board, so 10 ms of CPU time are 1 % of a core.
 void stillPage(benchmark::State& state) {
-    state.SetLabel("goal 10 ms of CPU a second");
     Playing game;
     game.open({Constant::MISSION});
     for (int i = 0; i < FRAMES_EACH; ++i) game.frame();
+    const double start = processMilliseconds();
     for (auto _ : state) {
         for (int i = 0; i < FRAME_RATE; ++i) game.frame();
     }
+    const double perSecond = (processMilliseconds() - start) / static_cast<double>(state.iterations());
+    judge(state, {{"10 ms of CPU a second", perSecond <= 10}});
 }
 
 /// An iteration is a second of the title page once its logo has arrived and its light has come round twice, the
 /// second time from the angles kept on the first; so 10 ms of CPU time are 1 % of a core.
 void titlePage(benchmark::State& state) {
     const auto scale = static_cast<int>(state.range(0));
-    state.SetLabel(scale == 1 ? "960x640, goal 50 ms of CPU a second" : "1920x1280");
     Playing game(scale);
     game.open({Constant::INTRO});
     for (int i = 0; i < 10 * FRAME_RATE; ++i) game.frame();
+    const double start = processMilliseconds();
     for (auto _ : state) {
         for (int i = 0; i < FRAME_RATE; ++i) game.frame();
     }
+    const double perSecond = (processMilliseconds() - start) / static_cast<double>(state.iterations());
     // What its turning light keeps, outside the raster budget.
     state.counters["turned_MB"] = static_cast<double>(TurnedPictures::byteSize()) / (1 << 20);
+    if (scale == 1) {
+        judge(state, {{"50 ms of CPU a second", perSecond <= 50}}, "960x640");
+    } else {
+        state.SetLabel("1920x1280, no goal");
+    }
 }
 
 BENCHMARK(launch)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,4 +1,4 @@
-// The server under load: HTTP on loopback, a database of 100,000 members, a mix of all kinds of request.
+// The server under load: HTTP on loopback, a database of 100,000 members, every kind of request or reads alone.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -7,12 +7,13 @@
 #include <future>
 #include <random>
 
+#include "Measure.h"
+#include "Populated.h"
 #include "engine/Url.h"
 #include "net/CloudBattleConstant.h"
 #include "net/CloudDataConstant.h"
 #include "net/GetCloudData.h"
 #include "server/Listener.h"
-#include "server/Schema.h"
 #include "server/Server.h"
 #include "support/TempFolder.h"
 #include "util/Base64.h"
@@ -24,44 +25,18 @@ using namespace CloudDataConstant;
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr int MEMBERS = 100'000;
-constexpr int FRIENDS_EACH = 20;
 constexpr int CLIENTS = 8;
 constexpr int REQUESTS_EACH = 2'500;
 constexpr std::chrono::seconds TIME_LIMIT{60};
-
-std::string nameOf(int member) {
-    return "player" + std::to_string(member);
-}
-
-/// Fills a database in its second week, with everybody on every board, and gives the member codes.
-std::vector<std::string> populate(const std::string& file) {
-    Database database(file, Durability::CRASH);
-    prepareSchema(database, systemTime() - std::chrono::weeks(1));
-    Members members(database);
-    std::vector<std::string> codes;
-    database.transaction([&] {
-        for (int i = 0; i < MEMBERS; ++i) codes.push_back(members.create(nameOf(i), "").value());
-        for (const Board board : {FOLLOWER_BOARD, Board{1}, Board{2}}) {
-            database.change("INSERT INTO scores (member, board, score) SELECT id, ?, id * 7919 % 50000 FROM members",
-                            board);
-        }
-        database.change("INSERT INTO battles SELECT id, 2, id % 90, id % 20, id % 7 FROM members");
-        for (int i = 1; i <= FRIENDS_EACH / 2; ++i) {
-            database.change("INSERT INTO friends SELECT id, (id + ?) % ? + 1 FROM members", i * 1013, MEMBERS);
-        }
-        database.change("INSERT INTO friends SELECT friend, member FROM friends");
-        // Players in their second week have long been heard from.
-        database.change("DELETE FROM unclaimed");
-    });
-    return codes;
-}
+constexpr double GOAL_RATE = 2'000;
+constexpr double GOAL_P99_MS = 20;
 
 /// Players behind one connection, each asking as soon as the one before has been answered.
 class Client {
 public:
-    Client(std::string url, const std::vector<std::string>& codes, int number)
-        : _url(std::move(url)), _codes(codes), _random(number) {}
+    /// With `reads`, each asks for her look and battle record (Multi/GetGame), as every visit to the battle hub does.
+    Client(std::string url, const std::vector<std::string>& codes, int number, bool reads)
+        : _url(std::move(url)), _codes(codes), _random(number), _reads(reads) {}
 
     /// How long each request took, in milliseconds. Throws if one fails.
     std::vector<double> run() {
@@ -87,6 +62,7 @@ private:
         const int member = below(MEMBERS);
         const auto& code = _codes[member];
         const auto score = std::to_string(below(60'000));
+        if (_reads) return {LOAD_GAME_INFO, {code}};
         switch (below(12)) {
             case 0: return {RANK_FOLLOW, {code}};
             case 1: return {RANK_ORDER, {code}};
@@ -127,40 +103,64 @@ private:
     std::string _url;
     const std::vector<std::string>& _codes;
     std::mt19937 _random;
+    bool _reads;
     GetCloudData _protocol{std::string(RijndaelData::DEFAULT_SERVER_KEY)};
     std::vector<std::string> _refusals{RESULT_ERROR, Base64::encode(RESULT_ERROR), _protocol.getData({RESULT_ERROR})};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _curl{curl_easy_init(), curl_easy_cleanup};
 };
 
-std::vector<double> runClients(const std::string& url, const std::vector<std::string>& codes) {
+std::vector<double> runClients(const std::string& url, const std::vector<std::string>& codes, bool reads) {
     std::vector<std::future<std::vector<double>>> clients;
     for (int i = 0; i < CLIENTS; ++i)
-        clients.push_back(std::async(std::launch::async, &Client::run, Client(url, codes, i)));
+        clients.push_back(std::async(std::launch::async, &Client::run, Client(url, codes, i, reads)));
     std::vector<double> times;
     for (auto& client : clients) std::ranges::copy(client.get(), std::back_inserter(times));
     return times;
 }
 
-/// The aim: at least 2,000 requests a second, with p99 under 20 ms.
+/// The mean time that the server itself takes for Multi/GetGame, in microseconds, over one for each member.
+double serverMicroseconds(Server& server, const std::vector<std::string>& codes) {
+    const GetCloudData protocol{std::string(RijndaelData::DEFAULT_SERVER_KEY)};
+    std::vector<std::string> forms;
+    forms.reserve(codes.size());
+    for (const auto& code : codes) forms.push_back(encodeForm({{FORM_FIELD, protocol.getData({code})}}));
+    const std::string path = std::string(PASS) + LOAD_GAME_INFO;
+    const double milliseconds = millisecondsFor([&] {
+        for (const auto& form : forms) server.answer(path, form);
+    });
+    return 1000 * milliseconds / static_cast<double>(forms.size());
+}
+
+/// The mix of every kind of request, or with the argument 1 only reads that name the asker.
 void serverLoad(benchmark::State& state) try {
+    const bool reads = state.range(0) != 0;
     const TempFolder folder;
-    const auto codes = populate(folder.path("load.db"));
+    const auto& codes = populate(folder.path("load.db"));
     Server server({folder.path("load.db")});
+    // What the server itself takes for a read, before the network has it.
+    if (reads) state.counters["server_us"] = serverMicroseconds(server, codes);
     const Listener listener("127.0.0.1:0", std::bind_front(&Server::answer, &server));
 
     std::vector<double> times;
-    for (auto _ : state) times = runClients(listener.url(), codes);
+    double seconds = 0;
+    for (auto _ : state) seconds = millisecondsFor([&] { times = runClients(listener.url(), codes, reads); }) / 1000;
 
     std::ranges::sort(times);
+    const double rate = static_cast<double>(times.size()) / seconds;
+    const double p99 = times[times.size() * 99 / 100];
     state.counters["requests"] = {static_cast<double>(times.size()), benchmark::Counter::kIsRate};
     state.counters["p50_ms"] = times[times.size() / 2];
-    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    state.counters["p99_ms"] = p99;
     state.counters["max_ms"] = times.back();
+    judge(state,
+          {{fmt::format("{:.0f} requests a second", GOAL_RATE), rate >= GOAL_RATE},
+           {fmt::format("p99 {} ms", GOAL_P99_MS), p99 <= GOAL_P99_MS}},
+          reads ? "Multi/GetGame alone" : "every kind of request");
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
 }
 
-BENCHMARK(serverLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(serverLoad)->ArgName("reads")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace glimmora::server

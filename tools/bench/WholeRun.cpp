@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
@@ -14,11 +16,13 @@
 
 #include "Floor.h"
 #include "Measure.h"
+#include "MemoryAlone.h"
 #include "engine/RasterCache.h"
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
 #include "engine/TurnedPictures.h"
 #include "play/player/Player.h"
+#include "support/TempFolder.h"
 
 namespace glimmora {
 namespace {
@@ -92,8 +96,11 @@ void firstWeekDrawn(benchmark::State& state) {
                    times.size(), percentile(times, 50), percentile(times, 95), percentile(times, 99),
                    percentile(times, 100));
     }
-    state.SetLabel(fmt::format("goals: busiest p99 {} ms, worst 41 ms; the busiest page is {}", scale == 1 ? 8 : 20,
-                               busiest.second));
+    const double busiestGoal = scale == 1 ? 8 : 20;
+    judge(state,
+          {{fmt::format("busiest p99 {} ms", busiestGoal), busiest.first <= busiestGoal},
+           {"worst 41 ms", percentile(all, 100) <= 41}},
+          "the busiest page is " + busiest.second);
     state.counters["all_p99_ms"] = percentile(all, 99);
     state.counters["busiest_p99_ms"] = busiest.first;
     state.counters["worst_ms"] = percentile(all, 100);
@@ -102,50 +109,86 @@ void firstWeekDrawn(benchmark::State& state) {
     state.counters["worst_floors"] = inFloors(percentile(all, 100), scale);
 }
 
-/// A whole run in one sitting, drawn every two seconds. Run it alone: other benchmarks leave memory behind.
-/// GLIMMORA_BENCH_PAGES=1 shows each new high of a day, and what holds the memory then.
-void memory(benchmark::State& state) {
-    constexpr int EARLY_DAY = 20;
-    state.SetLabel("goal 160 MB");
+/// The most resident memory on each day of a whole run in one sitting, drawn every two seconds.
+std::map<int, double> mostOnEachDay() {
     std::map<int, double> mostOnDay;
-    for (auto _ : state) {
-        play::Player player({.nightsInASitting = NEVER_RESTARTS});
-        Renderer renderer(Stage::WIDTH, Stage::HEIGHT);
-        const Owner screen;
-        player.frameEnded.connect(screen, [&, frame = 0]() mutable {
-            if (++frame % (2 * FRAME_RATE) != 0) return;
-            renderer.render();
-            const int day = UserInfoManager::getInstance().day();
-            double& most = mostOnDay[day];
-            const auto [resident, files] = residentMegabytes();
-            if (listsPages() && resident > most) {
-                const auto heap = mallinfo2();
-                fmt::print(
-                    "day {:3} {:22} resident {:6.1f}  files {:5.1f}  heap used {:6.1f} free {:5.1f} mapped {:5.1f}"
-                    "  rasters {:5.1f}  turned {:5.1f} MB\n",
-                    day, player.page(), resident, files, heap.uordblks / MEGABYTE, heap.fordblks / MEGABYTE,
-                    heap.hblkhd / MEGABYTE, RasterCache::getInstance().byteSize() / MEGABYTE,
-                    TurnedPictures::byteSize() / MEGABYTE);
-            }
-            most = std::max(most, resident);
-        });
-        player.playRun();
+    play::Player player({.nightsInASitting = NEVER_RESTARTS});
+    Renderer renderer(Stage::WIDTH, Stage::HEIGHT);
+    const Owner screen;
+    player.frameEnded.connect(screen, [&, frame = 0]() mutable {
+        if (++frame % (2 * FRAME_RATE) != 0) return;
+        renderer.render();
+        const int day = UserInfoManager::getInstance().day();
+        double& most = mostOnDay[day];
+        const auto [resident, files] = residentMegabytes();
+        if (listsPages() && resident > most) {
+            const auto heap = mallinfo2();
+            fmt::print(
+                "day {:3} {:22} resident {:6.1f}  files {:5.1f}  heap used {:6.1f} free {:5.1f} mapped {:5.1f}"
+                "  rasters {:5.1f}  turned {:5.1f} MB\n",
+                day, player.page(), resident, files, heap.uordblks / MEGABYTE, heap.fordblks / MEGABYTE,
+                heap.hblkhd / MEGABYTE, RasterCache::getInstance().byteSize() / MEGABYTE,
+                TurnedPictures::byteSize() / MEGABYTE);
+        }
+        most = std::max(most, resident);
+    });
+    player.playRun();
+    return mostOnDay;
+}
+
+/// Runs this program again to measure the memory alone, and gives what it wrote.
+std::map<int, double> mostOnEachDayAlone() {
+    const TempFolder folder;
+    std::string figures = folder.path("memory");
+    std::string self = "/proc/self/exe";
+    std::string option(MEMORY_ALONE);
+    char* arguments[] = {self.data(), option.data(), figures.data(), nullptr};
+    pid_t child = 0;
+    if (const int error = posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments, environ)) {
+        throw std::system_error(error, std::generic_category(), "starting the measurement of memory");
     }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the measurement of memory failed");
+    std::map<int, double> mostOnDay;
+    std::ifstream file(figures);
+    int day = 0;
+    double most = 0;
+    while (file >> day >> most) mostOnDay[day] = most;
+    return mostOnDay;
+}
+
+/// A whole run, in a process of its own: what other benchmarks leave behind would count as the game's.
+/// GLIMMORA_BENCH_PAGES=1 shows each new high of a day, and what holds the memory then.
+void memory(benchmark::State& state) try {
+    constexpr int EARLY_DAY = 20;
+    constexpr double GOAL_MB = 160;
+    std::map<int, double> mostOnDay;
+    for (auto _ : state) mostOnDay = mostOnEachDayAlone();
+    if (mostOnDay.empty()) throw std::runtime_error("the measurement of memory gave no figures");
+    const double most = std::ranges::max(mostOnDay | std::views::values);
     state.counters["day_20_MB"] = mostOnDay[EARLY_DAY];
     state.counters["day_100_MB"] = mostOnDay[ConfigConstant::TOTAL_DAY];
-    state.counters["most_MB"] = std::ranges::max(mostOnDay | std::views::values);
+    state.counters["most_MB"] = most;
+    judge(state, {{fmt::format("{} MB", GOAL_MB), most <= GOAL_MB}}, "measured in a process of its own");
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
 }
 
 void hundredDays(benchmark::State& state) {
-    state.SetLabel("goal 30 s");
+    constexpr double GOAL_SECONDS = 30;
     std::int64_t frames = 0;
+    double most = 0;
     const auto [userBefore, kernelBefore] = cpuSeconds();
     for (auto _ : state) {
-        play::Player player;
-        const Owner counter;
-        player.frameEnded.connect(counter, [&frames] { ++frames; });
-        player.playRun();
+        most = std::max(most, millisecondsFor([&frames] {
+                                  play::Player player;
+                                  const Owner counter;
+                                  player.frameEnded.connect(counter, [&frames] { ++frames; });
+                                  player.playRun();
+                              }) / 1000);
     }
+    judge(state, {{fmt::format("{} s", GOAL_SECONDS), most <= GOAL_SECONDS}});
     state.counters["hours_played"] = static_cast<double>(frames) / FRAME_RATE / 3600;
     const auto [user, kernel] = cpuSeconds();
     state.counters["kernel_%"] = 100 * (kernel - kernelBefore) / (user - userBefore + kernel - kernelBefore);
@@ -156,4 +199,11 @@ BENCHMARK(memory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(hundredDays)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
+
+int measureMemoryInto(const std::string& file) {
+    std::ofstream figures(file);
+    for (const auto& [day, most] : mostOnEachDay()) figures << day << ' ' << most << '\n';
+    return figures.flush() ? 0 : 1;
+}
+
 }  // namespace glimmora

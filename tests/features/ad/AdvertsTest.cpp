@@ -48,11 +48,12 @@ private:
     MHD_Daemon* _daemon;
 };
 
-/// Answers every list request of the built-in server with these entries, and every claim with "SUCCESS".
-void serve(const std::vector<ADItem>& items) {
-    Http::getInstance().mount(server::BuiltInServer::ORIGIN, [items](const std::string& path, const std::string&) {
-        return Base64::encode(path.find("ad_list") == std::string::npos ? "SUCCESS" : ADFormat::writeList(items));
-    });
+/// Answers every list request of the built-in server with these entries, and every claim with `word`.
+void serve(const std::vector<ADItem>& items, const std::string& word = "SUCCESS") {
+    Http::getInstance().mount(
+        server::BuiltInServer::ORIGIN, [items, word](const std::string& path, const std::string&) {
+            return Base64::encode(path.find("ad_list") == std::string::npos ? word : ADFormat::writeList(items));
+        });
 }
 
 std::string serverOptions(const TempFolder& folder) {
@@ -101,17 +102,28 @@ TEST_F(AdvertsTest, EachPlaceShowsClaimsAndPaysOnceAgainstARealServer) {
     waitUntil([] { return isShown("adBottom.pictureArea.picture"); });
     press("adBottom", 1s);
     open("biz");
-    claimRow(1);
+    EXPECT_FALSE(isShown("row1")) << "the band that she has claimed is offered no more";
+    claimRow(0);
     EXPECT_EQ(player().gold(), 30'530);
-
-    for (const int row : {0, 1}) {
-        claimRow(row);
-        EXPECT_EQ(textOf("popup.textField"), texts().BIZ_OVERUSED());
-        press("popup.buttonClose");
-    }
-    EXPECT_EQ(player().gold(), 30'530);
+    waitUntil([] { return isShown("nodata"); });
+    EXPECT_FALSE(isShown("row0"));
     EXPECT_EQ(driver().openedLinks(),
               (Links{"https://example.org/start", "https://example.org/band", "https://example.org/offer"}));
+
+    restart();
+    waitUntil([this] { return page() == "intro"; });
+    wait(1s);
+    EXPECT_FALSE(isShown("adFull")) << "the start advert that she has claimed today is not shown again";
+    EXPECT_EQ(player().bill(), 207);
+}
+
+TEST_F(AdvertsTest, AClaimThatTheServerHoldsAlreadyPaysNothingAndSaysSo) {
+    start();
+    serve({{.code = "a", .explain = "a", .itemName = "gold", .itemCount = 30}}, "EXIST");
+    open("biz");
+    claimRow(0);
+    EXPECT_EQ(textOf("popup.textField"), texts().BIZ_OVERUSED());
+    EXPECT_EQ(player().gold(), 30'000);
 }
 
 TEST_F(AdvertsTest, AStartAdvertsClaimThatOutlivesTheGameIsPaidAndToldOfAtTheNextStart) {
