@@ -73,8 +73,7 @@ constexpr Sql VERSION_2 = R"(
         client TEXT NOT NULL
     );
 
-    -- The last battle result that each member sent in a week. This server neither reads nor writes it; it stays
-    -- so that a database stays open to the servers that took a result sent twice in a row as one.
+    -- The last battle result that each member sent in a week, which version 3 drops: every result counts.
     CREATE TABLE last_results (
         member INTEGER NOT NULL REFERENCES members ON DELETE CASCADE,
         week INTEGER NOT NULL,
@@ -104,6 +103,7 @@ constexpr Sql VERSION_3 = R"(
     UPDATE members SET unclaimed_by = (SELECT client FROM unclaimed WHERE member = members.id)
         WHERE id IN (SELECT member FROM unclaimed);
     DROP TABLE unclaimed;
+    DROP TABLE IF EXISTS last_results;
 
     PRAGMA user_version = 3;
 )";

@@ -123,7 +123,7 @@ TEST_F(Rules, OnlyARequestCarriedOutClaimsANewMember) {
         prepareSchema(old, SATURDAY);
         Members(old).create("Mina", "");
         old.script(
-            "DROP TABLE last_results; DROP TABLE open_claims; ALTER TABLE members DROP COLUMN unclaimed_by; "
+            "DROP TABLE open_claims; ALTER TABLE members DROP COLUMN unclaimed_by; "
             "PRAGMA user_version = 1");
     }
     Server upgraded{{.database = older.path("old.db"), .clock = [] { return SATURDAY; }}};
@@ -232,7 +232,7 @@ TEST_F(Rules, EveryResultCountsTwoLossesFromZeroInARowAmongThem) {
     EXPECT_EQ(record(yuki), std::tuple(5, 1, 0)) << "another member's result is her own";
 }
 
-TEST(Schema, ADatabaseOfAnEarlierServerGainsTheLastResultsAndKeepsItsOwn) {
+TEST(Schema, ADatabaseOfAnEarlierServerIsBroughtToThisVersionAndKeepsItsOwn) {
     const TempFolder folder;
     const auto file = folder.path("test.db");
     {
@@ -242,12 +242,14 @@ TEST(Schema, ADatabaseOfAnEarlierServerGainsTheLastResultsAndKeepsItsOwn) {
         Database earlier(file, Durability::CRASH);
         Members(earlier).create("Mina", "");
         earlier.script(
-            "DROP TABLE last_results; DROP TABLE open_claims; ALTER TABLE members DROP COLUMN unclaimed_by; "
+            "DROP TABLE open_claims; ALTER TABLE members DROP COLUMN unclaimed_by; "
             "PRAGMA user_version = 1");
     }
     const Server second{{.database = file, .clock = [] { return SATURDAY; }}};
     Database database(file, Durability::CRASH);
-    EXPECT_EQ(database.number("SELECT count(*) FROM sqlite_master WHERE name = 'last_results'"), 1);
+    EXPECT_EQ(database.number("PRAGMA user_version"), 3);
+    EXPECT_EQ(database.number("SELECT count(*) FROM sqlite_master WHERE name IN ('unclaimed', 'last_results')"), 0);
+    EXPECT_EQ(database.number("SELECT count(*) FROM sqlite_master WHERE name = 'open_claims'"), 1);
     EXPECT_TRUE(Members(database).withName("Mina"));
 }
 
