@@ -71,6 +71,11 @@ void settleIn(int week, const ResultGameData& record, const Unsent& result, cons
     upload(result, [record, result, done](const Result<Done>& answer) {
         if (answer) {
             done({withCounts(record, result.countedOn(countsOf(record)))});
+        } else if (answer.failure().kind == Failure::REFUSED) {
+            // The server has heard it and will not count it, as for an opponent who is no friend of hers. Kept,
+            // it would be refused at every visit and bar every battle until the week ends.
+            forget(result);
+            done({record});
         } else {
             done({record, true});
         }

@@ -20,8 +20,8 @@ struct SettledRecord {
 
 /// Reads the player's week from the server, as the hub does on every visit, and settles an unsent result with
 /// it: while the week's figures are those that its battle began from, the server has not counted it, and it is
-/// sent; once they have moved, or the server is in another week, it is dropped. `done` hears the figures that
-/// the server holds then, or why they could not be read.
+/// sent; once they have moved, or the server is in another week, or the server refuses it as it is sent, it is
+/// dropped. `done` hears the figures that the server holds then, or why they could not be read.
 ///
 /// Every read and upload of this file goes one at a time, in the order asked for, so that no result is sent
 /// twice because two of them read the same figures.

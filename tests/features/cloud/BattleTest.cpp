@@ -133,22 +133,26 @@ TEST_F(Battle, ALossCostsGoldEvenWhenItsUploadIsRefused) {
 }
 
 /// A result whose upload failed goes again as the hub is next entered, but only while the server's figures are
-/// those that its battle began from; and no battle begins while it cannot be settled.
+/// those that its battle began from; and no battle begins while it cannot be settled. One that the server refuses
+/// as it goes again is dropped, so that it does not bar every battle until the week ends.
 TEST_F(Battle, TheHubSendsAResultThatFailedOnlyWhileTheServerLacksIt) {
     struct Case {
         const char* what;
-        int score, wins, losses;  // The figures that the server gives as she comes back.
-        bool answered;            // Whether the hub's upload gets an answer.
+        int score, wins, losses;             // The figures that the server gives as she comes back.
+        Result<std::string> hubUploadHears;  // What the hub's upload gets for an answer.
         bool sent;
+        bool kept;
+        const char* scoreShown;
         const char* lossesShown;
     };
     const Case cases[] = {
-        {"the server lacks it", 2, 3, 1, true, true, "2"},
-        {"its answer was lost on the way", 0, 3, 2, true, false, "2"},
-        {"the hub cannot send it either", 2, 3, 1, false, true, "1"},
+        {"the server lacks it", 2, 3, 1, std::string("success"), true, false, "0", "2"},
+        {"its answer was lost on the way", 0, 3, 2, std::string("success"), false, false, "0", "2"},
+        {"the hub cannot send it either", 2, 3, 1, Failure{}, true, true, "2", "1"},
+        {"the server refuses it", 2, 3, 1, std::string("error"), true, false, "2", "1"},
     };
     _server.replyEnciphered(GET_INNING, std::to_string(stored().inning));
-    for (const auto& [what, score, wins, losses, answered, sent, lossesShown] : cases) {
+    for (const auto& [what, score, wins, losses, hubUploadHears, sent, kept, scoreShown, lossesShown] : cases) {
         SCOPED_TRACE(what);
         stored().resetMyInfo(stored().inning);
         _server.heard.clear();
@@ -160,18 +164,16 @@ TEST_F(Battle, TheHubSendsAResultThatFailedOnlyWhileTheServerLacksIt) {
         press("popup.buttonClose", 1s);
 
         _server.setRecord(score, wins, losses);
-        _server.reply(SAVE_GAME_RESULT, answered ? Result<std::string>(std::string("success")) : Failure{});
+        _server.reply(SAVE_GAME_RESULT, hubUploadHears);
         stored().resetMyInfo(stored().inning);  // So that the rival may be challenged again.
         press("verdict.buttonClose", 1s);
         EXPECT_EQ(_server.heard[SAVE_GAME_RESULT], Heard(sent ? 2 : 1, "me\r0\r0\r0\r1"));
-        EXPECT_EQ(stored().unsent.has_value(), !answered);
+        EXPECT_EQ(stored().unsent.has_value(), kept);
         EXPECT_EQ(textOf("infoMC.loseField"), lossesShown);
-        if (answered) {
-            EXPECT_EQ(textOf("infoMC.scoreField"), "0");
-            continue;
-        }
-        press("row2.buttonLive");
-        EXPECT_FALSE(isShown("challenge")) << "a new battle would take its place";
+        EXPECT_EQ(textOf("infoMC.scoreField"), scoreShown);
+        press(rivalRow() + ".buttonLive");
+        EXPECT_EQ(isShown("challenge"), !kept) << "a new battle would take its place";
+        if (!kept) continue;
         press("popup.buttonClose", 1s);
         _server.reply(SAVE_GAME_RESULT, std::string("success"));
         enterHub();
