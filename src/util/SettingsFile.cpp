@@ -162,6 +162,9 @@ void give(const std::string& where, const Key& key, CLI::Option& option) {
     } else {
         stop(where, name + " takes a value, not a table");
     }
+    // No command line can hold a NUL, and a file's name cut short at one would quietly name another file.
+    if (std::ranges::any_of(values, [](const std::string& value) { return value.find('\0') != std::string::npos; }))
+        stop(where, name + " holds a NUL character, which no setting takes");
 
     try {
         option.add_result(values);

@@ -155,6 +155,9 @@ TEST(SettingsFile, AValueThatTheOptionCannotTakeNamesTheFileTheLineAndTheKey) {
         {"\n[count]\nof = 1\n", ", line 2: \"count\" takes a value, not a table"},
         {"proxy = [['10.0.0.1']]\n", ", line 1: \"proxy\" takes a list of values"},
         {"fast = \"yes\"\n", ", line 1: \"fast\" must be true or false"},
+        // Else the name would end at the NUL, as no name given on the command line can.
+        {"\nname = \"Mi\\u0000na\"\n", ", line 2: \"name\" holds a NUL character"},
+        {"proxy = ['10.0.0.1', \"10.0.0.2\\u0000\"]\n", ", line 1: \"proxy\" holds a NUL character"},
     };
     for (const auto& [text, complaint] : cases) {
         const TempFolder folder;
