@@ -52,6 +52,11 @@ std::string checkNumericAddress(const std::string& text) {
     return numeric ? "" : "must be a numeric IPv4 or IPv6 address";
 }
 
+// The options' reader takes an empty value for 0, which would turn a limit off.
+std::string checkNumber(const std::string& text) {
+    return text.empty() ? "must be a number" : "";
+}
+
 void declare(CLI::App& app, Options& options) {
     app.add_option("--listen", options.listen, "Where to listen; port 0 takes a free one")
         ->type_name("HOST:PORT")
@@ -71,7 +76,11 @@ void declare(CLI::App& app, Options& options) {
         ->check(checkNumericAddress);
 
     const auto limit = [&app](const std::string& name, unsigned& value, const std::string& help) {
-        app.add_option("--" + name, value, help)->type_name("N")->capture_default_str()->group("Limits per address");
+        app.add_option("--" + name, value, help)
+            ->type_name("N")
+            ->check(checkNumber)
+            ->capture_default_str()
+            ->group("Limits per address");
     };
     app.add_option("--request-deadline", options.deadline,
                    "Seconds in which a request must arrive whole, from the connection or the answer before it")
