@@ -39,6 +39,7 @@ TEST_F(Program, ABadOptionStopsItWithOneLine) {
         {"--joins-per-hour -1", "--joins-per-hour"},
         // Not taken for 0, which would turn the limit off.
         {"--writes-per-minute ''", "--writes-per-minute: must be a number"},
+        {"--db ''", "--db: must name a file"},
         {"--request-deadline 0", "--request-deadline"},
         {"--config missing.toml", "missing.toml"},
         {"--proxy localhost", "--proxy"},
@@ -103,6 +104,7 @@ TEST_F(Program, StartsOnlyOnASettingsFileWhoseEveryKeyIsASettingThatTakesItsValu
         {"an empty table", "joins-per-hour = 2\n[limits]\n", file + ", line 2: \"limits\" is no setting"},
         {"a word for a number", "joins-per-hour = \"many\"\n", file + ", line 1: Could not convert: --joins-per-hour"},
         {"no number", "joins-per-hour = ''\n", file + ", line 1: --joins-per-hour: must be a number"},
+        {"no file", "adverts = ''\n", file + ", line 1: --adverts: must name a file"},
         {"a list for one value", "joins-per-hour = [1, 2]\n", file + ", line 1: \"joins-per-hour\" takes one value"},
         {"a value that its check refuses", "proxy = ['10.0.0.1', 'localhost']\n", file + ", line 1: --proxy: must be"},
         {"a short key", "server-key = 'short'\n", file + ", line 1: --server-key: must have 24 characters"},

@@ -52,6 +52,11 @@ std::string checkNumericAddress(const std::string& text) {
     return numeric ? "" : "must be a numeric IPv4 or IPv6 address";
 }
 
+// SQLite takes the empty name for a temporary file, which would lose everything at exit.
+std::string checkFileName(const std::string& name) {
+    return name.empty() ? "must name a file" : "";
+}
+
 // The options' reader takes an empty value for 0, which would turn a limit off.
 std::string checkNumber(const std::string& text) {
     return text.empty() ? "must be a number" : "";
@@ -63,8 +68,11 @@ void declare(CLI::App& app, Options& options) {
         ->capture_default_str();
     app.add_option("--db", options.database, "The SQLite database, made if it is missing")
         ->type_name("FILE")
+        ->check(checkFileName)
         ->capture_default_str();
-    app.add_option("--adverts", options.adverts, "The adverts to offer instead of the game's own")->type_name("FILE");
+    app.add_option("--adverts", options.adverts, "The adverts to offer instead of the game's own")
+        ->type_name("FILE")
+        ->check(checkFileName);
     app.add_option("--server-key", options.key, "The 24-character key that the players' games use")
         ->type_name("KEY")
         ->envname("GLIMMORA_SERVER_KEY")
@@ -95,8 +103,6 @@ void declare(CLI::App& app, Options& options) {
 }
 
 std::unique_ptr<Server> openServer(const Options& options) {
-    // SQLite takes the empty name for a temporary file, which would lose everything at exit.
-    if (options.database.empty()) throw std::runtime_error("--db must name a file");
     try {
         return std::make_unique<Server>(Config{.database = options.database,
                                                .secureKey = options.key,
