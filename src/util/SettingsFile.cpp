@@ -23,6 +23,8 @@ namespace {
 /// Far longer than any setting needs. A key cannot span lines, so this also bounds how deeply its dotted names
 /// nest tables, which the reader builds and takes down again by recursion.
 constexpr std::size_t LONGEST_LINE = 4096;
+/// Far larger than any settings file needs, so that a huge file, such as a sparse one, is never read whole.
+constexpr std::size_t LARGEST_FILE = 1 << 20;
 
 [[noreturn]] void stop(const std::string& where, const std::string& what) {
     throw CLI::ConfigError(where + ": " + what);
@@ -67,6 +69,8 @@ std::optional<std::string> readRegularFile(const std::string& name, bool mayBeMi
         if (got == 0) return text;
         if (got > 0) {
             text.append(buffer.data(), static_cast<std::size_t>(got));
+            if (text.size() > LARGEST_FILE)
+                stop(name, "larger than " + std::to_string(LARGEST_FILE) + " bytes, which no settings file needs");
         } else if (errno != EINTR) {
             stop(name, systemError());
         }
@@ -158,6 +162,9 @@ void give(const std::string& where, const Key& key, CLI::Option& option) {
     } else {
         stop(where, name + " takes a value, not a table");
     }
+    // No command line can hold a NUL, and a file's name cut short at one would quietly name another file.
+    if (std::ranges::any_of(values, [](const std::string& value) { return value.find('\0') != std::string::npos; }))
+        stop(where, name + " holds a NUL character, which no setting takes");
 
     try {
         option.add_result(values);

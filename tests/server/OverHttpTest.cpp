@@ -263,6 +263,53 @@ TEST_F(OverHttp, ARequestThatCouldBeReadTwoWaysIsRefusedAtOnceAndEndsItsConnecti
         EXPECT_EQ(*ask<NameStatus>("", &CloudClient::searchName, name), NameStatus::FREE);
 }
 
+/// The library refuses these lengths itself, before it hands the head over; the refusal must reach the connection
+/// that sent it, whatever other heads are on their way meanwhile, and nothing that follows it may be served.
+TEST_F(OverHttp, ALengthThatTheLibraryRefusesIsAnsweredOnItsOwnConnectionAloneWhileOtherHeadsAreComing) {
+    const Listener patient{"127.0.0.1:0", std::bind_front(&Server::answer, &server), {.deadline = 60s}};
+    const GetCloudData protocol{KEY};
+    const std::string form = encodeForm({{FORM_FIELD, protocol.getData({"Hide"})}});
+    const std::string hidden =
+        fmt::format("POST {}{} HTTP/1.1\r\nHost: a\r\nContent-Length: {}\r\n\r\n{}", PASS, JOIN, form.size(), form);
+    const std::string line = "POST /GlimmoraPlus/Multi/Inning/ HTTP/1.1\r\n",
+                      rest = "Host: a\r\nContent-Length: 5\r\n\r\ndata=";
+    const std::pair<const char*, const char*> lengths[] = {
+        {"+5", "400"}, {"5, 5", "400"}, {"", "400"}, {"99999999999999999999", "413"}};
+    for (const auto& [length, status] : lengths) {
+        // Heads that have begun before the refused one and after it, and one that lacks only its last line.
+        std::vector<Socket> honest;
+        honest.push_back(Socket::connect(patient.url()));
+        honest.back().send(line);
+        honest.push_back(Socket::connect(patient.url()));
+        honest.back().send(line + rest.substr(0, rest.find("\r\n\r\n") + 2));
+        const auto refused = Socket::connect(patient.url());
+        refused.send(line + "Host: a\r\n");
+        honest.push_back(Socket::connect(patient.url()));
+        honest.back().send(line);
+        // Time for the server to take the last line in, so that the head refused is not the latest to begin.
+        std::this_thread::sleep_for(50ms);
+        refused.send(fmt::format("Content-Length: {}\r\n\r\ndata={}", length, hidden));
+
+        const auto answer = refused.receiveUntil(std::string(1, '\0'));
+        EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 "s + status) << length;
+        EXPECT_EQ(answer.find("HTTP/1.", 1), std::string::npos) << length << ": " << answer;
+        EXPECT_TRUE(refused.hungUp()) << length;
+
+        honest[0].send(rest);
+        honest[1].send("\r\ndata=");
+        honest[2].send(rest);
+        for (const Socket& socket : honest) {
+            // Each is served, and again on the same connection.
+            EXPECT_TRUE(socket.receiveUntil("\r\n").ends_with("HTTP/1.1 200 OK\r\n")) << length;
+            socket.receiveUntil("\r\n\r\n");
+            socket.send(line + rest);
+            EXPECT_TRUE(socket.receiveUntil("\r\n").ends_with("HTTP/1.1 200 OK\r\n")) << length;
+            EXPECT_FALSE(socket.hungUp()) << length;
+        }
+    }
+    EXPECT_EQ(*ask<NameStatus>("", &CloudClient::searchName, "Hide"), NameStatus::FREE);
+}
+
 TEST_F(OverHttp, ASoundRequestWithALongHeadIsServedHoweverItArrives) {
     std::string headers;
     for (int i = 0; i < 60; ++i) headers += fmt::format("X-Filler-{}: {}\r\n", i, std::string(60, 'a' + i % 26));

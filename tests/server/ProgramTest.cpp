@@ -37,6 +37,9 @@ TEST_F(Program, ABadOptionStopsItWithOneLine) {
         {"--adverts missing.xml", "missing.xml"},
         {"--server-key short", "--server-key"},
         {"--joins-per-hour -1", "--joins-per-hour"},
+        // Not taken for 0, which would turn the limit off.
+        {"--writes-per-minute ''", "--writes-per-minute: must be a number"},
+        {"--db ''", "--db: must name a file"},
         {"--request-deadline 0", "--request-deadline"},
         {"--config missing.toml", "missing.toml"},
         {"--proxy localhost", "--proxy"},
@@ -100,6 +103,8 @@ TEST_F(Program, StartsOnlyOnASettingsFileWhoseEveryKeyIsASettingThatTakesItsValu
          file + ", line 2: \"limits.joins-per-hour\" is no setting; settings lie outside any table"},
         {"an empty table", "joins-per-hour = 2\n[limits]\n", file + ", line 2: \"limits\" is no setting"},
         {"a word for a number", "joins-per-hour = \"many\"\n", file + ", line 1: Could not convert: --joins-per-hour"},
+        {"no number", "joins-per-hour = ''\n", file + ", line 1: --joins-per-hour: must be a number"},
+        {"no file", "adverts = ''\n", file + ", line 1: --adverts: must name a file"},
         {"a list for one value", "joins-per-hour = [1, 2]\n", file + ", line 1: \"joins-per-hour\" takes one value"},
         {"a value that its check refuses", "proxy = ['10.0.0.1', 'localhost']\n", file + ", line 1: --proxy: must be"},
         {"a short key", "server-key = 'short'\n", file + ", line 1: --server-key: must have 24 characters"},
@@ -117,7 +122,9 @@ TEST_F(Program, StartsOnlyOnASettingsFileWhoseEveryKeyIsASettingThatTakesItsValu
         EXPECT_EQ(line.find(starts ? run.said : "glimmora-server: " + run.said), 0) << run.what << ": " << line;
         // The command line's --listen holds over the file's.
         EXPECT_NE(line, "listening on http://127.0.0.1:1") << run.what;
-        EXPECT_EQ(server.stop(starts ? SIGTERM : 0), starts ? 0 : 1) << run.what;
+        // One that started where it should have stopped is stopped here, rather than waited for.
+        const bool started = line.starts_with("listening on");
+        EXPECT_EQ(server.stop(started ? SIGTERM : 0), started ? 0 : 1) << run.what;
         // It stops before it makes anything.
         EXPECT_EQ(std::filesystem::exists(database), starts) << run.what;
     }

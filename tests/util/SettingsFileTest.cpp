@@ -113,6 +113,24 @@ TEST(SettingsFile, ALineLongerThanAnySettingNeedsIsRefusedWhateverItHolds) {
     }
 }
 
+TEST(SettingsFile, AFileLargerThanAnySettingsFileNeedsIsRefused) {
+    // A sparse file of gigabytes would otherwise be read whole before any fault in it is found.
+    constexpr std::size_t LARGEST = 1 << 20;
+    const std::string comment = "# " + std::string(62, 'x') + "\n";
+    std::string text = "count = 3\n";
+    while (text.size() + comment.size() <= LARGEST) text += comment;
+    text += std::string(LARGEST - text.size() - 1, ' ') + "\n";
+    ASSERT_EQ(text.size(), LARGEST);
+
+    const TempFolder folder;
+    Program program(folder);
+    EXPECT_EQ(program.fault(folder, text), "");
+    EXPECT_EQ(program.count, 3);
+    Program larger(folder);
+    EXPECT_EQ(larger.fault(folder, text + "\n"),
+              larger.file + ": larger than 1048576 bytes, which no settings file needs");
+}
+
 TEST(SettingsFile, TheCommandLineOverridesTheFileAndAListFillsAListOption) {
     const TempFolder folder;
     folder.write("settings.toml", "name = \"Mina\"\ncount = 3\nproxy = [\"10.0.0.1\", \"10.0.0.2\"]\nfast = true\n");
@@ -137,6 +155,9 @@ TEST(SettingsFile, AValueThatTheOptionCannotTakeNamesTheFileTheLineAndTheKey) {
         {"\n[count]\nof = 1\n", ", line 2: \"count\" takes a value, not a table"},
         {"proxy = [['10.0.0.1']]\n", ", line 1: \"proxy\" takes a list of values"},
         {"fast = \"yes\"\n", ", line 1: \"fast\" must be true or false"},
+        // Else the name would end at the NUL, as no name given on the command line can.
+        {"\nname = \"Mi\\u0000na\"\n", ", line 2: \"name\" holds a NUL character"},
+        {"proxy = ['10.0.0.1', \"10.0.0.2\\u0000\"]\n", ", line 1: \"proxy\" holds a NUL character"},
     };
     for (const auto& [text, complaint] : cases) {
         const TempFolder folder;

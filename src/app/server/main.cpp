@@ -52,14 +52,27 @@ std::string checkNumericAddress(const std::string& text) {
     return numeric ? "" : "must be a numeric IPv4 or IPv6 address";
 }
 
+// SQLite takes the empty name for a temporary file, which would lose everything at exit.
+std::string checkFileName(const std::string& name) {
+    return name.empty() ? "must name a file" : "";
+}
+
+// The options' reader takes an empty value for 0, which would turn a limit off.
+std::string checkNumber(const std::string& text) {
+    return text.empty() ? "must be a number" : "";
+}
+
 void declare(CLI::App& app, Options& options) {
     app.add_option("--listen", options.listen, "Where to listen; port 0 takes a free one")
         ->type_name("HOST:PORT")
         ->capture_default_str();
     app.add_option("--db", options.database, "The SQLite database, made if it is missing")
         ->type_name("FILE")
+        ->check(checkFileName)
         ->capture_default_str();
-    app.add_option("--adverts", options.adverts, "The adverts to offer instead of the game's own")->type_name("FILE");
+    app.add_option("--adverts", options.adverts, "The adverts to offer instead of the game's own")
+        ->type_name("FILE")
+        ->check(checkFileName);
     app.add_option("--server-key", options.key, "The 24-character key that the players' games use")
         ->type_name("KEY")
         ->envname("GLIMMORA_SERVER_KEY")
@@ -71,7 +84,11 @@ void declare(CLI::App& app, Options& options) {
         ->check(checkNumericAddress);
 
     const auto limit = [&app](const std::string& name, unsigned& value, const std::string& help) {
-        app.add_option("--" + name, value, help)->type_name("N")->capture_default_str()->group("Limits per address");
+        app.add_option("--" + name, value, help)
+            ->type_name("N")
+            ->check(checkNumber)
+            ->capture_default_str()
+            ->group("Limits per address");
     };
     app.add_option("--request-deadline", options.deadline,
                    "Seconds in which a request must arrive whole, from the connection or the answer before it")
@@ -86,8 +103,6 @@ void declare(CLI::App& app, Options& options) {
 }
 
 std::unique_ptr<Server> openServer(const Options& options) {
-    // SQLite takes the empty name for a temporary file, which would lose everything at exit.
-    if (options.database.empty()) throw std::runtime_error("--db must name a file");
     try {
         return std::make_unique<Server>(Config{.database = options.database,
                                                .secureKey = options.key,
