@@ -75,7 +75,10 @@ CloudInfo::WeekCounts CloudInfo::UnsentResult::countedOn(WeekCounts counts) cons
     return counts;
 }
 
-bool CloudInfo::UnsentResult::isMissingFrom(const WeekCounts& counts) const {
+bool CloudInfo::UnsentResult::isMissingFrom(int serverWeek, const WeekCounts& counts) const {
+    // A result without its week may belong to this one: while the figures are still those it began from, nothing
+    // has been counted on top of them, and it is sent. Without those figures nothing would tell.
+    if (week == 0 ? !before : serverWeek != week) return false;
     // Without the figures from before, only a moved score tells. A loss from a score of 0, which moves none, is
     // then taken as counted: better one loss uncounted than one counted twice.
     return before ? counts == *before : counts.score != score;

@@ -32,7 +32,9 @@ public:
         std::string opponent;
         int score = 0;
         bool won = false;
-        /// The week it was fought in; it counts for no other.
+        /// The server's week that the battle began in, as the hub read it with the figures below; it counts for
+        /// no other. 0 where the game did not know the week, as an earlier release saved it; then the figures
+        /// decide alone.
         int week = 0;
         /// The week's figures that the battle began from. A result saved by an earlier release has none.
         std::optional<WeekCounts> before;
@@ -40,8 +42,8 @@ public:
 
         /// The figures once the server has counted it on top of `counts`.
         WeekCounts countedOn(WeekCounts counts) const;
-        /// Whether figures that the server gives in its week still lack it.
-        bool isMissingFrom(const WeekCounts& counts) const;
+        /// Whether the figures that the server gives in its week `serverWeek` still lack it.
+        bool isMissingFrom(int serverWeek, const WeekCounts& counts) const;
     };
 
     /// The uploads and reads that decide an unsent result, which go one at a time. They belong to the record,

@@ -30,6 +30,12 @@ public:
     int lose = 0;
     /// Seconds until this week's friend battle closes.
     int coolTime = 0;
+    /// The number of the server's week that the figures above belong to, read just after them; none until read.
+    std::optional<int> week;
+
+    /// Whether a battle may begin: its result is sent as a new total on top of her week's figures, and saved until
+    /// the server has it, with the week that tells whether it can still count.
+    bool canBattle() const { return hasRecord && week.has_value(); }
 
     void setRecord(const ResultGameData& record) {
         hasRecord = true;
@@ -43,6 +49,7 @@ public:
         realList.reset();
         npcItemsList.clear();
         score = win = lose = coolTime = 0;
+        week.reset();
     }
 };
 

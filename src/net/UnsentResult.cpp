@@ -63,38 +63,36 @@ using Settled = std::function<void(const SettledRecord&)>;
 
 /// Once the server's week is known: sends the result while the record lacks it, or drops it.
 void settleIn(int week, const ResultGameData& record, const Unsent& result, const Settled& done) {
-    if (week != result.week || !result.isMissingFrom(countsOf(record))) {
+    if (!result.isMissingFrom(week, countsOf(record))) {
         forget(result);
-        done({record});
+        done({record, week});
         return;
     }
-    upload(result, [record, result, done](const Result<Done>& answer) {
+    upload(result, [week, record, result, done](const Result<Done>& answer) {
         if (answer) {
-            done({withCounts(record, result.countedOn(countsOf(record)))});
+            done({withCounts(record, result.countedOn(countsOf(record))), week});
         } else if (answer.failure().kind == Failure::REFUSED) {
             // The server has heard it and will not count it, as for an opponent who is no friend of hers. Kept,
             // it would be refused at every visit and bar every battle until the week ends.
             forget(result);
-            done({record});
+            done({record, week});
         } else {
-            done({record, true});
+            done({record, week, true});
         }
     });
 }
 
-/// Given the record that the server has just given, decides the unsent result and hands on the record as the
-/// server then holds it.
+/// Given the record that the server has just given, reads the week it belongs to, decides the unsent result and
+/// hands on the record as the server then holds it.
 void settle(const ResultGameData& record, Settled done) {
-    const auto& unsent = CloudInfo::getInstance().unsent;
-    if (!unsent) {
-        done({record});
-        return;
-    }
-    const auto withWeek = [record, result = *unsent, done = std::move(done)](const Result<int>& week) {
-        if (week) {
-            settleIn(*week, record, result, done);
+    const auto withWeek = [record, result = CloudInfo::getInstance().unsent,
+                           done = std::move(done)](const Result<int>& week) {
+        if (!week) {
+            done({record, std::nullopt, result.has_value()});
+        } else if (result) {
+            settleIn(*week, record, *result, done);
         } else {
-            done({record, true});
+            done({record, *week});
         }
     };
     CloudClient::getInstance().getInning(uploads().requests, withWeek);

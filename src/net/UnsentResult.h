@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Owner.h"
 #include "engine/Result.h"
 #include "net/CloudResults.h"
@@ -14,14 +16,18 @@ void sendUnsentResult(const Owner& owner, Callback<Done> done = {});
 /// The player's week as the server holds it.
 struct SettledRecord {
     ResultGameData record;
+    /// The server's week, read just after the record; none when it could not be read. A battle's result carries
+    /// it, so no battle may begin without it.
+    std::optional<int> week;
     /// A result of hers is still unsent, and no battle may begin: it would take that one's place.
     bool pending = false;
 };
 
-/// Reads the player's week from the server, as the hub does on every visit, and settles an unsent result with
-/// it: while the week's figures are those that its battle began from, the server has not counted it, and it is
-/// sent; once they have moved, or the server is in another week, or the server refuses it as it is sent, it is
-/// dropped. `done` hears the figures that the server holds then, or why they could not be read.
+/// Reads the player's week from the server, and then the number of the week, as the hub does on every visit, and
+/// settles an unsent result with them: while the week's figures are those that its battle began from, the server
+/// has not counted it, and it is sent; once they have moved, or the server is in another week, or the server
+/// refuses it as it is sent, it is dropped. `done` hears the figures that the server holds then, or why they
+/// could not be read.
 ///
 /// Every read and upload of this file goes one at a time, in the order asked for, so that no result is sent
 /// twice because two of them read the same figures.

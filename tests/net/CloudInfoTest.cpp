@@ -86,16 +86,33 @@ TEST(CloudInfo, KeepsAnOrderingScoreToSendAgainAndDropsOneItCannotRead) {
 
 TEST(CloudInfo, AnUnsentResultIsMissingWhileTheWeekIsAsItBeganAndCountsOnTopOfIt) {
     using Counts = CloudInfo::WeekCounts;
-    const CloudInfo::UnsentResult loss{.score = 0, .won = false, .week = 4, .before = Counts{0, 0, 1}};
-    EXPECT_TRUE(loss.isMissingFrom({0, 0, 1}));
-    EXPECT_FALSE(loss.isMissingFrom({0, 0, 2})) << "a second loss from 0 moves only the count";
+    using Unsent = CloudInfo::UnsentResult;
+    const Unsent loss{.score = 0, .won = false, .week = 4, .before = Counts{0, 0, 1}};
+    const Unsent older{.score = 5, .won = true, .week = 4};
+    struct Case {
+        const char* what;
+        Unsent result;
+        int serverWeek;
+        Counts counts;
+        bool missing;
+    };
+    const Case cases[] = {
+        {"its figures unmoved", loss, 4, {0, 0, 1}, true},
+        {"a second loss from 0 moves only the count", loss, 4, {0, 0, 2}, false},
+        {"its week is over", loss, 5, {0, 0, 1}, false},
+        // One saved without its figures before is told by its score alone, and never sent where it may have counted.
+        {"without the figures, the score unmoved", older, 4, {0, 0, 0}, true},
+        {"without the figures, the score moved", older, 4, {5, 1, 0}, false},
+        {"without the figures, a loss from 0", Unsent{.score = 0, .week = 4}, 4, {0, 0, 3}, false},
+        // One saved while the game did not know the week is told by its figures alone.
+        {"without its week, the figures unmoved", Unsent{.week = 0, .before = Counts{0, 0, 1}}, 7, {0, 0, 1}, true},
+        {"without its week, the figures moved", Unsent{.week = 0, .before = Counts{0, 0, 1}}, 7, {0, 0, 2}, false},
+        {"without its week or its figures", Unsent{.score = 5, .won = true}, 7, {0, 0, 0}, false},
+    };
+    for (const auto& [what, result, serverWeek, counts, missing] : cases) {
+        EXPECT_EQ(result.isMissingFrom(serverWeek, counts), missing) << what;
+    }
     EXPECT_EQ(loss.countedOn({0, 0, 1}), (Counts{0, 0, 2}));
-
-    // One saved without its figures before is told by its score alone, and never sent where it may have counted.
-    const CloudInfo::UnsentResult older{.score = 5, .won = true, .week = 4};
-    EXPECT_TRUE(older.isMissingFrom({0, 0, 0}));
-    EXPECT_FALSE(older.isMissingFrom({5, 1, 0}));
-    EXPECT_FALSE((CloudInfo::UnsentResult{.score = 0, .week = 4}.isMissingFrom({0, 0, 3})));
     EXPECT_EQ(older.countedOn({0, 2, 0}), (Counts{5, 3, 0}));
 }
 

@@ -14,7 +14,7 @@ void CloudBattle::initialize(const Info& info) {
     _opponent.type = mode == CloudBattleConstant::REAL ? CloudBattleConstant::REAL : CloudBattleConstant::NPC;
 
     if (!enterCity(cityOfLevel(player().level()), Constant::CLOUD_INDEX)) return;
-    if (CloudProxy::getInstance().hasRecord) {
+    if (CloudProxy::getInstance().canBattle()) {
         begin();
     } else {
         readRecord();
@@ -26,8 +26,10 @@ void CloudBattle::readRecord() {
     setLoading(true);
     loadSettledRecord(*this, [this](const Result<SettledRecord>& week) {
         setLoading(false);
-        if (week && !week->pending) {
-            CloudProxy::getInstance().setRecord(week->record);
+        if (week && !week->pending && week->week) {
+            CloudProxy& cache = CloudProxy::getInstance();
+            cache.setRecord(week->record);
+            cache.week = week->week;
             begin();
         } else {
             showNetworkError().onClose(*this, [this] { changePage(Constant::CLOUD_INDEX); });

@@ -59,11 +59,12 @@ void CloudIndex::initialize(const Info& /*info*/) {
 
 void CloudIndex::showRecord(const Result<SettledRecord>& week) {
     // A refusal shows as an empty week, which is never taken for her real one. A week that lacks a result still
-    // unsent shows as it is, but no battle may start from it.
+    // unsent, or whose number could not be read, shows as it is, but no battle may start from it.
     if (week) {
         CloudProxy& cache = CloudProxy::getInstance();
         cache.setRecord(week->record);
         cache.hasRecord = !week->pending;
+        cache.week = week->week;
     }
     _panel.initialize(week ? week->record : ResultGameData{});
     // Any answer frees the menu, so a slow ranking does not hold the player here.
@@ -86,8 +87,9 @@ void CloudIndex::showPlace(const RankEvent& rank) {
 }
 
 void CloudIndex::challenge(const CloudFriendData& opponent) {
-    // The result is uploaded as a new total, so a battle from an unknown score would overwrite the real one.
-    if (!CloudProxy::getInstance().hasRecord) {
+    // The result is uploaded as a new total, so a battle from an unknown score would overwrite the real one; and
+    // one from an unknown week could not tell, after a death, whether the server still lacks it.
+    if (!CloudProxy::getInstance().canBattle()) {
         showNetworkError().onClose(*this, [this] { changePage(Constant::CLOUD_INDEX); });
         return;
     }

@@ -67,12 +67,13 @@ void StageCloudBattle::book(bool win) {
     } else {
         player().addGold(-_penalty);
     }
-    // With the figures that it starts from, by which the server's tell whether it has the result yet.
+    // With the figures that it starts from, by which the server's tell whether it has the result yet, and the
+    // server's week that they belong to: the week that the game stored last can be an older one, or none.
     const CloudProxy& week = CloudProxy::getInstance();
     stored.unsent = {.opponent = _opponent.id,
                      .score = getScore(week.score, win),
                      .won = win,
-                     .week = stored.inning,
+                     .week = week.week.value_or(0),
                      .before = CloudInfo::WeekCounts{week.score, week.win, week.lose}};
     player().save({{CloudInfo::FILE_NAME, stored.getFileData()}});
 }

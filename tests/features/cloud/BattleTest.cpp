@@ -119,7 +119,7 @@ TEST_F(Battle, ALossCostsGoldEvenWhenItsUploadIsRefused) {
     EXPECT_EQ(player().gold(), 0) << "paid before it was sent";
     EXPECT_EQ(stored().unsent,
               (CloudInfo::UnsentResult{
-                  .score = 0, .won = false, .week = stored().inning, .before = CloudInfo::WeekCounts{2, 3, 1}}))
+                  .score = 0, .won = false, .week = ScriptedServer::WEEK, .before = CloudInfo::WeekCounts{2, 3, 1}}))
         << "kept for the next start, with the week it began from";
     EXPECT_EQ(stored().getNPCScore(0), 5);
     EXPECT_EQ(stored().getNPCWin(0), 1);
@@ -151,7 +151,6 @@ TEST_F(Battle, TheHubSendsAResultThatFailedOnlyWhileTheServerLacksIt) {
         {"the hub cannot send it either", 2, 3, 1, Failure{}, true, true, "2", "1"},
         {"the server refuses it", 2, 3, 1, std::string("error"), true, false, "2", "1"},
     };
-    _server.replyEnciphered(GET_INNING, std::to_string(stored().inning));
     for (const auto& [what, score, wins, losses, hubUploadHears, sent, kept, scoreShown, lossesShown] : cases) {
         SCOPED_TRACE(what);
         stored().resetMyInfo(stored().inning);
@@ -182,13 +181,40 @@ TEST_F(Battle, TheHubSendsAResultThatFailedOnlyWhileTheServerLacksIt) {
     }
 }
 
-TEST_F(Battle, WithoutTheHubItReadsTheRecordBeforeItStarts) {
-    _server.reply(LOAD_GAME_INFO, Failure{});
-    open(Constant::CLOUD_BATTLE);
-    EXPECT_FALSE(isShown("buttonNext"));
-    press("popup.buttonClose");
-    EXPECT_EQ(page(), Constant::CLOUD_INDEX);
+/// A result carries the server's week as the hub read it with her figures, whatever week the game stored last, so
+/// that a start after a death can tell whether it still counts. Where the hub could not read the week, no battle
+/// begins, as while a result is unsent.
+TEST_F(Battle, ABattleBeginsOnlyInAWeekThatTheHubHasRead) {
+    stored().inning = ScriptedServer::WEEK - 1;
+    _server.reply(GET_INNING, Failure{});
+    enterHub();
+    EXPECT_EQ(textOf("infoMC.winField"), "3") << "the rest of the hub reads as ever";
+    press(rivalRow() + ".buttonLive");
+    EXPECT_FALSE(isShown("challenge"));
+    EXPECT_TRUE(shows("Network Error. Try Again."));
 
+    _server.setWeek(ScriptedServer::WEEK);
+    _server.reply(SAVE_GAME_RESULT, Failure{});
+    press("popup.buttonClose", 1s);
+    challenge(rivalRow());
+    waitFor("popup.buttonClose");
+    ASSERT_TRUE(stored().unsent);
+    EXPECT_EQ(stored().unsent->week, ScriptedServer::WEEK);
+}
+
+TEST_F(Battle, WithoutTheHubItReadsTheRecordBeforeItStarts) {
+    for (const char* unread : {LOAD_GAME_INFO, GET_INNING}) {
+        SCOPED_TRACE(unread);
+        _server.setRecord(0);
+        _server.setWeek(ScriptedServer::WEEK);
+        _server.reply(unread, Failure{});
+        open(Constant::CLOUD_BATTLE);
+        EXPECT_FALSE(isShown("buttonNext"));
+        press("popup.buttonClose");
+        EXPECT_EQ(page(), Constant::CLOUD_INDEX);
+    }
+
+    _server.setWeek(ScriptedServer::WEEK);
     _server.setRecord(40);
     dressUp();
     open(Constant::CLOUD_BATTLE);
@@ -314,9 +340,29 @@ TEST_F(BuiltInServer, AResultWhoseAnswerWasLostIsNotSentAgain) {
     }
 }
 
-/// Lost or won.
-class BattleDeaths : public BuiltInServer, public testing::WithParamInterface<bool> {
+/// What the game holds of the server's week as she goes straight into the hub: the server's week, none (its request
+/// failed at every way in), or last week's (the server's week has moved on since).
+enum class StoredWeek { SERVERS, NONE, LAST };
+
+/// Lost or won, with the week stored as a case of `StoredWeek`.
+class BattleDeaths : public BuiltInServer, public testing::WithParamInterface<std::tuple<bool, StoredWeek>> {
 protected:
+    static bool playerWins() { return std::get<0>(GetParam()); }
+
+    /// Stores the week as the case has it.
+    void storeWeek() {
+        const int week = askWeek();
+        switch (std::get<1>(GetParam())) {
+            case StoredWeek::SERVERS: stored().inning = week; break;
+            case StoredWeek::NONE: stored().inning = 0; break;
+            case StoredWeek::LAST:
+                stored().inning = week;
+                _calendar += std::chrono::days(7);
+                ASSERT_EQ(askWeek(), week + 1);
+                break;
+        }
+    }
+
     /// A copy of the folder as a death now would leave it: the server's database without its index of the log,
     /// which the log rebuilds.
     static void copy(const std::string& from, const std::string& to) {
@@ -328,18 +374,25 @@ protected:
         }
     }
 };
-INSTANTIATE_TEST_SUITE_P(Battle, BattleDeaths, testing::Bool(),
-                         [](const auto& each) { return each.param ? "Won" : "Lost"; });
+std::string nameOf(const testing::TestParamInfo<BattleDeaths::ParamType>& each) {
+    constexpr std::array WEEKS{"TheServersWeek", "NoWeek", "LastWeek"};
+    return std::string(std::get<0>(each.param) ? "Won" : "Lost") + "With" +
+           WEEKS.at(static_cast<std::size_t>(std::get<1>(each.param)));
+}
+INSTANTIATE_TEST_SUITE_P(Battle, BattleDeaths,
+                         testing::Combine(testing::Bool(),
+                                          testing::Values(StoredWeek::SERVERS, StoredWeek::NONE, StoredWeek::LAST)),
+                         nameOf);
 
 /// Once the server can have the result, the disk has what the battle paid or took and the result itself; a start
 /// sends a result again while the server may not have it, and the server counts it once.
 TEST_P(BattleDeaths, LeaveWhatTheServerHasOnTheDiskAndCountOnce) {
-    const bool won = GetParam();
+    const bool won = playerWins();
     start();
     if (won) dressUp();
     player().setGold(1'000);
     player().setStamina(20);
-    stored().inning = askWeek();
+    storeWeek();
     enterHub();
     press("row0.buttonLive", 1s);
     press("buttonStart");
@@ -400,7 +453,7 @@ TEST_P(BattleDeaths, LeaveWhatTheServerHasOnTheDiskAndCountOnce) {
 
 /// The outcome is paid and saved before any score shows, so that a death while the scores tell it is no way out.
 TEST_P(BattleDeaths, ADeathOnceAScoreShowsKeepsTheOutcomeAndTheServerCountsIt) {
-    const bool won = GetParam();
+    const bool won = playerWins();
     const std::pair<const char*, std::function<bool()>> moments[] = {
         {"the board's first scores", [] { return isShown("board") && !textOf("board.hairField").empty(); }},
         {"the comparison's last count", [] { return isShown("myField2") && !textOf("myField2").empty(); }},
@@ -409,7 +462,7 @@ TEST_P(BattleDeaths, ADeathOnceAScoreShowsKeepsTheOutcomeAndTheServerCountsIt) {
     player().setGold(1'000);
     player().setStamina(20);
     const int cash = player().bill();
-    stored().inning = askWeek();
+    storeWeek();
     for (int battles = 1; const auto& [moment, shows] : moments) {
         SCOPED_TRACE(moment);
         if (won) dressUp();

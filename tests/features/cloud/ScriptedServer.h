@@ -16,8 +16,12 @@ namespace glimmora::cloud {
 /// Stands in for the game server, with a reply for each endpoint. Those that have none say "success".
 class ScriptedServer {
 public:
+    /// The number of the server's week, unless told otherwise.
+    static constexpr int WEEK = 12;
+
     /// Takes over from the built-in server of the running game, with an empty week.
     void mount() {
+        setWeek(WEEK);
         setRecord(0);
         setFriends({});
         setRequests(0);
@@ -33,6 +37,8 @@ public:
     void replyEnciphered(const char* endpoint, const std::string& text) {
         reply(endpoint, RijndaelData::encode(KEY, text));
     }
+
+    void setWeek(int week) { replyEnciphered(CloudDataConstant::GET_INNING, std::to_string(week)); }
 
     /// With two requests.
     void setRecord(int score, int wins = 3, int losses = 1) {
