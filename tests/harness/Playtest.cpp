@@ -8,6 +8,8 @@
 #include "net/CloudClient.h"
 #include "net/CloudInfo.h"
 #include "platform/HeadlessHost.h"
+#include "server/BuiltInServer.h"
+#include "server/Database.h"
 
 namespace glimmora {
 namespace {
@@ -135,6 +137,21 @@ bool Playtest::shows(std::string_view words) {
     return std::ranges::any_of(headless::visibleTexts(), [read = headless::asRead(words)](const auto& seen) {
         return seen.text.find(read) != std::string::npos;
     });
+}
+
+Ranking Playtest::askOrderRanking() {
+    std::optional<Result<Ranking>> ranking;
+    const Owner waiter;
+    CloudClient::getInstance().rankOrder(waiter, CloudClient::Week::THIS,
+                                         [&](const auto& answer) { ranking = answer; });
+    waitUntil([&] { return ranking.has_value(); }, 5s, "the ranking");
+    return *ranking ? **ranking : Ranking{.rank = -1};
+}
+
+void Playtest::foundServerNow() {
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    server::Database(_folder.path(server::BuiltInServer::FILE_NAME), server::Durability::CRASH)
+        .change("UPDATE server SET founded = ?", now.time_since_epoch().count());
 }
 
 }  // namespace glimmora

@@ -6,6 +6,7 @@
 #include "engine/Signal.h"
 #include "model/AvatarManager.h"
 #include "model/UserInfoManager.h"
+#include "net/CloudResults.h"
 #include "support/TempFolder.h"
 #include "text/GetText.h"
 #include "ui/Constant.h"
@@ -45,6 +46,11 @@ public:
     void waitUntil(const std::function<bool()>& condition, Duration limit = 60s,
                    const std::string& what = "a condition");
     void waitForPage(const std::string& name, Duration limit = 60s);
+    /// This week's ordering ranking, as the running game's server tells it; a rank of -1 when it gave none.
+    Ranking askOrderRanking();
+    /// With the game closed: its built-in server counts its weeks from now, in the real time that the driver keeps,
+    /// so that her week 1 is its week 1.
+    void foundServerNow();
     /// Until it can be tapped.
     void waitFor(const std::string& path, Duration limit = 60s);
 

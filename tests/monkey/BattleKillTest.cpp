@@ -26,10 +26,7 @@ protected:
         CloudInfo::getInstance().inning = *week;
         driver().quit();
         kill();
-        // The driver keeps the real time, in which the server opens now: her week 1 is its week 1.
-        const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-        server::Database(_folder.path(server::BuiltInServer::FILE_NAME), server::Durability::CRASH)
-            .change("UPDATE server SET founded = ?", now.time_since_epoch().count());
+        foundServerNow();
         // No input for the walk, so that the rival wins.
         _scripts.write("script",
                        "open cloud_index\nwait 2000\ntap row0.buttonLive\nwait 1000\ntap buttonStart\nwait 1000\ntap "

@@ -37,10 +37,7 @@ protected:
         _gold = player().gold();
         driver().quit();
         kill();
-        // The driver keeps the real time, in which the server opens now: her week 1 is its week 1.
-        const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-        server::Database(_folder.path(server::BuiltInServer::FILE_NAME), server::Durability::CRASH)
-            .change("UPDATE server SET founded = ?", now.time_since_epoch().count());
+        foundServerNow();
         // At the worst fortune the first eight tiles are coins: rounds of 2 and 5 points.
         _scripts.write("script",
                        "open order\nwait 2000\ntap buttonStart\nwait 3000\ntap tile1\ntap tile2\nwait 34000\n"
@@ -61,16 +58,6 @@ protected:
     static int onServer(const std::string& folder) {
         server::Database database(folder + '/' + server::BuiltInServer::FILE_NAME, server::Durability::CRASH);
         return static_cast<int>(database.number("SELECT ifnull(max(score), -1) FROM scores WHERE board > 0"));
-    }
-
-    /// Her place in this week's ranking, as the running game's server tells it.
-    Ranking askRanking() {
-        std::optional<Result<Ranking>> ranking;
-        const Owner waiter;
-        CloudClient::getInstance().rankOrder(waiter, CloudClient::Week::THIS,
-                                             [&](const auto& answer) { ranking = answer; });
-        waitUntil([&] { return ranking.has_value(); }, 5s, "the ranking");
-        return *ranking ? **ranking : Ranking{.rank = -1};
     }
 
     TempFolder _scripts;
@@ -103,7 +90,7 @@ TEST_F(OrderKill, NoMomentOfDeathTakesBackAChargeOrLosesAScoreThatWasPaid) {
         _settings.root.dataFolder = folder.path();
         launch();
         waitUntil([] { return !CloudInfo::getInstance().orderUnsent; }, 5s, "the score to be sent");
-        const Ranking ranking = askRanking();
+        const Ranking ranking = askOrderRanking();
         EXPECT_EQ(ranking.rank > 0 ? ranking.score : -1, paid);
         kill();
         if (!killed) {

@@ -331,16 +331,6 @@ protected:
         launch();
         waitUntil([] { return !CloudInfo::getInstance().orderUnsent; }, 5s, "the score to be sent");
     }
-
-    /// Her place in this week's ranking, as the server tells it.
-    Ranking askRanking() {
-        std::optional<Result<Ranking>> ranking;
-        const Owner waiter;
-        CloudClient::getInstance().rankOrder(waiter, CloudClient::Week::THIS,
-                                             [&](const auto& answer) { ranking = answer; });
-        waitUntil([&] { return ranking.has_value(); }, 5s, "the ranking");
-        return *ranking ? **ranking : Ranking{.rank = -1};
-    }
 };
 
 /// Two best rounds with a retry between them, then the close. Whatever a death leaves is a state that the game
@@ -405,7 +395,7 @@ TEST_F(OrderingDeaths, LeaveNothingEarlierThanWhatSheWasShownOrWhatTheServerHas)
         if (best == second && serverHas < best && nextWeek.files().empty()) copyAsADeathWould(folder, nextWeek.path());
 
         startOn(folder);
-        const Ranking ranking = askRanking();
+        const Ranking ranking = askOrderRanking();
         EXPECT_EQ(ranking.rank > 0 ? ranking.score : -1, best);
         EXPECT_EQ(player().gold(), found.gold);
     }
@@ -417,7 +407,7 @@ TEST_F(OrderingDeaths, LeaveNothingEarlierThanWhatSheWasShownOrWhatTheServerHas)
     _calendar += std::chrono::days(7);
     ASSERT_FALSE(nextWeek.files().empty());
     startOn(nextWeek.path());
-    EXPECT_EQ(askRanking().rank, 0);
+    EXPECT_EQ(askOrderRanking().rank, 0);
     kill();
     EXPECT_EQ(savedIn(nextWeek.path()).unsent, "");
 }
