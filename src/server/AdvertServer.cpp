@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "net/CloudDataConstant.h"
 #include "server/Database.h"
@@ -75,12 +76,7 @@ Response AdvertServer::claim(std::string_view data, std::string_view client) {
     const auto today = this->today();
     bool granted = false;
     _database.transaction([&] {
-        // Old claims go a few at a time, so that no request has a whole day's worth to delete.
-        _database.change(R"(DELETE FROM claims WHERE (day, user, advert) IN
-                            (SELECT day, user, advert FROM claims WHERE day < ? LIMIT 4))",
-                         today);
-        _database.change("DELETE FROM open_claims WHERE user IN (SELECT user FROM open_claims WHERE day < ? LIMIT 4)",
-                         today);
+        forgetOldClaims(today);
         if (_database.change("INSERT OR IGNORE INTO claims (day, user, advert) VALUES (?, ?, ?)", today, user, code)) {
             granted = true;
             _database.change("INSERT OR REPLACE INTO open_claims (user, day, advert) VALUES (?, ?, ?)", user, today,
@@ -93,6 +89,27 @@ Response AdvertServer::claim(std::string_view data, std::string_view client) {
         }
     });
     return reply(granted ? SUCCESS : EXIST);
+}
+
+void AdvertServer::forgetOldClaims(std::int64_t today) {
+    // A few go at a time, so that no request has a whole day's worth to delete. Each is deleted by its whole
+    // key: a list of keys would be looked up by their day alone, which would read all of that day's claims.
+    struct Old {
+        std::int64_t day;
+        std::string user;
+        std::string advert;
+    };
+    std::vector<Old> old;
+    {
+        Rows rows = _database.query("SELECT day, user, advert FROM claims WHERE day < ? LIMIT 4", today);
+        while (rows.next()) old.push_back({rows.wide(0), rows.text(1), rows.text(2)});
+    }
+    for (const auto& [day, user, advert] : old) {
+        _database.change("DELETE FROM claims WHERE day = ? AND user = ? AND advert = ?", day, user, advert);
+        // An open claim is always one of the user's claims, so it goes with it; open claims are kept by user
+        // alone, and looking for old ones among them would read them all.
+        _database.change("DELETE FROM open_claims WHERE user = ? AND day = ?", user, day);
+    }
 }
 
 bool AdvertServer::isOpen(const std::string& user, std::int64_t day, const std::string& code) const {

@@ -32,6 +32,8 @@ private:
     std::set<std::string> claimedToday(const std::string& user) const;
     /// Whether the claim is the user's last one granted, and she has not been heard from since.
     bool isOpen(const std::string& user, std::int64_t day, const std::string& code) const;
+    /// Deletes a few of the claims of earlier days, with the open claims among them.
+    void forgetOldClaims(std::int64_t today);
     std::int64_t today() const;
 
     Database& _database;

@@ -2,6 +2,9 @@
 
 #include "Players.h"
 #include "engine/Package.h"
+#include "server/AdvertServer.h"
+#include "server/Database.h"
+#include "server/Schema.h"
 #include "server/Server.h"
 #include "util/Base64.h"
 
@@ -86,6 +89,37 @@ TEST_F(Adverts, TheLastClaimGrantedIsGrantedAgainUntilTheUserIsHeardFrom) {
     EXPECT_EQ(claim("yuki", "tea"), "SUCCESS");
     EXPECT_EQ(claim("yuki", "start"), "SUCCESS");
     EXPECT_EQ(claim("yuki", "tea"), "EXIST");
+}
+
+TEST_F(Adverts, AClaimForgetsAFewOldClaimsWithoutReadingADaysWorth) {
+    Database database(folder.path("busy.db"), Durability::CRASH);
+    prepareSchema(database, now);
+    const auto today = std::chrono::floor<std::chrono::days>(now).time_since_epoch().count();
+    // Yesterday many claimed and never came back; today as many have claimed and not listed since.
+    database.change(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
+                       INSERT INTO claims SELECT ?1 - 1, 'old' || i, 'tea' FROM n
+                       UNION ALL SELECT ?1, 'new' || i, 'tea' FROM n)",
+                    today);
+    database.change("INSERT INTO open_claims SELECT user, day, advert FROM claims");
+    Throttle throttle({});
+    AdvertServer adverts(
+        database, throttle,
+        load(R"(<advert code="tea" position="99" reward="gold" count="1"><text lang="ENG">t</text></advert>)"),
+        [this] { return now; });
+
+    // Reading either table whole would take some steps for each of its rows.
+    constexpr std::int64_t MOST_STEPS = 1000;
+    constexpr int CLAIMS = 3;
+    for (int claim = 0; claim < CLAIMS; ++claim) {
+        const auto before = database.steps();
+        const auto data = Base64::encode("user_no\tmina" + std::to_string(claim) + "\rcode\ttea");
+        EXPECT_EQ(Base64::decode(adverts.claim(data, "").body), "SUCCESS");
+        EXPECT_LT(database.steps() - before, MOST_STEPS) << "claim " << claim;
+    }
+    // Each took four of yesterday's claims away, and their open claims with them.
+    EXPECT_EQ(database.number("SELECT COUNT(*) FROM claims WHERE day < ?", today), 20000 - 4 * CLAIMS);
+    EXPECT_EQ(database.number("SELECT COUNT(*) FROM open_claims WHERE day < ?", today), 20000 - 4 * CLAIMS);
+    EXPECT_EQ(database.number("SELECT COUNT(*) FROM open_claims WHERE day = ?", today), 20000 + CLAIMS);
 }
 
 TEST_F(Adverts, ABadEntryIsReportedByItsLine) {

@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "MemoryAlone.h"
 #include "app/version/Version.h"
@@ -35,6 +39,31 @@ Environment:
 Options: --version, --help, and those of the benchmark library:
 )";
 
+/// The library's own report, but for its note that the library was built for debugging: that is how the system
+/// packaged it, and says nothing of this program's build or of figures of milliseconds.
+class Report final : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context& context) override {
+        std::ostringstream text;
+        _report->SetErrorStream(&text);
+        const bool ready = _report->ReportContext(context);
+        _report->SetErrorStream(&GetErrorStream());
+        std::istringstream lines(text.str());
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with(LIBRARY_NOTE)) GetErrorStream() << line << '\n';
+        }
+        return ready;
+    }
+    void ReportRuns(const std::vector<Run>& runs) override { _report->ReportRuns(runs); }
+    void Finalize() override { _report->Finalize(); }
+
+private:
+    static constexpr std::string_view LIBRARY_NOTE = "***WARNING*** Library was built as DEBUG";
+
+    /// As --benchmark_format asks.
+    std::unique_ptr<benchmark::BenchmarkReporter> _report{benchmark::CreateDefaultDisplayReporter()};
+};
+
 void printHelp() {
     std::cout << ABOUT;
     benchmark::PrintDefaultHelp();
@@ -52,7 +81,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == glimmora::MEMORY_ALONE) return glimmora::measureMemoryInto(argv[2]);
     benchmark::Initialize(&argc, argv, printHelp);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    Report report;
+    benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     return 0;
 }
