@@ -6,6 +6,7 @@
 
 #include "app/core/Game.h"
 #include "app/version/Version.h"
+#include "platform/FolderLock.h"
 #include "platform/MixerOutput.h"
 #include "platform/NativeServices.h"
 #include "platform/WindowHost.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     settings->seed = std::random_device()();
 
     try {
+        // A folder in use is told before a window shows; the game takes the folder for good as it starts.
+        { const FolderLock probe(settings->root.dataFolder); }
         WindowHost window(TITLE, settings->fullscreen);
         Game game(*settings, {openMixerOutput(), showMessageBox, WindowHost::openLink});
         window.run(game);
