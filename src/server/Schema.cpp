@@ -105,6 +105,9 @@ constexpr Sql VERSION_3 = R"(
     DROP TABLE unclaimed;
     DROP TABLE IF EXISTS last_results;
 
+    -- A member's invitations in the order they came, read a page at a time however many she has.
+    CREATE INDEX IF NOT EXISTS invitations_in_order ON invitations (receiver, id);
+
     PRAGMA user_version = 3;
 )";
 

@@ -152,6 +152,23 @@ TEST_F(Rules, ARegistrationOfATakenNameIsALookupWhateverTheMembership) {
     }
 }
 
+TEST_F(Rules, AMembersInvitationsAreReadInOrderWithoutSortingAllOfThem) {
+    const auto mina = add("Mina");
+    database.script(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
+                       INSERT INTO members (name, code_hash, public_code, look)
+                       SELECT 'member' || i, 'hash' || i, 'public' || i, '' FROM n)");
+    database.change("INSERT INTO invitations (receiver, sender) SELECT ?, id FROM members WHERE name LIKE 'member%'",
+                    mina.id);
+
+    // Reading and sorting every invitation would take some steps for each of them.
+    constexpr std::int64_t MOST_STEPS = 5000;
+    const auto before = database.steps();
+    const auto senders = members.invitationsTo(mina.id);
+    EXPECT_LT(database.steps() - before, MOST_STEPS);
+    ASSERT_EQ(senders.size(), CloudBattleConstant::LIMIT_FRIENDS);
+    EXPECT_EQ(senders.front().name, "member1") << "the earliest first";
+}
+
 TEST(Schema, TheUpgradeThatMarksTheUnclaimedOnTheirRowsKeepsThemAndIsAllOrNothing) {
     const TempFolder folder;
     const auto file = folder.path("test.db");
