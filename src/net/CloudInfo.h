@@ -116,8 +116,19 @@ public:
     bool load();
     /// Writes the save file; see `LocalDataManager::write`.
     bool save() const;
+    /// Drops the unsent result, or score, and saves the record, if it is still the one that was sent: another may
+    /// have taken its place meanwhile.
+    void forget(const UnsentResult& sent) { forgetMark(unsent, sent); }
+    void forget(const UnsentScore& sent) { forgetMark(orderUnsent, sent); }
 
 private:
+    template <typename Unsent>
+    void forgetMark(std::optional<Unsent>& mark, const Unsent& sent) {
+        if (mark != sent) return;
+        mark.reset();
+        save();
+    }
+
     /// A computer rival's week.
     struct CloudBattleInfo {
         int score = 0;

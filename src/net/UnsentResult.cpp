@@ -32,18 +32,10 @@ void enqueue(Job job) {
     if (!uploads().busy) runNext();
 }
 
-/// Drops the result from the record and its save if it is still the one that was sent.
-void forget(const Unsent& sent) {
-    CloudInfo& stored = CloudInfo::getInstance();
-    if (stored.unsent != sent) return;
-    stored.unsent.reset();
-    stored.save();
-}
-
 void upload(const Unsent& result, Callback<Done> done) {
     CloudClient::getInstance().saveGameResult(uploads().requests, result.opponent, result.score, result.won,
                                               [result, done = std::move(done)](const Result<Done>& answer) {
-                                                  if (answer) forget(result);
+                                                  if (answer) CloudInfo::getInstance().forget(result);
                                                   done(answer);
                                               });
 }
@@ -64,7 +56,7 @@ using Settled = std::function<void(const SettledRecord&)>;
 /// Once the server's week is known: sends the result while the record lacks it, or drops it.
 void settleIn(int week, const ResultGameData& record, const Unsent& result, const Settled& done) {
     if (!result.isMissingFrom(week, countsOf(record))) {
-        forget(result);
+        CloudInfo::getInstance().forget(result);
         done({record, week});
         return;
     }
@@ -74,7 +66,7 @@ void settleIn(int week, const ResultGameData& record, const Unsent& result, cons
         } else if (answer.failure().kind == Failure::REFUSED) {
             // The server has heard it and will not count it, as for an opponent who is no friend of hers. Kept,
             // it would be refused at every visit and bar every battle until the week ends.
-            forget(result);
+            CloudInfo::getInstance().forget(result);
             done({record, week});
         } else {
             done({record, week, true});

@@ -5,14 +5,6 @@
 namespace glimmora {
 namespace {
 
-/// Drops the score from the record and its save if it is still the one that was sent.
-void forget(const CloudInfo::UnsentScore& sent) {
-    CloudInfo& stored = CloudInfo::getInstance();
-    if (stored.orderUnsent != sent) return;
-    stored.orderUnsent.reset();
-    stored.save();
-}
-
 /// Whether this week's ranking already holds the score, or a better one of hers.
 bool holds(const Ranking& ranking, const CloudInfo::UnsentScore& score) {
     return ranking.rank > 0 && ranking.score >= score.score;
@@ -23,7 +15,7 @@ bool holds(const Ranking& ranking, const CloudInfo::UnsentScore& score) {
 void sendUnsentScore(const Owner& owner, const CloudInfo::UnsentScore& score, Callback<Done> done) {
     CloudClient::getInstance().saveOrder(owner, score.score,
                                          [score, done = std::move(done)](const Result<Done>& answer) {
-                                             if (answer) forget(score);
+                                             if (answer) CloudInfo::getInstance().forget(score);
                                              if (done) done(answer);
                                          });
 }
@@ -37,7 +29,8 @@ void resendUnsentScore(const Owner& owner) {
                                              // A round played before any ranking was read may be of any week; it is
                                              // sent to this one.
                                              const bool weekOver = sent.week != 0 && ranking->inning != sent.week;
-                                             if (weekOver || holds(*ranking, sent)) return forget(sent);
+                                             if (weekOver || holds(*ranking, sent))
+                                                 return CloudInfo::getInstance().forget(sent);
                                              sendUnsentScore(owner, sent);
                                          });
 }
