@@ -5,6 +5,7 @@
 
 #include "engine/Service.h"
 #include "net/CloudResults.h"
+#include "net/UnsentResult.h"
 
 namespace glimmora {
 
@@ -37,11 +38,14 @@ public:
     /// the server has it, with the week that tells whether it can still count.
     bool canBattle() const { return hasRecord && week.has_value(); }
 
-    void setRecord(const ResultGameData& record) {
-        hasRecord = true;
-        score = record.score;
-        win = record.win;
-        lose = record.lose;
+    /// Takes her week as the server holds it once an unsent result is settled. A week that still lacks a result,
+    /// or whose number could not be read, is shown as it is, but no battle may start from it.
+    void setWeek(const SettledRecord& settled) {
+        hasRecord = !settled.pending;
+        score = settled.record.score;
+        win = settled.record.win;
+        lose = settled.record.lose;
+        week = settled.week;
     }
 
     void reset() {

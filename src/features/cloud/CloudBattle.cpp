@@ -26,10 +26,8 @@ void CloudBattle::readRecord() {
     setLoading(true);
     loadSettledRecord(*this, [this](const Result<SettledRecord>& week) {
         setLoading(false);
-        if (week && !week->pending && week->week) {
-            CloudProxy& cache = CloudProxy::getInstance();
-            cache.setRecord(week->record);
-            cache.week = week->week;
+        if (week) CloudProxy::getInstance().setWeek(*week);
+        if (week && CloudProxy::getInstance().canBattle()) {
             begin();
         } else {
             showNetworkError().onClose(*this, [this] { changePage(Constant::CLOUD_INDEX); });

@@ -58,14 +58,8 @@ void CloudIndex::initialize(const Info& /*info*/) {
 }
 
 void CloudIndex::showRecord(const Result<SettledRecord>& week) {
-    // A refusal shows as an empty week, which is never taken for her real one. A week that lacks a result still
-    // unsent, or whose number could not be read, shows as it is, but no battle may start from it.
-    if (week) {
-        CloudProxy& cache = CloudProxy::getInstance();
-        cache.setRecord(week->record);
-        cache.hasRecord = !week->pending;
-        cache.week = week->week;
-    }
+    // A refusal shows as an empty week, which is never taken for her real one.
+    if (week) CloudProxy::getInstance().setWeek(*week);
     _panel.initialize(week ? week->record : ResultGameData{});
     // Any answer frees the menu, so a slow ranking does not hold the player here.
     CloudClient::getInstance().saveGameData(*this, player().totalCharm(), _look,
