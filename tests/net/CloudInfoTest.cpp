@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "net/CloudFriendData.h"
 
 namespace glimmora {
@@ -29,9 +31,25 @@ TEST(CloudInfo, TakesWhatADamagedTextStillHolds) {
               "battle_npc=2000000000/0/0/0/0&cooltime_list=cc:0/");
 }
 
+/// The fields of a record that come before the marks of what is still to be sent.
+constexpr auto FIELDS = "rank=3&score=12&win=4&lose=1&inning=41&usercode=c0de&username=Mina&mileage=13&";
+
+/// Reads each value of `key` before the last field, and writes the record back: as it was where the value reads
+/// as expected, without the key where it does not read.
+template <typename Unsent>
+void expectReadAndWrittenBack(std::string_view key, std::optional<Unsent> CloudInfo::*mark,
+                              std::span<const std::pair<const char*, std::optional<Unsent>>> cases) {
+    for (const auto& [value, expected] : cases) {
+        CloudInfo info;
+        const std::string text = FIELDS + std::string(key) + "=" + value + "&cooltime_list=aa:13/";
+        info.convert(text);
+        EXPECT_EQ(info.*mark, expected) << value;
+        EXPECT_EQ(info.getFileData(), expected ? text : std::string(FIELDS) + "cooltime_list=aa:13/") << value;
+    }
+}
+
 TEST(CloudInfo, KeepsAResultToSendAgainBeforeTheLastFieldAndDropsOneItCannotRead) {
     using Unsent = CloudInfo::UnsentResult;
-    const std::string fields = "rank=3&score=12&win=4&lose=1&inning=41&usercode=c0de&username=Mina&mileage=13&";
     const CloudInfo::WeekCounts before{3, 2, 1};
     const std::pair<const char*, std::optional<Unsent>> cases[] = {
         {"41/15/1/ab12", Unsent{"ab12", 15, true, 41}},
@@ -46,41 +64,28 @@ TEST(CloudInfo, KeepsAResultToSendAgainBeforeTheLastFieldAndDropsOneItCannotRead
         {"41/15/1/ab12/cd", std::nullopt},
         {"41/15/1/a:b", std::nullopt},
     };
-    for (const auto& [value, expected] : cases) {
-        CloudInfo info;
-        const std::string text = fields + "battle_unsent=" + value + "&cooltime_list=aa:13/";
-        info.convert(text);
-        EXPECT_EQ(info.unsent, expected) << value;
-        EXPECT_EQ(info.getFileData(), expected ? text : fields + "cooltime_list=aa:13/") << value;
-    }
+    expectReadAndWrittenBack<Unsent>("battle_unsent", &CloudInfo::unsent, cases);
 
     CloudInfo info;
     info.unsent = Unsent{"a&b=c", 5, true, 41};
     EXPECT_EQ(info.getFileData().find("battle_unsent"), std::string::npos);
-    info.convert(fields);
+    info.convert(FIELDS);
     EXPECT_FALSE(info.unsent) << "a text without it has sent everything";
 }
 
 TEST(CloudInfo, KeepsAnOrderingScoreToSendAgainAndDropsOneItCannotRead) {
     using Unsent = CloudInfo::UnsentScore;
-    const std::string fields = "rank=3&score=12&win=4&lose=1&inning=41&usercode=c0de&username=Mina&mileage=13&";
     const std::pair<const char*, std::optional<Unsent>> cases[] = {
         {"41/250", Unsent{250, 41}}, {"0/0", Unsent{0, 0}},      {"41/x", std::nullopt},
         {"41", std::nullopt},        {"41/250/1", std::nullopt},
     };
-    for (const auto& [value, expected] : cases) {
-        CloudInfo info;
-        const std::string text = fields + "order_unsent=" + value + "&cooltime_list=aa:13/";
-        info.convert(text);
-        EXPECT_EQ(info.orderUnsent, expected) << value;
-        EXPECT_EQ(info.getFileData(), expected ? text : fields + "cooltime_list=aa:13/") << value;
-    }
+    expectReadAndWrittenBack<Unsent>("order_unsent", &CloudInfo::orderUnsent, cases);
 
     CloudInfo info;
-    info.convert(fields + "battle_unsent=41/15/1/ab12&order_unsent=41/250&");
+    info.convert(std::string(FIELDS) + "battle_unsent=41/15/1/ab12&order_unsent=41/250&");
     EXPECT_EQ(info.unsent, (CloudInfo::UnsentResult{"ab12", 15, true, 41})) << "each keeps its own";
     EXPECT_EQ(info.orderUnsent, (Unsent{250, 41}));
-    info.convert(fields);
+    info.convert(FIELDS);
     EXPECT_FALSE(info.orderUnsent) << "a text without it has sent everything";
 }
 
