@@ -148,6 +148,14 @@ Ranking Playtest::askOrderRanking() {
     return *ranking ? **ranking : Ranking{.rank = -1};
 }
 
+ResultGameData Playtest::askWeekRecord() {
+    std::optional<Result<ResultGameData>> record;
+    const Owner waiter;
+    CloudClient::getInstance().loadGameInfo(waiter, [&](const auto& answer) { record = answer; });
+    waitUntil([&] { return record.has_value(); }, 5s, "the record");
+    return *record ? **record : ResultGameData{.score = -1, .win = -1, .lose = -1};
+}
+
 void Playtest::foundServerNow() {
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     server::Database(_folder.path(server::BuiltInServer::FILE_NAME), server::Durability::CRASH)

@@ -48,6 +48,8 @@ public:
     void waitForPage(const std::string& name, Duration limit = 60s);
     /// This week's ordering ranking, as the running game's server tells it; a rank of -1 when it gave none.
     Ranking askOrderRanking();
+    /// Her friend-battle week, as the running game's server holds it; every figure -1 when it gave none.
+    ResultGameData askWeekRecord();
     /// With the game closed: its built-in server counts its weeks from now, in the real time that the driver keeps,
     /// so that her week 1 is its week 1.
     void foundServerNow();

@@ -54,15 +54,6 @@ protected:
 
     TempFolder _scripts;
 
-    /// The losses that the server holds for her this week.
-    ResultGameData askRecord() {
-        std::optional<Result<ResultGameData>> record;
-        const Owner waiter;
-        CloudClient::getInstance().loadGameInfo(waiter, [&](const auto& answer) { record = answer; });
-        waitUntil([&] { return record.has_value(); }, 5s, "the record");
-        return *record ? **record : ResultGameData{.lose = -1};
-    }
-
     /// A second loss, from the same score of 0, a week of game days later.
     void loseAgain() {
         declineStartAdvert();
@@ -95,10 +86,10 @@ TEST_F(BattleKill, NoMomentOfDeathLetsTheServerKnowMoreThanTheDiskOrCountTwice) 
         _settings.root.dataFolder = folder.path();
         launch();
         waitUntil([] { return !CloudInfo::getInstance().unsent.has_value(); }, 5s, "the result to be sent");
-        EXPECT_EQ(askRecord().lose, gold == PAID ? 1 : 0) << "after change " << changes;
+        EXPECT_EQ(askWeekRecord().lose, gold == PAID ? 1 : 0) << "after change " << changes;
         // The same result again is another battle, which counts and costs as the first did.
         loseAgain();
-        EXPECT_EQ(askRecord().lose, gold == PAID ? 2 : 1) << "after change " << changes;
+        EXPECT_EQ(askWeekRecord().lose, gold == PAID ? 2 : 1) << "after change " << changes;
         EXPECT_EQ(player().gold(), gold - 280) << "after change " << changes;
         kill();
         if (!killed) {

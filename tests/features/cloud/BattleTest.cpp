@@ -257,14 +257,6 @@ protected:
         return *week;
     }
 
-    ResultGameData askRecord() {
-        std::optional<Result<ResultGameData>> record;
-        const Owner waiter;
-        CloudClient::getInstance().loadGameInfo(waiter, [&](const auto& answer) { record = answer; });
-        waitUntil([&] { return record.has_value(); }, 5s, "the record");
-        return *record ? **record : ResultGameData{.score = -1};
-    }
-
     /// Starts the game on what a death left there, and lets it send what it has to.
     void startOn(const std::string& folder) {
         kill();
@@ -295,7 +287,7 @@ TEST_F(BuiltInServer, TwoLossesFromZeroInARowCountAndCostTwice) {
     EXPECT_EQ(player().gold(), 1'000 - 2 * 280);
     EXPECT_EQ(textOf("infoMC.scoreField"), "0");
     EXPECT_EQ(textOf("infoMC.loseField"), "2");
-    EXPECT_EQ(askRecord().lose, 2);
+    EXPECT_EQ(askWeekRecord().lose, 2);
 }
 
 /// Where the answer to a battle's upload is lost on its way back, the server has the result; neither the hub nor the
@@ -336,7 +328,7 @@ TEST_F(BuiltInServer, AResultWhoseAnswerWasLostIsNotSentAgain) {
             startOn(_folder.path());
             declineStartAdvert();
         }
-        EXPECT_EQ(askRecord().lose, battles++);
+        EXPECT_EQ(askWeekRecord().lose, battles++);
     }
 }
 
@@ -432,7 +424,7 @@ TEST_P(BattleDeaths, LeaveWhatTheServerHasOnTheDiskAndCountOnce) {
         if (paid && !serverHas && nextWeek.files().empty()) copy(folder, nextWeek.path());
 
         startOn(folder);
-        const ResultGameData record = askRecord();
+        const ResultGameData record = askWeekRecord();
         EXPECT_EQ(record.win + record.lose, paid ? 1 : 0) << "after change " << death;
         EXPECT_EQ(record.win, paid && won ? 1 : 0) << "after change " << death;
         EXPECT_EQ(player().gold(), paid && !won ? 720 : 1'000) << "after change " << death;
@@ -444,7 +436,7 @@ TEST_P(BattleDeaths, LeaveWhatTheServerHasOnTheDiskAndCountOnce) {
     _calendar += std::chrono::days(7);
     ASSERT_FALSE(nextWeek.files().empty());
     startOn(nextWeek.path());
-    const ResultGameData record = askRecord();
+    const ResultGameData record = askWeekRecord();
     EXPECT_EQ(record.win + record.lose, 0);
     kill();
     EXPECT_EQ(battlesIn(nextWeek.path()), 0);
@@ -476,7 +468,7 @@ TEST_P(BattleDeaths, ADeathOnceAScoreShowsKeepsTheOutcomeAndTheServerCountsIt) {
         EXPECT_EQ(player().gold(), won ? 1'000 : 1'000 - battles * 280);
         EXPECT_EQ(player().stamina(), won ? 20 + battles * 10 : 20);
         EXPECT_EQ(player().bill(), won ? cash + battles : cash);
-        const ResultGameData record = askRecord();
+        const ResultGameData record = askWeekRecord();
         EXPECT_EQ(won ? record.win : record.lose, battles);
         EXPECT_EQ(record.win + record.lose, battles++);
     }
